@@ -8,6 +8,7 @@ packages=(
   libwxgtk3.2-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libopencv-dev
+  locales
   xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei
 )

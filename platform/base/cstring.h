@@ -3,7 +3,9 @@
 #pragma once
 
 #include <compare>
+#include <functional>
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -55,9 +57,14 @@ class CString {
   friend CString operator+(const CString& a, char16_t b) { CString r(a); r += b; return r; }
   friend CString operator+(char16_t a, const CString& b) { CString r(a); r += b; return r; }
 
+  // Exact overloads for literals keep `s == u"x"`, `u"x" < s` from also matching the built-in pointer comparisons
+  // through the conversion to const char16_t*; C++20 derives the reversed and != forms.
   friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
   friend bool operator==(const CString& a, const char16_t* b) { return a.m_s == (b ? b : u""); }
   friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_s <=> b.m_s; }
+  friend std::strong_ordering operator<=>(const CString& a, const char16_t* b) {
+    return a.m_s <=> std::u16string_view(b ? b : u"");
+  }
 
   // Ordinal comparison (<0, 0, >0); CompareNoCase folds case as the system's case mapping does.
   int Compare(const char16_t* s) const;
@@ -102,12 +109,12 @@ class CString {
   template <class... A>
   void Format(const char16_t* format, const A&... args) {
     const plat::FormatArg list[] = {plat::MakeFormatArg(args)..., plat::FormatArg{}};
-    m_s = plat::FormatW(format, std::span<const plat::FormatArg>(list, sizeof...(A)));
+    m_s = plat::FormatW(format ? format : u"", std::span<const plat::FormatArg>(list, sizeof...(A)));
   }
   template <class... A>
   void AppendFormat(const char16_t* format, const A&... args) {
     const plat::FormatArg list[] = {plat::MakeFormatArg(args)..., plat::FormatArg{}};
-    m_s += plat::FormatW(format, std::span<const plat::FormatArg>(list, sizeof...(A)));
+    m_s += plat::FormatW(format ? format : u"", std::span<const plat::FormatArg>(list, sizeof...(A)));
   }
 
   // A writable buffer of at least minLength units plus a terminator; ReleaseBuffer(-1) takes the length up to the
@@ -122,6 +129,14 @@ class CString {
 
  private:
   std::u16string m_s;
+};
+
+// Writes the text as UTF-8 (test failure messages, logs).
+std::ostream& operator<<(std::ostream& out, const CString& s);
+
+template <>
+struct std::hash<CString> {
+  std::size_t operator()(const CString& s) const noexcept { return std::hash<std::u16string>()(s.str()); }
 };
 
 // Length of a NUL-terminated UTF-16 string (the wide strlen).

@@ -27,6 +27,8 @@ struct FormatArg {
 // Formats with the runtime's rules: `%s` takes a string of the format's own width, `%S` one of the other width;
 // `%d %i %u %x %X %o %c %C %e %E %f %g %G %p %n`-free, flags `-+ #0`, `*` widths and precisions, size prefixes
 // `h l ll I64 I32 I`, three-digit exponents, exactly representable ties rounded away from zero.
+// Text of the other width is converted through the ANSI code page (narrow arguments of FormatW are ANSI bytes;
+// FormatA writes wide arguments as ANSI bytes). Missing arguments print nothing; unknown directives print as written.
 std::u16string FormatW(std::u16string_view format, std::span<const FormatArg> args);
 std::string FormatA(std::string_view format, std::span<const FormatArg> args);
 
@@ -74,6 +76,13 @@ FormatArg MakeFormatArg(const T& v) {
   } else if constexpr (std::is_same_v<std::decay_t<U>, const char*> || std::is_same_v<std::decay_t<U>, char*>) {
     a.kind = FormatArg::Kind::NarrowString;
     a.ns = v;
+  } else if constexpr (std::is_same_v<std::decay_t<U>, const unsigned char*> ||
+                       std::is_same_v<std::decay_t<U>, unsigned char*>) {
+    a.kind = FormatArg::Kind::NarrowString;  // byte buffers holding narrow text
+    a.ns = reinterpret_cast<const char*>(v);
+  } else if constexpr (std::is_same_v<U, std::string>) {
+    a.kind = FormatArg::Kind::NarrowString;
+    a.ns = v.c_str();
   } else if constexpr (std::is_same_v<U, std::u16string> || std::is_same_v<U, std::u16string_view>) {
     a.kind = FormatArg::Kind::WideString;
     a.ws = v.data();
