@@ -1,0 +1,256 @@
+// The GDI constants with their Windows values: the Parts pass them as numbers, and some reach files.
+#pragma once
+
+#include "platform/base/types.h"
+
+// ---- Pens ----
+enum : UINT {
+  PS_SOLID = 0,
+  PS_DASH = 1,
+  PS_DOT = 2,
+  PS_DASHDOT = 3,
+  PS_DASHDOTDOT = 4,
+  PS_NULL = 5,
+  PS_INSIDEFRAME = 6,
+  PS_USERSTYLE = 7,
+  PS_ALTERNATE = 8,
+  PS_STYLE_MASK = 0x0000000F,
+  PS_ENDCAP_ROUND = 0x00000000,
+  PS_ENDCAP_SQUARE = 0x00000100,
+  PS_ENDCAP_FLAT = 0x00000200,
+  PS_ENDCAP_MASK = 0x00000F00,
+  PS_JOIN_ROUND = 0x00000000,
+  PS_JOIN_BEVEL = 0x00001000,
+  PS_JOIN_MITER = 0x00002000,
+  PS_JOIN_MASK = 0x0000F000,
+  PS_COSMETIC = 0x00000000,
+  PS_GEOMETRIC = 0x00010000,
+  PS_TYPE_MASK = 0x000F0000,
+};
+
+// ---- Brushes ----
+enum : UINT {
+  BS_SOLID = 0,
+  BS_NULL = 1,
+  BS_HOLLOW = 1,
+  BS_HATCHED = 2,
+  BS_PATTERN = 3,
+  BS_DIBPATTERN = 5,
+  BS_DIBPATTERNPT = 6,
+  BS_PATTERN8X8 = 7,
+};
+enum : int { HS_HORIZONTAL = 0, HS_VERTICAL = 1, HS_FDIAGONAL = 2, HS_BDIAGONAL = 3, HS_CROSS = 4, HS_DIAGCROSS = 5 };
+
+// ---- Stock objects ----
+enum : int {
+  WHITE_BRUSH = 0,
+  LTGRAY_BRUSH = 1,
+  GRAY_BRUSH = 2,
+  DKGRAY_BRUSH = 3,
+  BLACK_BRUSH = 4,
+  NULL_BRUSH = 5,
+  HOLLOW_BRUSH = 5,
+  WHITE_PEN = 6,
+  BLACK_PEN = 7,
+  NULL_PEN = 8,
+  OEM_FIXED_FONT = 10,
+  ANSI_FIXED_FONT = 11,
+  ANSI_VAR_FONT = 12,
+  SYSTEM_FONT = 13,
+  DEVICE_DEFAULT_FONT = 14,
+  DEFAULT_PALETTE = 15,
+  SYSTEM_FIXED_FONT = 16,
+  DEFAULT_GUI_FONT = 17,
+  DC_BRUSH = 18,
+  DC_PEN = 19,
+};
+
+// ---- Object types (GetObjectType) ----
+enum : DWORD {
+  OBJ_PEN = 1,
+  OBJ_BRUSH = 2,
+  OBJ_DC = 3,
+  OBJ_METADC = 4,
+  OBJ_PAL = 5,
+  OBJ_FONT = 6,
+  OBJ_BITMAP = 7,
+  OBJ_REGION = 8,
+  OBJ_METAFILE = 9,
+  OBJ_MEMDC = 10,
+  OBJ_EXTPEN = 11,
+  OBJ_ENHMETADC = 12,
+  OBJ_ENHMETAFILE = 13,
+};
+
+// ---- Mixing: the binary raster operations (ROP2), numbered as Windows numbers them ----
+enum : int {
+  R2_BLACK = 1,
+  R2_NOTMERGEPEN = 2,
+  R2_MASKNOTPEN = 3,
+  R2_NOTCOPYPEN = 4,
+  R2_MASKPENNOT = 5,
+  R2_NOT = 6,
+  R2_XORPEN = 7,
+  R2_NOTMASKPEN = 8,
+  R2_MASKPEN = 9,
+  R2_NOTXORPEN = 10,
+  R2_NOP = 11,
+  R2_MERGENOTPEN = 12,
+  R2_COPYPEN = 13,
+  R2_MERGEPENNOT = 14,
+  R2_MERGEPEN = 15,
+  R2_WHITE = 16,
+  R2_LAST = 16,
+};
+
+// ---- Ternary raster operations (ROP3) of the blits; bits 16..23 are the truth table ----
+constexpr DWORD SRCCOPY = 0x00CC0020;
+constexpr DWORD SRCPAINT = 0x00EE0086;
+constexpr DWORD SRCAND = 0x008800C6;
+constexpr DWORD SRCINVERT = 0x00660046;
+constexpr DWORD SRCERASE = 0x00440328;
+constexpr DWORD NOTSRCCOPY = 0x00330008;
+constexpr DWORD NOTSRCERASE = 0x001100A6;
+constexpr DWORD MERGECOPY = 0x00C000CA;
+constexpr DWORD MERGEPAINT = 0x00BB0226;
+constexpr DWORD PATCOPY = 0x00F00021;
+constexpr DWORD PATPAINT = 0x00FB0A09;
+constexpr DWORD PATINVERT = 0x005A0049;
+constexpr DWORD DSTINVERT = 0x00550009;
+constexpr DWORD BLACKNESS = 0x00000042;
+constexpr DWORD WHITENESS = 0x00FF0062;
+constexpr DWORD NOMIRRORBITMAP = 0x80000000;
+constexpr DWORD CAPTUREBLT = 0x40000000;
+// MaskBlt's pair of ROP3 codes: foreground in the high byte of the word, background in the low.
+constexpr DWORD MAKEROP4(DWORD fore, DWORD back) { return ((back << 8) & 0xFF000000) | fore; }
+
+// ---- Background mode, stretch mode, arc direction (the fill modes ALTERNATE/WINDING are region.h's) ----
+enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+enum : int {
+  BLACKONWHITE = 1,
+  WHITEONBLACK = 2,
+  COLORONCOLOR = 3,
+  HALFTONE = 4,
+  STRETCH_ANDSCANS = 1,
+  STRETCH_ORSCANS = 2,
+  STRETCH_DELETESCANS = 3,
+  STRETCH_HALFTONE = 4,
+};
+enum : int { AD_COUNTERCLOCKWISE = 1, AD_CLOCKWISE = 2 };
+
+// ---- Mapping modes ----
+enum : int {
+  MM_TEXT = 1,
+  MM_LOMETRIC = 2,
+  MM_HIMETRIC = 3,
+  MM_LOENGLISH = 4,
+  MM_HIENGLISH = 5,
+  MM_TWIPS = 6,
+  MM_ISOTROPIC = 7,
+  MM_ANISOTROPIC = 8,
+};
+
+// ---- Text alignment and output options ----
+enum : UINT {
+  TA_NOUPDATECP = 0,
+  TA_UPDATECP = 1,
+  TA_LEFT = 0,
+  TA_RIGHT = 2,
+  TA_CENTER = 6,
+  TA_TOP = 0,
+  TA_BOTTOM = 8,
+  TA_BASELINE = 24,
+  TA_RTLREADING = 256,
+  TA_MASK = TA_BASELINE + TA_CENTER + TA_UPDATECP + TA_RTLREADING,
+};
+enum : UINT { ETO_OPAQUE = 0x0002, ETO_CLIPPED = 0x0004, ETO_GLYPH_INDEX = 0x0010, ETO_IGNORELANGUAGE = 0x1000 };
+
+// ---- DrawText formats ----
+enum : UINT {
+  DT_TOP = 0x00000000,
+  DT_LEFT = 0x00000000,
+  DT_CENTER = 0x00000001,
+  DT_RIGHT = 0x00000002,
+  DT_VCENTER = 0x00000004,
+  DT_BOTTOM = 0x00000008,
+  DT_WORDBREAK = 0x00000010,
+  DT_SINGLELINE = 0x00000020,
+  DT_EXPANDTABS = 0x00000040,
+  DT_TABSTOP = 0x00000080,
+  DT_NOCLIP = 0x00000100,
+  DT_EXTERNALLEADING = 0x00000200,
+  DT_CALCRECT = 0x00000400,
+  DT_NOPREFIX = 0x00000800,
+  DT_INTERNAL = 0x00001000,
+  DT_EDITCONTROL = 0x00002000,
+  DT_PATH_ELLIPSIS = 0x00004000,
+  DT_END_ELLIPSIS = 0x00008000,
+  DT_MODIFYSTRING = 0x00010000,
+  DT_RTLREADING = 0x00020000,
+  DT_WORD_ELLIPSIS = 0x00040000,
+};
+
+// ---- Edge styles of DrawEdge are the UI layer's; path point types ----
+enum : BYTE { PT_CLOSEFIGURE = 0x01, PT_LINETO = 0x02, PT_BEZIERTO = 0x04, PT_MOVETO = 0x06 };
+
+// ---- GetDeviceCaps indexes and answers ----
+enum : int {
+  DRIVERVERSION = 0,
+  TECHNOLOGY = 2,
+  HORZSIZE = 4,
+  VERTSIZE = 6,
+  HORZRES = 8,
+  VERTRES = 10,
+  BITSPIXEL = 12,
+  PLANES = 14,
+  NUMBRUSHES = 16,
+  NUMPENS = 18,
+  NUMMARKERS = 20,
+  NUMFONTS = 22,
+  NUMCOLORS = 24,
+  PDEVICESIZE = 26,
+  CURVECAPS = 28,
+  LINECAPS = 30,
+  POLYGONALCAPS = 32,
+  TEXTCAPS = 34,
+  CLIPCAPS = 36,
+  RASTERCAPS = 38,
+  ASPECTX = 40,
+  ASPECTY = 42,
+  ASPECTXY = 44,
+  LOGPIXELSX = 88,
+  LOGPIXELSY = 90,
+  SIZEPALETTE = 104,
+  NUMRESERVED = 106,
+  COLORRES = 108,
+  PHYSICALWIDTH = 110,
+  PHYSICALHEIGHT = 111,
+  PHYSICALOFFSETX = 112,
+  PHYSICALOFFSETY = 113,
+  SCALINGFACTORX = 114,
+  SCALINGFACTORY = 115,
+  VREFRESH = 116,
+  DESKTOPVERTRES = 117,
+  DESKTOPHORZRES = 118,
+  BLTALIGNMENT = 119,
+  SHADEBLENDCAPS = 120,
+  COLORMGMTCAPS = 121,
+};
+enum : int { DT_PLOTTER = 0, DT_RASDISPLAY = 1, DT_RASPRINTER = 2, DT_RASCAMERA = 3, DT_METAFILE = 5 };
+enum : int {
+  RC_BITBLT = 0x0001,
+  RC_BANDING = 0x0002,
+  RC_SCALING = 0x0004,
+  RC_BITMAP64 = 0x0008,
+  RC_GDI20_OUTPUT = 0x0010,
+  RC_DI_BITMAP = 0x0080,
+  RC_PALETTE = 0x0100,
+  RC_DIBTODEV = 0x0200,
+  RC_STRETCHBLT = 0x0800,
+  RC_FLOODFILL = 0x1000,
+  RC_STRETCHDIB = 0x2000,
+};
+
+// ---- Errors ----
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
+constexpr DWORD GDI_ERROR = 0xFFFFFFFF;
