@@ -14,6 +14,7 @@ constexpr StringEntry kBuiltInStrings[] = {
     {61714, u"请输入一个在 %1 和 %2 之间的整数。"},
     {61715, u"请输入一个在 %1 和 %2 之间的数字。"},
     {61716, u"请输入不超过 %1 个字符。"},
+    {61718, u"请输入一个 0 至 255 之间的整数。"},
 };
 
 std::u16string BlobKey(const char16_t* type, UINT id) {

@@ -43,6 +43,7 @@ struct DialogControl {
   DluRect rect;
   DWORD style = 0;
   DWORD exStyle = 0;
+  bool hidden = false;  // created without WS_VISIBLE (the template's "NOT WS_VISIBLE")
 };
 
 struct DialogTemplate {

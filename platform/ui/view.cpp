@@ -1,0 +1,293 @@
+#include "platform/ui/view.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "platform/base/exceptions.h"
+#include "platform/gfx/gdi_constants.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_wnd.h"
+#include "platform/ui/paint_dc.h"
+
+// ---- CView ----
+
+PLAT_IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+  ON_WM_CREATE()
+  ON_WM_DESTROY()
+  ON_WM_PAINT()
+  ON_MESSAGE(WM_INITIALUPDATE, OnInitialUpdateMessage)
+END_MESSAGE_MAP()
+
+CView::~CView() {
+  if (m_pDocument) m_pDocument->RemoveView(this);  // may close the document
+}
+
+void CView::OnDraw(CDC*) {}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+
+void CView::OnActivateView(BOOL activate, CView*, CView*) {
+  if (activate && m_hWnd && IsTopParentActive()) SetFocus();
+}
+
+void CView::OnActivateFrame(UINT, CFrameWnd*) {}
+
+void CView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+  // A print job that does not know its length stops after the first page unless the view says otherwise.
+  if (info && dc && info->GetMaxPage() == 0xFFFF) info->m_bContinuePrinting = info->m_nCurPage == 1;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*) { return TRUE; }
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info) {
+  if (!info) return FALSE;
+  plat::PrintService& printers = plat::GetPrintService();
+  plat::PageSetup& setup = info->m_pPD->setup;
+  if (info->m_bPreview || info->m_bDirect) return printers.DefaultPrinter(setup) ? TRUE : FALSE;
+  return printers.ChoosePrinter(m_hWnd, setup) ? TRUE : FALSE;
+}
+
+BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
+  if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+  return m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CView::PostNcDestroy() {
+  if (m_bAutoDelete) delete this;
+}
+
+int CView::OnCreate(LPCREATESTRUCT cs) {
+  if (CWnd::OnCreate(cs) == -1) return -1;
+  // A view made by a frame for a document joins the document's views.
+  auto* context = cs ? static_cast<CCreateContext*>(cs->lpCreateParams) : nullptr;
+  if (context && context->m_pCurrentDoc) context->m_pCurrentDoc->AddView(this);
+  return 0;
+}
+
+void CView::OnDestroy() {
+  CFrameWnd* frame = GetParentFrame();
+  if (frame && frame->GetActiveView() == this) frame->SetActiveView(nullptr, FALSE);
+  CWnd::OnDestroy();
+}
+
+void CView::OnPaint() {
+  CPaintDC dc(this);
+  OnPrepareDC(&dc);
+  OnDraw(&dc);
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM) {
+  OnInitialUpdate();
+  return 0;
+}
+
+BOOL CView::IsTopParentActive() const {
+  CWnd* top = GetTopLevelParent();
+  return top && top->m_hWnd == plat::ActiveWindow();
+}
+
+// ---- CScrollView ----
+
+namespace {
+
+constexpr int kWheelDelta = 120;
+constexpr int kWheelLines = 3;
+
+// Logical units of a mapping mode as pixels of the screen (sizes, so no sign).
+CSize ToDevice(int mapMode, SIZE size) {
+  CDC dc;
+  dc.SetMapMode(mapMode);
+  dc.LPtoDP(&size);
+  return CSize(std::abs(size.cx), std::abs(size.cy));
+}
+
+}  // namespace
+
+PLAT_IMPLEMENT_DYNAMIC(CScrollView, CView)
+
+const SIZE CScrollView::sizeDefault = {0, 0};
+
+BEGIN_MESSAGE_MAP(CScrollView, CView)
+  ON_WM_SIZE()
+  ON_WM_HSCROLL()
+  ON_WM_VSCROLL()
+  ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+void CScrollView::SetScrollSizes(int mapMode, SIZE total, const SIZE& page, const SIZE& line) {
+  // Isotropic and anisotropic mappings have no fixed scale to scroll by.
+  if (mapMode < MM_TEXT || mapMode > MM_TWIPS || total.cx < 0 || total.cy < 0) throw CInvalidArgException();
+  m_nMapMode = mapMode;
+  m_totalLog = total;
+  m_totalDev = ToDevice(mapMode, total);
+  m_pageDev = ToDevice(mapMode, page);
+  m_lineDev = ToDevice(mapMode, line);
+  if (m_pageDev.cx == 0) m_pageDev.cx = m_totalDev.cx / 10;
+  if (m_pageDev.cy == 0) m_pageDev.cy = m_totalDev.cy / 10;
+  if (m_lineDev.cx == 0) m_lineDev.cx = m_pageDev.cx / 10;
+  if (m_lineDev.cy == 0) m_lineDev.cy = m_pageDev.cy / 10;
+  if (m_hWnd) {
+    UpdateBars();
+    Invalidate(TRUE);
+  }
+}
+
+CPoint CScrollView::GetDeviceScrollPosition() const { return CPoint(GetScrollPos(SB_HORZ), GetScrollPos(SB_VERT)); }
+
+CPoint CScrollView::GetScrollPosition() const {
+  CPoint point = GetDeviceScrollPosition();
+  if (m_nMapMode > MM_TEXT) {
+    CDC dc;
+    dc.SetMapMode(m_nMapMode);
+    dc.DPtoLP(&point);
+  }
+  return point;
+}
+
+void CScrollView::ScrollToPosition(POINT point) {
+  if (m_nMapMode > MM_TEXT) {
+    CDC dc;
+    dc.SetMapMode(m_nMapMode);
+    dc.LPtoDP(&point);
+  }
+  ScrollToDevicePosition(point);
+}
+
+void CScrollView::ScrollToDevicePosition(POINT point) {
+  const CPoint old = GetDeviceScrollPosition();
+  SetScrollPos(SB_HORZ, std::clamp(int(point.x), 0, std::max(0, GetScrollLimit(SB_HORZ))));
+  SetScrollPos(SB_VERT, std::clamp(int(point.y), 0, std::max(0, GetScrollLimit(SB_VERT))));
+  if (GetDeviceScrollPosition() != old) Invalidate(FALSE);
+}
+
+void CScrollView::GetDeviceScrollSizes(int& mapMode, SIZE& total, SIZE& page, SIZE& line) const {
+  mapMode = m_nMapMode;
+  total = m_totalDev;
+  page = m_pageDev;
+  line = m_lineDev;
+}
+
+void CScrollView::FillOutsideRect(CDC* dc, CBrush* brush) {
+  if (!dc || !brush) return;
+  CRect client;
+  GetClientRect(&client);
+  CRect right(m_totalDev.cx, 0, client.right, client.bottom);  // the strip beside the area
+  if (!right.IsRectEmpty()) dc->FillRect(&right, brush);
+  CRect below(0, m_totalDev.cy, std::min(int(m_totalDev.cx), int(client.right)), client.bottom);
+  if (!below.IsRectEmpty()) dc->FillRect(&below, brush);
+}
+
+void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+  if (!dc) return;
+  if (m_nMapMode > 0) dc->SetMapMode(m_nMapMode);
+  CPoint origin(0, 0);  // paper shows the area from its origin
+  if (!dc->IsPrinting()) {
+    origin = -GetDeviceScrollPosition();
+    if (m_bCenter) {
+      CRect client;
+      GetClientRect(&client);
+      if (m_totalDev.cx < client.Width()) origin.x = (client.Width() - m_totalDev.cx) / 2;
+      if (m_totalDev.cy < client.Height()) origin.y = (client.Height() - m_totalDev.cy) / 2;
+    }
+  }
+  dc->SetViewportOrg(origin);
+  CView::OnPrepareDC(dc, info);
+}
+
+bool CScrollView::HasBar(int bar) const {
+  return m_hWnd && m_hWnd->scroll[bar].visible && m_hWnd->scroll[bar].enabled;
+}
+
+void CScrollView::UpdateBars() {
+  if (!m_hWnd || m_nMapMode == 0) return;
+  const CPoint old = GetDeviceScrollPosition();
+  CRect client;
+  GetClientRect(&client);
+  const int clientSize[2] = {client.Width(), client.Height()};
+  const int totalSize[2] = {m_totalDev.cx, m_totalDev.cy};
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    const bool needed = totalSize[bar] > clientSize[bar];
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | (needed ? 0u : UINT(SIF_POS));
+    info.nMin = 0;
+    info.nMax = needed ? totalSize[bar] - 1 : 0;
+    info.nPage = needed ? UINT(clientSize[bar]) : 0;
+    info.nPos = 0;
+    SetScrollInfo(bar, &info, TRUE);  // keeps the position inside the new range
+    if (m_hWnd->scroll[bar].visible != needed) ShowScrollBar(UINT(bar), needed);
+  }
+  if (GetDeviceScrollPosition() != old) Invalidate(FALSE);
+}
+
+BOOL CScrollView::OnScroll(UINT scrollCode, UINT pos, BOOL doScroll) {
+  // The thumb's position travels in 16 bits; the bar's track position has all of it.
+  auto thumb = [&](int bar) {
+    const int track = m_hWnd ? m_hWnd->scroll[bar].trackPos : 0;
+    return (UINT(track) & 0xFFFF) == (pos & 0xFFFF) ? track : int(pos);
+  };
+  auto target = [&](int bar, UINT code, int current, int line, int page) {
+    switch (code) {
+      case SB_TOP: return 0;
+      case SB_BOTTOM: return INT_MAX / 2;
+      case SB_LINEUP: return current - line;
+      case SB_LINEDOWN: return current + line;
+      case SB_PAGEUP: return current - page;
+      case SB_PAGEDOWN: return current + page;
+      case SB_THUMBTRACK:
+      case SB_THUMBPOSITION: return thumb(bar);
+      default: return current;
+    }
+  };
+  const CPoint current = GetDeviceScrollPosition();
+  const int x = target(SB_HORZ, LOBYTE(scrollCode), current.x, m_lineDev.cx, m_pageDev.cx);
+  const int y = target(SB_VERT, HIBYTE(scrollCode), current.y, m_lineDev.cy, m_pageDev.cy);
+  const BOOL moved = OnScrollBy(CSize(x - current.x, y - current.y), doScroll);
+  if (moved && doScroll) UpdateWindow();
+  return moved;
+}
+
+BOOL CScrollView::OnScrollBy(CSize scroll, BOOL doScroll) {
+  if (!HasBar(SB_HORZ)) scroll.cx = 0;
+  if (!HasBar(SB_VERT)) scroll.cy = 0;
+  const CPoint current = GetDeviceScrollPosition();
+  const int x = std::clamp(current.x + scroll.cx, 0, std::max(0, GetScrollLimit(SB_HORZ)));
+  const int y = std::clamp(current.y + scroll.cy, 0, std::max(0, GetScrollLimit(SB_VERT)));
+  if (x == current.x && y == current.y) return FALSE;
+  if (doScroll) {
+    SetScrollPos(SB_HORZ, x);
+    SetScrollPos(SB_VERT, y);
+    Invalidate(FALSE);  // the whole view shows another part of the area
+  }
+  return TRUE;
+}
+
+void CScrollView::OnSize(UINT type, int cx, int cy) {
+  CView::OnSize(type, cx, cy);
+  UpdateBars();
+}
+
+void CScrollView::OnHScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(MAKEWORD(BYTE(code), 0xFF), pos); }
+
+void CScrollView::OnVScroll(UINT code, UINT pos, CScrollBar*) { OnScroll(MAKEWORD(0xFF, BYTE(code)), pos); }
+
+BOOL CScrollView::OnMouseWheel(UINT flags, short delta, CPoint) {
+  if (flags & (MK_SHIFT | MK_CONTROL)) return FALSE;
+  const bool vertical = HasBar(SB_VERT);
+  if (!vertical && !HasBar(SB_HORZ)) return FALSE;
+  const int lines = int(-delta) * kWheelLines / kWheelDelta;
+  const int line = vertical ? m_lineDev.cy : m_lineDev.cx;
+  const int page = vertical ? m_pageDev.cy : m_pageDev.cx;
+  const int step = std::clamp(lines * line, -page, page);
+  const BOOL moved = OnScrollBy(vertical ? CSize(0, step) : CSize(step, 0), TRUE);
+  if (moved) UpdateWindow();
+  return moved;
+}
