@@ -1,0 +1,216 @@
+#include "kuv/cad/spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kuv/cad/cad_constants.h"
+#include "kuv/cad/curve_fit_point.h"
+#include "kuv/cad/point_math.h"
+#include "kuv/cad/polyline_cleanup.h"
+#include "kuv/cad/round.h"
+#include "kuv/cad/tridiagonal.h"
+
+namespace kuv {
+
+namespace {
+
+constexpr double kSmallestTolerance = 0.5;
+
+struct Tangent {
+  double x = 0, y = 0;
+};
+
+// One cubic piece X(t) = p + m t + c t^2 + d t^3 per coordinate, t in [0, h].
+struct CubicPiece {
+  double px, py, mx, my, cx, cy, dx, dy;
+
+  CubicPiece(CPoint from, CPoint to, Tangent m0, Tangent m1, double h) {
+    px = from.x;
+    py = from.y;
+    mx = m0.x;
+    my = m0.y;
+    const double h2 = h * h, h3 = h2 * h;
+    cx = 3.0 * (double(to.x) - from.x) / h2 - (2.0 * m0.x + m1.x) / h;
+    cy = 3.0 * (double(to.y) - from.y) / h2 - (2.0 * m0.y + m1.y) / h;
+    dx = (m0.x + m1.x) / h2 + 2.0 * (double(from.x) - to.x) / h3;
+    dy = (m0.y + m1.y) / h2 + 2.0 * (double(from.y) - to.y) / h3;
+  }
+
+  CCurveFitPoint At(double t) const {
+    return {px + mx * t + cx * t * t + dx * t * t * t, py + my * t + cy * t * t + dy * t * t * t, t};
+  }
+};
+
+// Tangents m_i (dP/dt, t in chord-length units) of the open spline.
+bool SolveOpenTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool natural,
+                       std::vector<Tangent>& m) {
+  const int n = int(p.size());
+  std::vector<double> matrix(static_cast<std::size_t>(3 * n - 2));
+  std::vector<double> rx(p.size()), ry(p.size());
+  const double endCoefficient = natural ? 1.0 : 2.0;
+  const double endScale = natural ? 3.0 : 4.0;
+  matrix[0] = 2.0;
+  matrix[1] = endCoefficient;
+  rx[0] = endScale * (double(p[1].x) - p[0].x) / h[0];
+  ry[0] = endScale * (double(p[1].y) - p[0].y) / h[0];
+  for (int i = 1; i <= n - 2; ++i) {
+    const double lambda = h[i] / (h[i - 1] + h[i]);
+    const double mu = 1.0 - lambda;
+    matrix[3 * i - 1] = lambda;
+    matrix[3 * i] = 2.0;
+    matrix[3 * i + 1] = mu;
+    rx[i] = 3.0 * (lambda * (double(p[i].x) - p[i - 1].x) / h[i - 1] + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
+    ry[i] = 3.0 * (lambda * (double(p[i].y) - p[i - 1].y) / h[i - 1] + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+  }
+  matrix[3 * (n - 1) - 1] = endCoefficient;
+  matrix[3 * (n - 1)] = 2.0;
+  rx[n - 1] = endScale * (double(p[n - 1].x) - p[n - 2].x) / h[n - 2];
+  ry[n - 1] = endScale * (double(p[n - 1].y) - p[n - 2].y) / h[n - 2];
+  if (!SolveTridiagonal(n, rx.data(), matrix.data()) || !SolveTridiagonal(n, ry.data(), matrix.data())) return false;
+  for (int i = 0; i < n; ++i) m[i] = {rx[i], ry[i]};
+  return true;
+}
+
+// Tangents of the periodic spline: variables m_0 .. m_(n-2), neighbours wrapping; m_(n-1) = m_0.
+bool SolveClosedTangents(const std::vector<CPoint>& p, const std::vector<double>& h, std::vector<Tangent>& m) {
+  const int n = int(p.size());
+  const int count = n - 1;
+  std::vector<double> rows(std::size_t(4 * count), 0.0);
+  std::vector<double> rx(p.size() - 1), ry(p.size() - 1);
+  for (int i = 0; i < count; ++i) {
+    const int before = i == 0 ? n - 2 : i - 1;  // index of the previous point and of the chord that ends at P_i
+    const double hBefore = h[before];
+    const double lambda = h[i] / (h[i] + hBefore);
+    const double mu = 1.0 - lambda;
+    const CPoint previous = p[before];  // P_(n-2) before P_0, since P_(n-1) = P_0
+    double* row = &rows[std::size_t(4 * i)];
+    row[1] = 2.0;
+    if (i == 0) {
+      row[2] = mu;
+      row[3] = lambda;  // column n - 2 (the last variable)
+    } else if (i == count - 1) {
+      row[0] = lambda;
+      row[3] = mu;  // column 0
+    } else {
+      row[0] = lambda;
+      row[2] = mu;
+    }
+    rx[i] = 3.0 * (lambda * (double(p[i].x) - previous.x) / hBefore + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
+    ry[i] = 3.0 * (lambda * (double(p[i].y) - previous.y) / hBefore + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+  }
+  if (!SolveCyclicTridiagonal(rx.data(), rows.data(), count) || !SolveCyclicTridiagonal(ry.data(), rows.data(), count)) {
+    return false;
+  }
+  for (int i = 0; i < count; ++i) m[i] = {rx[i], ry[i]};
+  m[n - 1] = m[0];
+  return true;
+}
+
+// Distance of Q from the line through A with direction D; 0 for a negligible D.
+double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, double chordX, double chordY) {
+  const double length = std::sqrt(chordX * chordX + chordY * chordY);
+  if (cadmath::IsNegligible(length)) return 0.0;
+  return std::fabs(chordY * (q.x - a.x) - chordX * (q.y - a.y)) / length;
+}
+
+bool SamePlace(const CCurveFitPoint& a, const CCurveFitPoint& b) { return a.x == b.x && a.y == b.y; }
+
+// Inserts points of the piece after the segment's start node until every chord lies within the tolerance of the
+// curve: a chord is split at the curve's stationary points of distance from it.
+void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece& piece, double tolerance) {
+  POSITION a = start;
+  POSITION b = start;
+  points.GetNext(b);
+  while (b) {
+    const CCurveFitPoint pa = points.GetAt(a);
+    const CCurveFitPoint pb = points.GetAt(b);
+    const double chordX = pb.x - pa.x, chordY = pb.y - pa.y;
+    // Derivative of the signed distance from the chord: a2 t^2 + a1 t + a0.
+    const double a2 = 3.0 * (piece.dx * chordY - piece.dy * chordX);
+    const double a1 = 2.0 * (piece.cx * chordY - piece.cy * chordX);
+    const double a0 = piece.mx * chordY - piece.my * chordX;
+    const auto inside = [&](double t, double tEnd) { return pa.t < t && t < tEnd; };
+    // Inserts the curve point at t after A when it strays far enough from the chord; it becomes B.
+    const auto tryInsert = [&](double t) {
+      const CCurveFitPoint q = piece.At(t);
+      if (DistanceFromChord(q, pa, chordX, chordY) < tolerance) return false;
+      if (SamePlace(q, pa) || SamePlace(q, points.GetAt(b))) return false;
+      b = points.InsertAfter(a, q);
+      return true;
+    };
+
+    bool inserted = false;
+    if (cadmath::IsNegligible(a2) && cadmath::IsNegligible(a1) && cadmath::IsNegligible(a0)) {
+      // straight against this chord
+    } else if (!cadmath::IsNegligible(a2)) {
+      const double disc = a1 * a1 - 4.0 * a2 * a0;
+      if (disc + 1.0 >= 1.0) {
+        const double s = std::sqrt(disc);
+        const double r1 = (s - a1) / (2.0 * a2), r2 = (-a1 - s) / (2.0 * a2);
+        const double u = std::max(r1, r2), v = std::min(r1, r2);
+        if (inside(u, pb.t) && tryInsert(u)) inserted = true;
+        if (inside(v, points.GetAt(b).t) && v != u && tryInsert(v)) inserted = true;
+      }
+    } else if (!cadmath::IsNegligible(a1)) {
+      const double t = -a0 / a1;
+      if (inside(t, pb.t) && tryInsert(t)) inserted = true;
+    }
+    if (!inserted) {
+      a = b;
+      points.GetNext(b);
+    }
+  }
+}
+
+}  // namespace
+
+int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
+                           double tolerance) {
+  std::vector<CPoint> saved;
+  saved.reserve(std::size_t(input.GetCount()));
+  for (const CPoint& point : input) saved.push_back(point);
+  const auto fail = [&]() {
+    output.RemoveAll();
+    for (const CPoint& point : saved) output.AddTail(point);
+    return 0;
+  };
+
+  std::vector<CPoint> p;
+  p.reserve(saved.size() + 1);
+  for (const CPoint& point : saved) {
+    if (p.empty() || p.back() != point) p.push_back(point);
+  }
+  // A closed curve runs back to its first point even when the input does not repeat it.
+  if (closed && p.size() >= 2 && p.back() != p.front()) p.push_back(p.front());
+  const std::size_t n = p.size();
+  if (n < (closed ? 4u : 3u)) return fail();
+
+  std::vector<double> h(n - 1);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    h[i] = cadmath::Distance(p[i], p[i + 1]);
+    if (cadmath::IsNegligible(h[i])) return fail();
+  }
+  std::vector<Tangent> m(n);
+  const bool solved = closed ? SolveClosedTangents(p, h, m) : SolveOpenTangents(p, h, naturalEnds != 0, m);
+  if (!solved) return fail();
+
+  const double effectiveTolerance = std::max(tolerance, kSmallestTolerance);
+  CCurveFitPointList points;
+  POSITION segmentStart = points.AddTail({double(p[0].x), double(p[0].y), 0.0});
+  for (std::size_t k = 1; k < n; ++k) {
+    points.GetAt(segmentStart).t = 0.0;
+    const POSITION segmentEnd = points.AddTail({double(p[k].x), double(p[k].y), h[k - 1]});
+    FlattenSegment(points, segmentStart, CubicPiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1]), effectiveTolerance);
+    segmentStart = segmentEnd;
+  }
+
+  IntPointList result;
+  for (const CCurveFitPoint& point : points) result.AddTail(CPoint(RoundToInt(point.x), RoundToInt(point.y)));
+  RemoveDuplicatePoints(result);
+  if (closed && !result.IsEmpty()) result.RemoveTail();
+  output = std::move(result);
+  return 1;
+}
+
+}  // namespace kuv
