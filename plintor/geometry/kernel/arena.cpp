@@ -1,0 +1,97 @@
+// The kernel's two-ended working memory. Every request is a pointer move; nothing is aligned, so arrays of
+// different records follow each other without padding.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "platform/base/exceptions.h"
+#include "platform/base/format.h"
+#include "plintor/geometry/kernel/region_kernel.h"
+
+namespace plintor {
+
+namespace {
+
+// Marks past the block are only stored and printed, never read: keep that arithmetic on integers.
+std::uintptr_t Address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+BYTE* Moved(BYTE* p, long long bytes) {
+  return reinterpret_cast<BYTE*>(Address(p) + static_cast<std::uintptr_t>(bytes));
+}
+
+}  // namespace
+
+void CRegionKernel::InitArena(BYTE* block, int size) {
+  if (size < 0 || (!block && size > 0)) throw CInvalidArgException();
+  m_pLow = block;
+  m_nArenaSize = size;
+  m_pEnd = Moved(block, size);
+  m_pHigh = m_pEnd;
+}
+
+void CRegionKernel::ArenaFull(int code, const void* first, const void* second) {
+  m_nExitCode = code;
+  // The same texts as ever; the buffer holds them whole with 16-digit addresses.
+  const char* format = code == KERNEL_EXIT_BOTTOM ? "\n%s,Exit_Code=%d\nCurrentMemTopAdd=%p,EndAdd=%p\n"
+                                                  : "\n%s,Exit_Code=%d\nStartAdd=%p,CurrentMemTopAdd=%p\n";
+  const plat::FormatArg args[] = {plat::MakeFormatArg("Memory is not enough!"), plat::MakeFormatArg(code),
+                                  plat::MakeFormatArg(first), plat::MakeFormatArg(second)};
+  const std::string text = plat::FormatA(format, args);
+  const std::size_t n = text.size() < sizeof(m_szMessage) ? text.size() : sizeof(m_szMessage) - 1;
+  std::memcpy(m_szMessage, text.data(), n);
+  m_szMessage[n] = '\0';
+  throw plat::EngineAbort(code);
+}
+
+BYTE* CRegionKernel::AllocBottom(int count, int size) {
+  const long long bytes = static_cast<long long>(count) * size;
+  BYTE* old = m_pLow;
+  const long long free = static_cast<long long>(Address(m_pHigh)) - static_cast<long long>(Address(m_pLow));
+  if (bytes < 0 || bytes > free) {
+    // Left advanced, as the text reports it; nothing of the run reads it afterwards.
+    if (bytes > 0) m_pLow = Moved(m_pLow, bytes);
+    ArenaFull(KERNEL_EXIT_BOTTOM, m_pLow, m_pHigh);
+  }
+  m_pLow += bytes;
+  return old;
+}
+
+BYTE* CRegionKernel::AllocTop(UINT count, UINT size) {
+  const unsigned long long bytes = static_cast<unsigned long long>(count) * size;
+  const unsigned long long free = Address(m_pHigh) - Address(m_pLow);
+  if (Address(m_pHigh) < Address(m_pLow) || bytes > free)
+    ArenaFull(KERNEL_EXIT_TOP, reinterpret_cast<const void*>(Address(m_pHigh) - bytes), m_pLow);
+  m_pHigh -= bytes;
+  return m_pHigh;
+}
+
+void CRegionKernel::FreeTop(int bytes) {
+  if (bytes >= 0 && static_cast<std::uintptr_t>(bytes) <= Address(m_pEnd) - Address(m_pHigh)) m_pHigh += bytes;
+}
+
+BYTE* CRegionKernel::MoveBottomToTop(BYTE* source, int n) {
+  BYTE* copy = AllocTop(static_cast<UINT>(n), 1);
+  std::memmove(copy, source, static_cast<std::size_t>(n));
+  FreeBottom(n);
+  return copy;
+}
+
+BYTE* CRegionKernel::MoveTopToBottom(BYTE* source, int n) {
+  BYTE* copy = AllocBottom(n, 1);
+  std::memmove(copy, source, static_cast<std::size_t>(n));
+  FreeTop(n);
+  return copy;
+}
+
+void CRegionKernel::SwapAdjacentBlocks(BYTE* p, int a, int b) {
+  if (a < 0 || b < 0) ArenaFull(KERNEL_EXIT_BOTTOM, m_pLow, m_pHigh);
+  const long long total = static_cast<long long>(a) + b;
+  if (total > INT32_MAX) ArenaFull(KERNEL_EXIT_BOTTOM, m_pLow, m_pHigh);
+  BYTE* scratch = AllocBottom(static_cast<int>(total), 1);
+  std::memcpy(scratch, p, static_cast<std::size_t>(total));
+  std::memcpy(p, scratch + a, static_cast<std::size_t>(b));
+  std::memcpy(p + b, scratch, static_cast<std::size_t>(a));
+  FreeBottom(static_cast<int>(total));
+}
+
+}  // namespace plintor

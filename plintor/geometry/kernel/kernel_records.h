@@ -1,0 +1,165 @@
+// The records exchanged with the region kernel: input curves, the parameter block a job fills, and the
+// sub-records the kernel copies out of it. All lengths are doubles in the design unit, angles radians,
+// coordinates ints with y pointing down.
+#pragma once
+
+#include "platform/base/geometry.h"
+#include "platform/base/types.h"
+#include "plintor/base/curvepoint.h"
+
+namespace plintor {
+
+// The integer point of rails, stitch pairs and results.
+using tagPOINT = POINT;
+
+// How the curve comes to an input node (tagCEED_POINT::byKind).
+constexpr BYTE NODE_STRAIGHT = 0;
+constexpr BYTE NODE_SPLINE = 1;
+constexpr BYTE NODE_ARC = 2;  // arc through this node and the next
+constexpr BYTE NODE_QUADRATIC = 3;
+constexpr BYTE NODE_CUBIC = 4;
+
+// Kinds of input curves.
+constexpr int KCURVE_RAIL_A = 2;
+constexpr int KCURVE_RAIL_B = 3;
+constexpr int KCURVE_INNER_RUN = 16;
+constexpr int KCURVE_PATTERN = 702;  // owns no input points
+constexpr int KCURVE_SLANT = 703;    // owns no input points
+
+// One input curve. Its points follow those of the curve before it in the input array.
+struct tagKERNEL_CURVE {
+  int nPoints;
+  BYTE bClosed;
+  int nKind;
+  int nSpare;  // not read by the kernel
+  // Overlay kinds: the owner pointer held by the overlay outline's attribute block, which finds the overlay
+  // object in the stitch object's outline list.
+  const void* pOverlayRef;
+  BYTE overlayData[52];  // laid out by the overlay code
+};
+
+// One row of a density table; rows sorted by increasing width.
+struct tagDENSITY_STEP {
+  double dWidth;    // rung length
+  double dSpacing;  // distance between consecutive stitch pairs at that width
+};
+
+// A direction line drawn across the column, with the input node indices between which it meets each rail.
+struct tagKERNEL_DIRLINE {
+  int x0, y0;  // rail-A side
+  int x1, y1;  // rail-B side
+  int nA0 = -1, nA1 = -1;
+  int nB0 = -1, nB1 = -1;
+};
+
+struct tagDIRLINE_SET {
+  tagKERNEL_DIRLINE* pLines;
+  int nCount;
+};
+
+// Start and end caps of a column.
+struct tagCAP_PARA {
+  int nEndMode;    // 0 none, 1 pointed, 2 across, 3 fan or single turn
+  int nStartMode;  // 0 none, 1 pointed, 2 across
+  double dCapStep;
+  int nCapCount;
+  int nSpare;
+};
+
+// Travel runs of a column.
+struct tagKERNEL_RUN_PARA {
+  int nKind;  // travel kind 1..7; anything else takes the default route
+  double dLength1;
+  double dRunStep;
+  double dLength3;
+};
+
+// Splitting of long strokes.
+struct tagKERNEL_EDGE_PARA {
+  int nSplitKind;  // 0 none, 1 equal pieces, 2 by weights, 3 fixed end pieces
+  int nSplitCount;
+  int* pSplitWeights;
+  double dSplitEnds[2];  // kind 3: first and last piece
+  int bThinOut;
+  int bThinAlternate;
+};
+
+// Variation of rail points (short stitches and rough edges).
+struct tagKERNEL_EXTRA_PARA {
+  int bChain;
+  int bByRatio;
+  double dRatioLimit;
+  int nModeA;
+  int nGroupA;
+  double* pFracA;
+  int nModeB;
+  int nGroupB;
+  double* pFracB;
+  double dVariation;
+};
+
+// Where the needle enters and leaves a column.
+struct tagCOLUMN_ROUTE {
+  int bTravel;  // 0 plain column (caps only)
+  POINT ptStart;
+  POINT ptEnd;
+  int nEntrySide;  // 0 rail A, 1 rail B
+  int nEntryIndex;
+  int nExitSide;
+  int nPassEnd;
+  int nRungs;
+  int bUseRung;
+  POINT ptStartEdge[2];
+  int bEntryBackward;
+  int nEntryRung;
+  POINT ptEndEdge[2];
+  int nLeadInRung;
+  int nExitRung;
+  int nEntryDir;  // -1, 0 or 1
+  int nExitDir;
+};
+
+// The parameter block a job fills and the kernel copies (with clamps) when it is set up.
+struct tagKERNEL_PARA {
+  tagCAP_PARA cap;
+  tagKERNEL_RUN_PARA run;
+  POINT ptStart;
+  POINT ptEnd;
+  int bHalfShift;
+  int bCarryCheck;
+  int nPairMode;  // 1 by length, 2 by angle or projection
+  int bDensityTable;
+  double dEndFraction;
+  double dCarrySeed;  // only its size against 1.0 counts
+  int nDensityKind;   // 0, 1, 2, 3, 11..19
+  tagDENSITY_STEP* pDensityTable;
+  int nDensityRows;
+  tagDIRLINE_SET dirLines;
+  POINT* pSplitPts;
+  int* pSplitCountA;
+  int* pSplitCountB;
+  int bSplitPts;
+  int bOverlayOnRailA;
+  int nStitchPairs;  // 0: derive it from the step
+  double dStep;
+  double dMinLen;
+  double dMaxLen;
+  int nRepeatCount;
+  tagKERNEL_EDGE_PARA edge;
+  int bHalfSpacing;
+  int bFillMode;
+  double dWidth;  // spacing value; half of it is the step with either flag above
+  int nCornerMode;
+  double dCornerAngle;
+  tagKERNEL_EXTRA_PARA extra;
+};
+
+// A row-indexed pixel set: row r holds pX[pRowStart[r - nYMin]] up to pX[pRowStart[r - nYMin + 1]], ascending.
+struct tagROW_SET {
+  const int* pX;
+  const int* pRowStart;
+  int nYMin;
+  int nYMax;
+};
+
+}  // namespace plintor
