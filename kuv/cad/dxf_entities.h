@@ -142,6 +142,9 @@ class CInsertDataList : public CList<CInsertData, const CInsertData&> {
 class CDimension : public CGroupCode {
  public:
   void Reset() { *this = CDimension(); }
+  // Puts the text at the group-11 point and sets it: the measured value, or the file's text stripped of its
+  // formatting groups. 1 when set, 0 (text empty) for a dimension type that is not handled.
+  int MakeText();
 
   int m_nDimType = -1;      // group 70 as read
   CString m_strBlockName;   // group 2

@@ -21,6 +21,10 @@ class CReadDxfData : public CObject {
   // Back to the defaults: lists, style and point arrays emptied, m_nReserved 100.
   void Reset() { *this = CReadDxfData(); }
 
+  // Reads a DXF file and flattens it (dxf_flatten.h): nonzero when the file could be read; a failed read leaves
+  // the object reset. The import passes 0 for both switches.
+  int Read(CString path, int blockMode, int readSolids);
+
   int m_nReserved = 100;  // nothing reads it
   CStyleInfo m_StyleInfo;
   int m_nReadMode = 0;    // block mode of the last successful read

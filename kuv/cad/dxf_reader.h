@@ -1,0 +1,82 @@
+// The AutoCAD DXF reader: one text DXF file (AAMA/ASTM pattern files too) into its layers, line types, blocks and
+// ENTITIES section. Every y read is negated, so the drawing's y axis points down like the design's. Block
+// references are not resolved and curves are not joined here; CReadDxfData::Read does that.
+#pragma once
+
+#include "kuv/cad/dxf_block.h"
+#include "kuv/cad/dxf_file_info.h"
+#include "kuv/cad/dxf_point_data.h"
+#include "kuv/cad/dxf_tables.h"
+#include "kuv/cad/dxf_text_source.h"
+#include "platform/base/cstring.h"
+#include "platform/base/object.h"
+
+namespace kuv {
+
+class CReadAutoCAD : public CObject {
+ public:
+  CReadAutoCAD() = default;
+  CReadAutoCAD(const CReadAutoCAD&) = delete;
+  CReadAutoCAD& operator=(const CReadAutoCAD&) = delete;
+
+  // Reads the file into m_FileInfo: 1 when it could be opened (whatever it holds), 0 when not (nothing shown).
+  // Pattern pieces (blockMode) and SOLID entities (readSolids) are not recognised: the switches are accepted and
+  // the file is read as plain DXF, SOLIDs passed over.
+  int ReadFile(const CString& path, int blockMode, int readSolids);
+
+  // The reading primitives the entity readers share. A group code is the integer parse of m_strCode, a number
+  // the parse of m_strValue (locale-free, 0 for text that is no number); keywords are compared without case.
+  CString ReadDxfLine();
+  void ReadGroupPair();
+  // The current pair ends an entity: code empty or "0" and a value that names one of the known entity keywords.
+  bool IsDxfKeyword() const;
+  static bool IsDxfKeywordName(const CString& text);
+  bool AtEnd() const { return m_source.AtEnd(); }
+  int GroupCode() const;
+  int ValueInt() const;
+  double ValueNumber() const;
+  bool ValueIs(const char16_t* keyword) const;
+  // The current value as x and the negated value of the next pair (whatever its code) as y.
+  CPointData ReadCoordinatePair();
+  // Reads pairs until one with group `code` (true) or the end of the file without one (false); every pair read
+  // on the way, the last included, goes to `onPair` first.
+  template <class OnPair>
+  bool ReadPairsUntilGroup(int code, OnPair onPair) {
+    do {
+      ReadGroupPair();
+      onPair();
+      if (GroupCode() == code) return true;
+    } while (!AtEnd());
+    return false;
+  }
+  // Reads pairs, each handed to `onPair`, until one that ends the entity (IsDxfKeyword) or the end of the file.
+  template <class OnPair>
+  void ReadPairsUntilKeyword(OnPair onPair) {
+    do {
+      ReadGroupPair();
+      onPair();
+    } while (!IsDxfKeyword() && !AtEnd());
+  }
+
+  CAutoCADFileInfo m_FileInfo;
+  int m_bLineMode = 0;        // 1 whole lines, 0 character by character (files with CR line ends)
+  CString m_strCode;          // the current group code line
+  CString m_strValue;         // the current value line
+  // Whether TEXT and MTEXT are parsed as pattern annotations (piece name, size, material, quantity). Off for the
+  // import: the plain DXF reading never uses the piece data.
+  int m_bParseAnnotations = 0;
+
+ private:
+  void ReadSections();
+  void ReadTables();
+  bool ReadLayer(CLayerInfor& layer);
+  bool ReadLType(CLTypeInfor& lineType);
+  // A BLOCK ends at ENDBLK and answers 0 when it holds nothing that was read; the ENTITIES section ends at
+  // ENDSEC and answers 1.
+  int ReadEntities(CAuBlockInfor& block, bool isBlock);
+  void FinishCurves(CAuBlockInfor& block);
+
+  DxfTextSource m_source;
+};
+
+}  // namespace kuv

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dxf_test_files.h"
+#include "kuv/cad/dxf_reader.h"
+
+namespace kuv {
+namespace {
+
+using test::DxfFiles;
+using test::EntitiesSection;
+using test::ExpectPoint;
+
+const std::string kLine = "0\nLINE\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n";
+
+void ExpectOneLine(const CAuBlockInfor& block) {
+  ASSERT_EQ(block.m_CurveList.GetCount(), 1);
+  const CCurveInfor& line = block.m_CurveList.GetHead().m_Curve;
+  ASSERT_EQ(line.m_PointList.GetCount(), 2);
+  ExpectPoint(line.m_PointList.GetHead(), 1, -2);
+  ExpectPoint(line.m_PointList.GetTail(), 3, -4);
+  EXPECT_EQ(line.m_nType, 4);  // set on every curve once the file is read
+}
+
+class CadDxfReader : public ::testing::Test {
+ protected:
+  DxfFiles files;
+};
+
+TEST_F(CadDxfReader, LineEndsDecideTheLineMode) {
+  // Blank lines between the lines of a CR-only file are skipped; in whole-line reading they would shift the pairs.
+  const std::string text = EntitiesSection(kLine);
+  const std::string head = "0\nSECTION\n2\nENTITIES\n";
+  const std::string withBlanks = "0\n\nSECTION\n2\nENTITIES\n\n" + text.substr(head.size());
+  CReadAutoCAD crOnly, crLf, lfOnly;
+  ASSERT_EQ(crOnly.ReadFile(files.Write(withBlanks, "\r"), 0, 0), 1);
+  ASSERT_EQ(crLf.ReadFile(files.Write(text, "\r\n"), 0, 0), 1);
+  ASSERT_EQ(lfOnly.ReadFile(files.Write(withBlanks, "\n"), 0, 0), 1);
+  EXPECT_EQ(crOnly.m_bLineMode, 0);
+  EXPECT_EQ(crLf.m_bLineMode, 1);
+  EXPECT_EQ(lfOnly.m_bLineMode, 1);
+  ExpectOneLine(crOnly.m_FileInfo.m_EntityBlock);
+  ExpectOneLine(crLf.m_FileInfo.m_EntityBlock);
+  EXPECT_TRUE(lfOnly.m_FileInfo.m_EntityBlock.m_CurveList.IsEmpty());
+}
+
+TEST_F(CadDxfReader, KeywordsIgnoreCaseAndCodesAreTrimmed) {
+  ExpectOneLine(files.Read("  0\nsection\n2\nentities\n  0\nLine\n8\n0\n10\n1\n20\n2\n11\n3\n21\n4\n0\nEndSec\n")
+                    .m_EntityBlock);
+}
+
+TEST_F(CadDxfReader, UnreadEntitiesArePassedOver) {
+  const CAuBlockInfor block = files.ReadEntities(
+      "0\nMLINE\n8\n0\n2\nSTANDARD\n10\n7\n20\n7\n11\n8\n21\n8\n" + kLine +
+      "0\nSOLID\n10\n0\n20\n0\n11\n1\n21\n0\n12\n0\n22\n1\n13\n1\n23\n1\n" + kLine);
+  ASSERT_EQ(block.m_CurveList.GetCount(), 2);
+  ExpectPoint(block.m_CurveList.GetTail().m_Curve.m_PointList.GetHead(), 1, -2);
+  EXPECT_TRUE(block.m_SolidList.IsEmpty());
+  EXPECT_EQ(block.m_strName, u"STANDARD");  // the first group 2 outside the read entities
+}
+
+TEST_F(CadDxfReader, UnlistedEntityDoesNotEndTheOneBefore) {
+  const CAuBlockInfor block = files.ReadEntities("0\nLINE\n10\n1\n20\n2\n0\nMESH\n11\n3\n21\n4\n");
+  ExpectOneLine(block);
+}
+
+TEST_F(CadDxfReader, BlocksAreStoredWhenTheyHoldSomethingRead) {
+  const CAutoCADFileInfo file = files.Read(
+      "0\nSECTION\n2\nBLOCKS\n"
+      "0\nBLOCK\n8\n0\n2\nHATCHED\n70\n0\n10\n0\n20\n0\n0\nHATCH\n8\n0\n2\nSOLID\n0\nENDBLK\n"
+      "0\nBLOCK\n8\n0\n2\nEDGE\n70\n0\n10\n0\n20\n0\n" + kLine + "0\nENDBLK\n0\nENDSEC\n" + EntitiesSection(""));
+  ASSERT_EQ(file.m_BlockList.GetCount(), 1);
+  EXPECT_EQ(file.m_BlockList.GetHead().m_strName, u"EDGE");
+  ExpectOneLine(file.m_BlockList.GetHead());
+  EXPECT_TRUE(file.m_EntityBlock.m_CurveList.IsEmpty());
+}
+
+TEST_F(CadDxfReader, BlockWithoutEndTakesInTheRestOfTheFile) {
+  const CAutoCADFileInfo file = files.Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nOPEN\n0\nENDSEC\n" +
+                                           EntitiesSection(kLine));
+  ASSERT_EQ(file.m_BlockList.GetCount(), 1);
+  ExpectOneLine(file.m_BlockList.GetHead());
+  EXPECT_TRUE(file.m_EntityBlock.m_CurveList.IsEmpty());
+}
+
+TEST_F(CadDxfReader, FilesWithoutEntitiesReadAsEmpty) {
+  for (const std::string& text : {std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nEOF\n"),
+                                  std::string()}) {
+    CReadAutoCAD reader;
+    EXPECT_EQ(reader.ReadFile(files.Write(text), 0, 0), 1);
+    EXPECT_TRUE(reader.m_FileInfo.m_EntityBlock.m_CurveList.IsEmpty());
+    EXPECT_TRUE(reader.m_FileInfo.m_BlockList.IsEmpty());
+  }
+  CReadAutoCAD missing;
+  EXPECT_EQ(missing.ReadFile(u"/nonexistent/folder/drawing.dxf", 0, 0), 0);
+}
+
+TEST_F(CadDxfReader, LayerTableEntriesKeepEarlierValuesForMissingGroups) {
+  const CAutoCADFileInfo file = files.Read(
+      "0\nSECTION\n2\nTABLES\n"
+      "0\nTABLE\n2\nLTYPE\n70\n1\n0\nLTYPE\n2\nDASHED\n70\n0\n3\n__ __ __\n0\nENDTAB\n"
+      "0\nTABLE\n2\nLAYER\n70\n2\n"
+      "0\nLAYER\n2\nOutline\n70\n0\n62\n 7\n6\nDASHED\n"
+      "0\nLAYER\n2\nNotes\n62\n1\n0\nENDTAB\n0\nENDSEC\n" + EntitiesSection(""));
+  const CAuTableInfor& tables = file.m_TableInfo;
+  ASSERT_EQ(tables.m_LTypeList.GetCount(), 1);
+  EXPECT_EQ(tables.m_LTypeList.GetHead().m_strName, u"DASHED");
+  EXPECT_EQ(tables.m_LTypeList.GetHead().m_strDescription, u"__ __ __");
+  const std::vector<CLayerInfor> layers(tables.m_LayerList.begin(), tables.m_LayerList.end());
+  ASSERT_EQ(layers.size(), 2u);
+  EXPECT_EQ(layers[0].m_strName, u"Outline");
+  EXPECT_EQ(layers[0].m_strColor, u"7");
+  EXPECT_EQ(layers[1].m_strName, u"Notes");
+  EXPECT_EQ(layers[1].m_strColor, u"1");
+  EXPECT_EQ(layers[1].m_strLType, u"DASHED");
+  EXPECT_EQ(layers[1].m_nFlags, 0);
+}
+
+TEST_F(CadDxfReader, ChineseLayerNamesAreRead) {
+  const CAuBlockInfor block = files.ReadEntities("0\nLINE\n8\n\xCD\xBC\xB2\xE3\n10\n1\n20\n2\n11\n3\n21\n4\n");
+  ASSERT_EQ(block.m_CurveList.GetCount(), 1);
+  EXPECT_EQ(block.m_CurveList.GetHead().m_Curve.m_strLayer, u"图层");
+}
+
+}  // namespace
+}  // namespace kuv
