@@ -315,19 +315,18 @@ bool CPropertySheet::CreateSheetWindow(DWORD style, DWORD exStyle) {
 
   // OK, Cancel and Apply, right-aligned under the tab control.
   const bool hasApply = !(m_psh.dwFlags & PSH_NOAPPLYNOW);
-  struct ButtonSpec {
+  struct SheetButton {
     UINT id;
     const char16_t* text;
     DWORD style;
   };
-  std::vector<ButtonSpec> buttons = {{IDOK, kOkText, BS_DEFPUSHBUTTON}, {IDCANCEL, kCancelText, BS_PUSHBUTTON}};
+  std::vector<SheetButton> buttons = {{IDOK, kOkText, BS_DEFPUSHBUTTON}, {IDCANCEL, kCancelText, BS_PUSHBUTTON}};
   if (hasApply) buttons.push_back({ID_APPLY_NOW, kApplyText, DWORD(BS_PUSHBUTTON) | WS_DISABLED});
   const int top = adjusted.bottom + kMargin;
   int left = adjusted.right - int(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
-  for (const ButtonSpec& spec : buttons) {
-    HWND button = ::CreateWindowEx(0, u"Button", spec.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | spec.style, left, top,
-                                   kButtonWidth, kButtonHeight, hwnd, reinterpret_cast<HMENU>(UINT_PTR(spec.id)),
-                                   nullptr);
+  for (const SheetButton& b : buttons) {
+    HWND button = ::CreateWindowEx(0, u"Button", b.text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | b.style, left, top,
+                                   kButtonWidth, kButtonHeight, hwnd, reinterpret_cast<HMENU>(UINT_PTR(b.id)), nullptr);
     if (!button) {
       DestroyWindow();
       return false;
