@@ -97,4 +97,11 @@ FormatArg MakeFormatArg(const T& v) {
   return a;
 }
 
+// Narrow text formatted with the arguments given directly (file writers: DXF, plotter commands).
+template <class... A>
+std::string FormatNarrow(const char* format, const A&... args) {
+  const FormatArg list[] = {MakeFormatArg(args)..., FormatArg{}};
+  return FormatA(format, std::span<const FormatArg>(list, sizeof...(A)));
+}
+
 }  // namespace plat
