@@ -171,20 +171,21 @@ void SetPreTranslateHook(std::function<BOOL(MSG*)> hook) {
   q.preTranslate = std::move(hook);
 }
 
-void DispatchInputMessage(MSG msg) {
-  if (!IsLiveWindow(msg.hwnd)) return;
+bool DispatchInputMessage(MSG msg) {
+  if (!IsLiveWindow(msg.hwnd)) return false;
   std::function<BOOL(MSG*)> hook;
   {
     auto& q = Queue();
     std::lock_guard lock(q.mutex);
     hook = q.preTranslate;
   }
-  if (hook && hook(&msg)) return;
+  if (hook && hook(&msg)) return true;
   for (HWND h = msg.hwnd; h; h = h->parent) {
-    if (h->wnd && h->wnd->PreTranslateMessage(&msg)) return;
-    if (!IsLiveWindow(msg.hwnd)) return;
+    if (h->wnd && h->wnd->PreTranslateMessage(&msg)) return true;
+    if (!IsLiveWindow(msg.hwnd)) return true;
   }
   SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+  return false;
 }
 
 TimerService& TimerService::Get() {

@@ -26,8 +26,9 @@ class MessageQueue {
 };
 
 // Dispatches an input message from a peer: PreTranslateMessage runs for the window and its parents (and the
-// application's hook), then the message is sent unless one of them took it.
-void DispatchInputMessage(MSG msg);
+// application's hook), then the message is sent unless one of them took it. Answers whether one took it (a key
+// an accelerator took makes no character message).
+bool DispatchInputMessage(MSG msg);
 // The application's say over every input message before the windows (accelerators, tool tips).
 void SetPreTranslateHook(std::function<BOOL(MSG*)> hook);
 

@@ -93,6 +93,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (command == SW_RESTORE) hwnd->style &= ~DWORD(WS_MAXIMIZE | WS_MINIMIZE);
   SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
   if (!show && plat::FocusWindow() && (plat::FocusWindow() == hwnd)) SetFocus(nullptr);
+  if (show) InvalidateRect(hwnd, nullptr, TRUE);  // a window that appears gets painted
   plat::NotifyPeer(hwnd);
   return wasVisible;
 }
