@@ -1,0 +1,15 @@
+// Moving a point onto the ray from an anchor through it, at a given distance from the anchor.
+#pragma once
+
+#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/planar_primitives.h"
+
+namespace kuv {
+
+// B becomes the point at distance d from A on the ray from A through B. Points within 0.01 of one y (or x) move
+// along the axis, B snapping to A's y (x); coincident points put B at (A.x + d, A.y). Only x and y change; the
+// distance arrives in single precision.
+void PlacePointAtDistance(const tagxypoint& anchor, tagxypoint& point, float distance);
+void PlaceDPointAtDistance(const tagsu_dPOINT& anchor, tagsu_dPOINT& point, float distance);
+
+}  // namespace kuv
