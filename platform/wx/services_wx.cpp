@@ -17,6 +17,7 @@
 #include "platform/wx/file_dialog_wx.h"
 #include "platform/wx/message_box_wx.h"
 #include "platform/wx/peer_factory.h"
+#include "platform/wx/popup_menu_wx.h"
 #include "platform/wx/print_wx.h"
 #include "platform/wx/shell_wx.h"
 
@@ -30,6 +31,7 @@ struct Services {
   WxClipboard clipboard;
   WxPrintService printer;
   WxShell shell;
+  WxPopupMenus popupMenus;
 };
 
 std::unique_ptr<Services>& Installed() {
@@ -48,6 +50,7 @@ void InstallServices() {
   SetClipboardService(&services->clipboard);
   SetPrintService(&services->printer);
   SetShellService(&services->shell);
+  SetPopupMenuService(&services->popupMenus);
 }
 
 void RemoveServices() {
@@ -61,6 +64,7 @@ void RemoveServices() {
   SetClipboardService(nullptr);
   SetPrintService(nullptr);
   SetShellService(nullptr);
+  SetPopupMenuService(nullptr);
   services.reset();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/wx/tests/toolkit_up.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -60,12 +62,7 @@ const plat::DialogTemplate kTemplates[] = {
      {{u"EDIT", kPageValue, u"", {7, 7, 60, 12}, WS_BORDER | WS_TABSTOP}}},
 };
 
-bool ToolkitUp() {
-  static char name[] = "plat_wx_tests";
-  static char* argv[] = {name, nullptr};
-  static const bool up = plat::wx::StartToolkit(nullptr, 1, argv);
-  return up;
-}
+using plat::wx::test::ToolkitUp;
 
 template <class Widget>
 Widget* WidgetOfItem(HWND dialog, int id) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/wx/tests/toolkit_up.h"
+
 #include <wx/clipbrd.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
@@ -22,12 +24,7 @@
 
 namespace {
 
-bool ToolkitUp() {
-  static char name[] = "plat_wx_tests";
-  static char* argv[] = {name, nullptr};
-  static const bool up = plat::wx::StartToolkit(nullptr, 1, argv);
-  return up;
-}
+using plat::wx::test::ToolkitUp;
 
 class WxServicesTest : public ::testing::Test {
  protected:
