@@ -1,9 +1,10 @@
 // Cubic Bezier flattening by midpoint subdivision of the control polygon. Callers build one on the stack, run the
 // subdivision, walk the point list (x then y, in order along the curve) and let it go.
 //
-// Only the tolerance constructor and the subdivision that the region kernel calls are declared so far; their
-// bodies in placeholders.cpp stand in until the flattener is built: the subdivision answers 0 and leaves the four
-// control points, so a cubic piece follows its control polygon meanwhile.
+// The list holds groups of four points (end, control, control, end) that share their ends, so 3k + 1 points hold
+// k pieces. Subdivision halves every piece that is not flat until all are: a piece is flat when both inner
+// control points lie within the tolerance of the chord measured as half their distance from it (the triangle
+// area over the chord), and a piece whose ends coincide is flat.
 #pragma once
 
 #include "platform/base/containers.h"
@@ -17,6 +18,14 @@ class CubeBezier {
     double y;
     int flag;   // 0 for every point made here
     int spare;  // copied along, never read
+
+    dBPoint Set(double px, double py, int pflag) {
+      x = px;
+      y = py;
+      flag = pflag;
+      return *this;
+    }
+    bool operator==(const dBPoint& other) const { return x == other.x && y == other.y && flag == other.flag; }
   };
 
   // The four control points go into the list in order, as doubles.
@@ -24,12 +33,26 @@ class CubeBezier {
   CubeBezier(const CubeBezier&) = delete;
   CubeBezier& operator=(const CubeBezier&) = delete;
 
-  // Refines the list until every piece is flat; 1 when the list ends as 3k + 1 points, 0 when it cannot start.
+  // Refines the list until every piece is flat; 1 when the list ends as 3k + 1 points, 0 (list unchanged) when
+  // it holds fewer than 4 points or a count not of that form.
   int Subdivide();
+
+  // Half the distance of w from the line through u and v; -1 when u and v coincide.
+  static double ControlDistance(const dBPoint& u, const dBPoint& v, const dBPoint& w);
+  static double TriangleArea(const dBPoint& u, const dBPoint& v, const dBPoint& w);
+  int IsFlat(const dBPoint* group) const;
 
   // The control polygon, refined by Subdivide. Callers read it with GetCount, GetHeadPosition and GetNext.
   CList<dBPoint, dBPoint&> m_points{10};
+  // Scratch in which one piece is refined.
+  CList<dBPoint, dBPoint&> m_work{10};
   double m_dTolerance;
+
+ private:
+  // Replaces the piece after the node at `after` (its inner points already removed) by its flat sub-pieces.
+  void SubdivideGroup(const dBPoint* group, POSITION after);
+  // Inserts the five de Casteljau midpoints of the group after the work-list node at `at`.
+  void SplitHalf(const dBPoint* group, POSITION at);
 };
 
 }  // namespace plintor
