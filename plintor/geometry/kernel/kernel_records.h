@@ -19,6 +19,13 @@ constexpr BYTE NODE_ARC = 2;  // arc through this node and the next
 constexpr BYTE NODE_QUADRATIC = 3;
 constexpr BYTE NODE_CUBIC = 4;
 
+// Marks of needle points (tagCEED_POINT::byKind of an output point).
+constexpr BYTE NEEDLE_MARK_INNER = 0;          // split point or point of a travel path
+constexpr BYTE NEEDLE_MARK_CORNER = 66;        // 'B': corner point of the corner treatment
+constexpr BYTE NEEDLE_MARK_TRAVEL = 85;        // 'U': travel point of the column assembly
+constexpr BYTE NEEDLE_MARK_STROKE_END = 98;    // 'b': a stroke's end on a rail
+constexpr BYTE NEEDLE_MARK_DELETED = 255;      // dropped by the compaction that ends a pass
+
 // Kinds of input curves.
 constexpr int KCURVE_RAIL_A = 2;
 constexpr int KCURVE_RAIL_B = 3;
@@ -45,6 +52,7 @@ struct tagDENSITY_STEP {
 };
 
 // A direction line drawn across the column, with the input node indices between which it meets each rail.
+// Also known as tagRUNG_LINE.
 struct tagKERNEL_DIRLINE {
   int x0, y0;  // rail-A side
   int x1, y1;  // rail-B side

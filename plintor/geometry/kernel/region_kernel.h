@@ -15,6 +15,7 @@
 
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
+#include "plintor/base/geom.h"
 #include "plintor/base/workpool.h"
 #include "plintor/geometry/kernel/kernel_records.h"
 #include "plintor/geometry/outline/path_stitcher.h"
@@ -240,12 +241,150 @@ class CRegionKernel {
   // Indices of the points on row y, by increasing x, at the arena bottom.
   int* GetRowIndices(const tagPOINT* points, int count, int y, int& size);
 
+  // ---- Points between, across and along the rails ----
+  // Other parts of the library know several of these by older names, given in brackets; they are the same
+  // routines: PointDistance [RailPointDistance], ChainLength [OutlineLength].
+
+  static tagPOINT Midpoint(tagPOINT p, tagPOINT q);            // [MidPoint] rounded
+  static tagPOINT Lerp(tagPOINT p, tagPOINT q, double t);      // [LerpRailPoint] p + t (q - p), rounded
+  static tagDPOINT LerpD(tagPOINT p, tagPOINT q, double t);    // the same, not rounded
+  // Rounded position; kind, flag and the other bytes cleared.
+  static tagCEED_POINT LerpCeed(const tagCEED_POINT& p, const tagCEED_POINT& q, double t);
+  // [StepTowardPoint] The point d along p->q: p for d <= 0; q for d past q unless extend is set and |pq| >= 1.
+  static tagPOINT StepToward(tagPOINT p, tagPOINT q, double d, int extend);
+  // n + 1 points into out, p and q exact at the ends.
+  static void SplitSegmentEvenly(tagPOINT p, tagPOINT q, int n, tagPOINT* out);
+  // weights: n pieces and their total in slot n.
+  static void SplitSegmentByWeights(tagPOINT p, tagPOINT q, const double* weights, int n, tagPOINT* out);
+  // Points every step from p, then q, appended at the arena bottom; answers their count.
+  int SplitSegmentByStep(tagPOINT p, tagPOINT q, double step);
+  // [StitchPolyline] Running stitches along the polyline appended at the arena bottom; answers their count.
+  // Three or more points go through the path stitcher with m_dMinLen, m_dMaxLen and the caller's flag.
+  int RunAlongPolyline(const tagPOINT* polyline, int n, double step, int flag);
+  // [RungFractionPoints] Lerp(A[i], B[i], t) of the rungs first..last (descending when reverse is set or
+  // last < first; null when reverse is set and first < last), at the arena bottom. A, B: m_pStitchA, m_pStitchB.
+  tagPOINT* RungPoints(int first, int last, double t, int reverse);
+  // [RungInsetPoints] StepToward from A[i] towards B[i] (from B[i] with fromB) by d, the rungs run as above.
+  tagPOINT* RungStepPoints(int first, int last, double d, int reverse, int fromB, int extend);
+  // Relation of the line a-b to the line c-d: 1 they meet at (u, v); 0 or below, (u, v) is the unit direction
+  // the column runs along (the codes tell the case). ok is cleared when the lines meet beyond 2e9.
+  static int LinesMeet(tagPOINT a, tagPOINT b, tagPOINT c, tagPOINT d, double& u, double& v, int& ok);
+  static void ToPoints(const tagCEED_POINT* in, tagPOINT* out, int count);
+  // [ToCeedPoints] First and last get endMark, the others innerMark; the other bytes 0.
+  static void ToMarkedPoints(const tagPOINT* in, tagCEED_POINT* out, int count, BYTE endMark, BYTE innerMark);
+
+  // ---- Direction lines into rail breaks ----
+  // The break arrays (lines + 2 ints each) are taken at the arena top into m_pBreaksA, m_pBreaksB; the answer
+  // is the number of entries used: 0 and the last rail index at the ends, one per accepted line in between.
+
+  int MatchDirectionLines(const tagPOINT* railA, int countA, const tagPOINT* railB, int countB,
+                          const tagDIRLINE_SET& lines);
+  int MatchDirectionLinesMulti(const tagPOINT* railA, int countA, const tagPOINT* railB, int countB,
+                               const tagDIRLINE_SET& lines);
+  // 1 with a pair of contacts on different rails, nearest to p0 first; 0 when there is none.
+  static int ChooseContactPair(tagPOINT p0, tagPOINT p1, const tagPOINT* railA, const tagPOINT* railB,
+                               const int* hitsA, int countA, const int* hitsB, int countB, int& indexA,
+                               int& indexB);
+  // Inserts value before the first of the used entries larger than it.
+  static void InsertSorted(int* values, int used, int value);
+
+  // ---- Stitch pairs by a density law ----
+  // A span answers the lead rail's picks with the other rail's picks right behind them at the arena bottom.
+
+  int PairRailsByDensity(int* count);
+  tagPOINT* PairRailSpan(const tagPOINT* lead, int nLead, double lenLead, const tagPOINT* other, int nOther,
+                         double lenOther, int& count, int& resumeLead, int& resumeOther, int& status);
+  tagPOINT* WalkByLength(const tagPOINT* lead, int nLead, double lenLead, const tagPOINT* other, int nOther,
+                         double lenOther, int& count, int& resumeLead, int& resumeOther, int& status);
+  // Angles swept about (cx, cy).
+  tagPOINT* WalkByAngle(const tagPOINT* lead, int nLead, double lenLead, const tagPOINT* other, int nOther,
+                        double lenOther, int& count, int& resumeLead, int& resumeOther, int& status, double cx,
+                        double cy);
+  // Lengths projected on the unit direction (ux, uy).
+  tagPOINT* WalkByProjection(const tagPOINT* lead, int nLead, double lenLead, const tagPOINT* other, int nOther,
+                             double lenOther, int& count, int& resumeLead, int& resumeOther, int& status, double ux,
+                             double uy);
+  // The density law at a rung width and a position along the span; below 0.01 ends the run with 10.
+  double SpacingAt(double width, double position);
+  void MeasureWidthRange(const tagPOINT* a, const tagPOINT* b, int count);
+
+  // ---- Rails and stitch pairs ----
+
+  // Rasterises the first curves of kind 2 and 3 into m_pRailA, m_pRailB with their node maps (top) and derives
+  // the section breaks of the direction lines. A missing rail ends the run with 1.
+  void BuildRails(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int count);
+  // count in: wanted pairs (0: by the step); out: pairs placed. Answers the division's status or -1.
+  int PlaceStitchPairs(int* count, double step);
+  // The primary's picks with the secondary's right behind them. kept, when given, receive the picks' chain
+  // indices at the arena top (primary's taken first).
+  tagPOINT* DivideRailPair(const tagPOINT* primary, int nPrimary, double lenPrimary, const tagPOINT* secondary,
+                           int nSecondary, double lenSecondary, int* count, double step, int* usedPrimary,
+                           int* usedSecondary, int* status, int** keptPrimary = nullptr,
+                           int** keptSecondary = nullptr);
+  // Pushes both ends away from the pair's centre by amount (in 0.1 mm).
+  static void WidenPair(tagPOINT* a, tagPOINT* b, double amount);
+  // 1 with point moved away from centre by amount into out; 0 (out untouched) when it lies on the centre.
+  static int PushFromCentre(tagPOINT centre, tagPOINT point, tagPOINT* out, double amount);
+  // Union of the bounds of both rails' input curves.
+  RECT* GetRailBounds(RECT* out, const tagCEED_POINT* points);
+  double GetLongestStitch() const;
+  // Gives back the kept pick indices: they are the last thing the uniform pairing takes at the arena top, so
+  // this runs before the arrays under them (section pairs, breaks, node maps) are released.
+  void FreeRungIndices();
+
+  // ---- Crossings of a segment with outlines of straight and arc pieces ----
+  // Crossing points are appended at the arena bottom; found receives their number.
+
+  // Runs end at records of kind 128 or more (255 open, others closed). With paritySwitch only the runs whose
+  // number has bit 0 of parityBits are cut. Ordered by L1 distance from a.
+  tagPOINT* LineOutlineCrossings(tagPOINT a, tagPOINT b, const tagCEED_POINT* outline, int count, int& found,
+                                 int paritySwitch, int parityBits);
+  // One run; a closed run must be followed by the record that ends it, the far end of its closing segment.
+  tagPOINT* LinePieceCrossings(tagPOINT a, tagPOINT b, const tagCEED_POINT* run, int count, int closed,
+                               int& found);
+  static void SortByL1Distance(tagPOINT* points, int count, int x, int y);
+  // One point, or every grid point of a collinear overlap.
+  tagPOINT* SegmentCrossings(tagPOINT a, tagPOINT b, tagPOINT p, tagPOINT q, int& found);
+  tagPOINT* SegmentArcCrossings(tagPOINT a, tagPOINT b, tagPOINT p0, tagPOINT p1, tagPOINT p2, int& found);
+  // 0 none, 1 one point in x, 2 collinear overlap.
+  static int SegmentIntersection(tagPOINT a, tagPOINT b, tagPOINT p, tagPOINT q, tagPOINT& x);
+  // The line through (x0, y0), (x1, y1) and a circle: 0, 1 or 2 points into out (x, y, x, y).
+  static int LineCircleIntersections(double x0, double y0, double x1, double y1, double cx, double cy, double r,
+                                     double out[4]);
+  static void RotatePoint(double& x, double& y, double angle);
+  static int PointOnSegment(tagPOINT x, tagPOINT p, tagPOINT q);
+  static int PointInSegmentBox(tagPOINT x, tagPOINT p, tagPOINT q);
+  static double PointLineDistance(tagPOINT x, tagPOINT p, tagPOINT q);
+  static double PointLineDistanceD(double xx, double xy, double px, double py, double qx, double qy);
+  // On the arc from p0 through p1 to p2 about (cx, cy).
+  static int PointOnArcD(double x, double y, tagPOINT p0, tagPOINT p1, tagPOINT p2, double cx, double cy);
+  static int PointOnArc(tagPOINT x, tagPOINT p0, tagPOINT p1, tagPOINT p2, double cx, double cy);
+
+  // ---- Needle sequence of a column ----
+  // m_pOutPoints starts at the arena bottom; marks are the NEEDLE_MARK_* values. Answers the point count.
+
+  int BuildZigzagSequence(int pairs);
+  int BuildParallelSequence(int pairs);
+  // Absolute weights and their sum in slot n, at the arena top; null (nothing kept) when the sum is below 0.001.
+  double* MakeSplitWeights(const int* weights, int n);
+  // Fractions of the stroke p->q for n >= 3 pieces (fixed end pieces, even middle), 1 in slot n, at the top.
+  double* MakeEndWeights(tagPOINT p, tagPOINT q, int n, const double ends[2]);
+  // The mean of the two strokes' end weights, in the first stroke's array (the second is given back).
+  double* MakeMeanEndWeights(tagPOINT p0, tagPOINT q0, tagPOINT p1, tagPOINT q1, int n, const double ends[2]);
+  // [NextRungEnd, PrevRungEnd] The nearest index after (before) i marked as a stroke end or corner; -1 when none.
+  static int NextBoundary(const tagCEED_POINT* points, int count, int i);
+  static int PrevBoundary(const tagCEED_POINT* points, int count, int i);
+
   // ---- Fill path (owned by the region fill engine) ----
   // Answer > 0 with the points at m_pResult and their count; otherwise no points.
   int RunFill(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
               int* count, double step);
 
   // ---- Fields ----
+  // Older names some callers use, in brackets: m_pStitchA, m_pStitchB, m_nStitchPairs [m_pRailA, m_pRailB,
+  // m_nRungs: the stitch pairs, not this class's rail chains]; m_dLenA, m_dLenB [m_dRailLenA, m_dRailLenB];
+  // m_dirLines [m_rungLines]; m_bHalfSpacing [m_bAlternate]; m_dMinLen, m_dMaxLen [m_dNearDist, m_dFarDist];
+  // m_pOutPoints [m_pStitches].
 
   int m_nExitCode = 0;
   tagENGINE_EXIT m_jmpEnv;
@@ -322,6 +461,9 @@ class CRegionKernel {
   int m_nRailB = 0;
   double m_dLenA = 0;
   double m_dLenB = 0;
+  // Closed flags of the rails' input curves, for measuring them again.
+  int m_bRailAClosed = 0;
+  int m_bRailBClosed = 0;
 
   // Sections: rail index of each boundary; 0 to 2 boundaries mean one section.
   int* m_pBreaksA = nullptr;
@@ -335,6 +477,11 @@ class CRegionKernel {
   tagPOINT* m_pKeptStitchB = nullptr;
   int m_nStitchPairs = 0;
   int* m_pSectionPairs = nullptr;
+  // Chain index of each pair's point on rail A and on rail B, kept by the uniform pairing (arena top, freed
+  // with FreeRungIndices); none after the density pairing.
+  int* m_pRungIdxA = nullptr;
+  int* m_pRungIdxB = nullptr;
+  int m_nRungPairs = 0;
 
   // Output.
   tagCEED_POINT* m_pOutPoints = nullptr;
