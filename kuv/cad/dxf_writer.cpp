@@ -282,19 +282,7 @@ bool CWriteAutoCAD::WriteArc(const CPointIDataList& fitPoints, const std::string
   const CPoint start = clockwise ? first : last;
   const CPoint end = clockwise ? last : first;
 
-  Line("  0");
-  Line("ARC");
-  if (Is2000()) HandlePair();
-  Lines({"  100", "AcDbEntity", "  8", "0", "  62"});
-  Line(color);
-  Line("  100");
-  Line("AcDbCircle");
-  Line("  10");
-  Line(XText(centre.x));
-  Line("  20");
-  Line(YText(centre.y));
-  Line("  40");
-  Line(LengthText(std::abs(radius)));
+  WriteCircleHead("ARC", centre, radius, color);
   Line("  50");
   Line(plat::FormatNarrow("%f", degrees(start)));
   Line("  51");
@@ -311,8 +299,14 @@ bool CWriteAutoCAD::WriteCircle(const CPointIDataList& fitPoints, const std::str
   int radius = 0;
   if (!CircleFrom3PointsInt(first, middle, last, centre, radius)) return false;
 
+  WriteCircleHead("CIRCLE", centre, radius, color);
+  return true;
+}
+
+// The common part of ARC and CIRCLE: entity name, handle, layer, colour, centre and radius.
+void CWriteAutoCAD::WriteCircleHead(const char* entity, CPoint centre, int radius, const std::string& color) {
   Line("  0");
-  Line("CIRCLE");
+  Line(entity);
   if (Is2000()) HandlePair();
   Lines({"  100", "AcDbEntity", "  8", "0", "  62"});
   Line(color);
@@ -324,7 +318,6 @@ bool CWriteAutoCAD::WriteCircle(const CPointIDataList& fitPoints, const std::str
   Line(YText(centre.y));
   Line("  40");
   Line(LengthText(std::abs(radius)));
-  return true;
 }
 
 void CWriteAutoCAD::WritePolyline(const CCurveIData& curve, const std::string& color) {

@@ -65,6 +65,7 @@ class CWriteAutoCAD : public CObject {
   void WriteLine(CPoint from, CPoint to, const std::string& color);
   bool WriteArc(const CPointIDataList& fitPoints, const std::string& color);
   bool WriteCircle(const CPointIDataList& fitPoints, const std::string& color);
+  void WriteCircleHead(const char* entity, CPoint centre, int radius, const std::string& color);
   void WritePolyline(const CCurveIData& curve, const std::string& color);
   void WriteSpline(const CCurveIData& curve, const std::string& color);
 
