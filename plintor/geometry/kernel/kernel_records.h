@@ -106,25 +106,28 @@ struct tagKERNEL_EXTRA_PARA {
   double dVariation;
 };
 
-// Where the needle enters and leaves a column.
+// Where the needle enters and leaves a column, and how it travels inside it: 25 ints. The names are those of the
+// column plan that fills the record; the comments give the roles the caps and the default route read.
 struct tagCOLUMN_ROUTE {
-  int bTravel;  // 0 plain column (caps only)
-  POINT ptStart;
-  POINT ptEnd;
-  int nEntrySide;  // 0 rail A, 1 rail B
-  int nEntryIndex;
-  int nExitSide;
-  int nPassEnd;
-  int nRungs;
-  int bUseRung;
-  POINT ptStartEdge[2];
-  int bEntryBackward;
-  int nEntryRung;
-  POINT ptEndEdge[2];
-  int nLeadInRung;
-  int nExitRung;
-  int nEntryDir;  // -1, 0 or 1
-  int nExitDir;
+  int bSplit;            // travel flag: 0 a plain column (caps only), else the needle travels inside the column
+  POINT ptEntry;         // start point: where the needle arrives
+  POINT ptExit;          // end point: where the needle leaves
+  int nEntryRail;        // entry side: 0 rail A, 1 rail B
+  int nEntryRung;        // entry point index: the column's first point on the entry rail (0: the column start)
+  int nExitRail;         // exit side
+  int nExitRung;         // pass-end index: the rung count - 1 when the column is stitched in one pass
+  int nRungs;            // rung count n
+  int nEntryFootAt;      // use-rung flag: the start edge is the entry rung, not the two start-edge points
+  POINT ptEntryFootA;    // start edge E0
+  POINT ptEntryFootB;    // start edge E1
+  int nTurnDir;          // entry backward flag: the pointed start walks towards lower rung indices
+  int nTurnRung;         // entry rung index
+  POINT ptExitFootOwn;   // end edge F0
+  POINT ptExitFootOther; // end edge F1
+  int nExitFirst;        // lead-in rung: where the lead-in hands over with half spacing
+  int nExitSecond;       // exit rung index
+  int bForward;          // entry direction: -1, 0 or 1
+  int bBackward;         // exit direction: -1, 0 or 1
 };
 
 // The parameter block a job fills and the kernel copies (with clamps) when it is set up.

@@ -74,8 +74,8 @@ void CRegionKernel::SetCapPara(const tagCAP_PARA& cap) {
 }
 
 void CRegionKernel::SetRouteEnds(int startX, int startY, int endX, int endY) {
-  m_entryExit.ptStart = POINT{startX, startY};
-  m_entryExit.ptEnd = POINT{endX, endY};
+  m_entryExit.ptEntry = POINT{startX, startY};
+  m_entryExit.ptExit = POINT{endX, endY};
 }
 
 void CRegionKernel::SetCarryCheck(int on, double value) {

@@ -375,6 +375,74 @@ class CRegionKernel {
   static int NextBoundary(const tagCEED_POINT* points, int count, int i);
   static int PrevBoundary(const tagCEED_POINT* points, int count, int i);
 
+  // ---- Stitch length limits ----
+  // The last pass over m_pOutPoints: points closer than minLen are dropped, stitches longer than maxLen broken.
+  // mode 0 breaks evenly, any other mode into random lengths seeded from the clock; variation (0..0.4) keeps
+  // consecutive random lengths apart. Answers the new count; the bottom mark ends up behind the sequence.
+
+  int BreakLongStitches(int count, double minLen, double maxLen, int mode, double variation);
+  // The 16-bit sequence state' = (state * 2053 + 13849) mod 65536; *length = lo + state' / 65536 * (hi - lo).
+  static double NextRandomLength(double state, double* length, double lo, double hi);
+  // Draws until the new length lies at least variation * (hi - lo) from the previous *length (at most one
+  // period of the sequence); answers the last state.
+  static double NextRandomLengthApart(double state, double* length, double lo, double hi, double variation);
+
+  // ---- Corner treatment of half-spaced columns ----
+  // Each pass builds its sequence behind m_pOutPoints and copies it down; counts of 2 or less stay as they are.
+
+  // The least distance kept from a stroke end: min(maxLen, max(m_dJoinLen, minLen)).
+  double CornerClearance(double minLen, double maxLen) const;
+  // m_dCornerAngle held to 5 .. 180 degrees (radians).
+  double CornerAngleLimit() const;
+  // Thins near the boundaries, then applies m_nCornerMode (3: nothing more).
+  int TreatCorners(int count, double minLen, double maxLen);
+  int ThinNearBoundaries(int count, double minLen, double maxLen);
+  int TrimReturnStrokes(int count, double minLen, double maxLen);    // mode 0
+  int TrimForwardStrokes(int count, double minLen, double maxLen);   // mode 1
+  int MergeRailTurns(int count, double minLen, double maxLen);       // mode 2
+  // The same for a column that gets entry or exit runs: stroke ends and turn points stay as corner marks.
+  int TrimReturnStrokesKeepEnds(int count, double minLen, double maxLen);
+  int TrimForwardStrokesKeepEnds(int count, double minLen, double maxLen);
+  int MergeRailTurnsKeepEnds(int count, double minLen, double maxLen);
+
+  // ---- Column caps ----
+  // A, B are m_pStitchA, m_pStitchB; n is the route's rung count. Each cap appends its points at the arena
+  // bottom and answers how many it appended. Other parts of the library know PolarPoint as PointAtAngle,
+  // NextDistinctRailPoint as NextDistinctRung and ResetColumnPieces as ResetRouteOutputs.
+
+  // Start form 2: there and back across the start edge, then the column's first point.
+  int StartCapAcross(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap);
+  // Pointed start from rung i0, walking up the rungs (down with backward): tip p1, inset p2 and side point p3 at
+  // fraction x across a rung; k is the rung where the column takes over (-1 when the fallback was used).
+  int StartCapPointed(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap, tagPOINT& p1, tagPOINT& p2,
+                      tagPOINT& p3, double x, int& k, int i0, int backward);
+  // Pointed start of a column without travel (nothing when the route travels).
+  int StartCapPointedPlain(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap);
+  // End form 1 pointed, 2 across, 3 single turn (cap count 1) or fan; a one-rung column takes form 2.
+  int EndCap(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap);
+  // Fan between the end edge f0-f1 and the rung r (exit side) - r2.
+  int EndCapFan(tagPOINT f0, tagPOINT f1, tagPOINT r, tagPOINT r2, double step, int capCount);
+  // The point at depth e between the rung and the end edge, at fraction f from the exit side.
+  static tagPOINT QuadPoint(tagPOINT f0, tagPOINT f1, tagPOINT r, tagPOINT r2, double e, double f);
+  // The direction from c to p1 turned by x of the increasing sweep from p1 to p2.
+  static double AngleMix(tagPOINT p1, tagPOINT p2, tagPOINT c, double x);
+  // Crossings of the two lines through o at +-w about the direction o->d with the segment s0-s1: 2, 1 (in x1)
+  // or 0.
+  static int WedgeCrossing(tagPOINT d, tagPOINT o, tagPOINT s0, tagPOINT s1, double w, tagPOINT& x1, tagPOINT& x2);
+  // p moved r in the direction angle (y up), rounded.
+  static tagPOINT PolarPoint(tagPOINT p, double angle, double r);
+  // The next rung after `from` (before it when backward) whose point on rail A (B with onRailB) differs from
+  // the point at `from`; the search turns at the column's ends. 0 when count < 2.
+  int NextDistinctRailPoint(int backward, int onRailB, int count, int from) const;
+
+  // ---- Column route: lead-in, middle run and lead-out ----
+
+  // The route outputs back to nothing: no lists, hand-over rungs at the last rung of m_entryExit.
+  void ResetColumnPieces();
+  // The three lists around the zigzag for the default travel form, and whether the rails are to be exchanged.
+  // route is normally m_entryExit; the run step is m_runPara's (the run record is not read).
+  void BuildRouteParts(const tagCOLUMN_ROUTE& route, const tagKERNEL_RUN_PARA& run);
+
   // ---- Fill path (owned by the region fill engine) ----
   // Answer > 0 with the points at m_pResult and their count; otherwise no points.
   int RunFill(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
