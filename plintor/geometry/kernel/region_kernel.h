@@ -19,6 +19,7 @@
 #include "plintor/base/workpool.h"
 #include "plintor/geometry/kernel/kernel_records.h"
 #include "plintor/geometry/outline/path_stitcher.h"
+#include "plintor/geometry/regionfill/ceed_slant.h"
 
 class CObject;
 class CObList;
@@ -443,6 +444,56 @@ class CRegionKernel {
   // route is normally m_entryExit; the run step is m_runPara's (the run record is not read).
   void BuildRouteParts(const tagCOLUMN_ROUTE& route, const tagKERNEL_RUN_PARA& run);
 
+  // ---- Column overlays ----
+  // Each overlay kind builds a needle sequence of its own at the arena bottom (m_pTextureSeq, m_pRunSeq,
+  // m_pPatternSeq) and merges it into m_pOutPoints. Answers are the new count of m_pOutPoints.
+
+  // Slant textures, inner runs, vector patterns, bitmap patterns in this order; the plain unsplit sequence when
+  // none of them made one.
+  int ApplyOverlays(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a);
+  int ApplySlantTextures(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a);
+  // anyKind: every pattern curve, not only those whose object is not a vector pattern.
+  int ApplyBitmapPatterns(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a, int anyKind);
+  // Merges second (the last thing at the arena bottom) into first, stroke by stroke, while both have the same
+  // stroke ends; answers the merged count, written over first.
+  int MergeSequences(tagCEED_POINT* first, int k1, tagCEED_POINT* second, int k2);
+
+  // Slant texture: stroke split points every period whose phase moves by the two shifts every rows steps.
+  int BuildSlantTexture(const tagCEED_SLANT* p);
+  int BuildSlantTextureHalfSpaced(const tagCEED_SLANT* p);
+  // P (98), the points every period from phase, Q (98) at the arena bottom; reverse measures from Q. first, when
+  // given, receives the first texture point unrounded and *firstFlag is set.
+  int PlaceTexturePoints(tagPOINT p, tagPOINT q, double phase, int reverse, int period, tagDPOINT* first,
+                         int* firstFlag);
+  // Signed distance along stroke i at which the previous stroke's texture point (or, without one, the unmoved
+  // pair) lies, measured from B or from A.
+  double TexturePhaseCorrection(int i, int fromB, const tagDPOINT* previous) const;
+
+  // Inner runs: every stroke gets a needle point where it crosses a run.
+  int ApplyInnerRuns(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a);
+  // All runs as one outline at the arena bottom, each ended by a separator of mark 255.
+  tagCEED_POINT* CollectInnerRuns(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int count, int mode,
+                                  int* found);
+  // mode 1 crossings with the run outline, 0 contacts with the rasterised runs; answers the count at m_pRunSeq.
+  int ThreadStrokes(const tagCEED_POINT* runs, int count, int mode);
+  tagPOINT* RasterRuns(const tagCEED_POINT* runs, int count, int* found);
+  // P (98), the crossings in between (0), Q (98) appended at the arena bottom; answers their count.
+  int StrokeWithCrossings(tagPOINT p, tagPOINT q, const tagCEED_POINT* outline, int count, int paritySwitch,
+                          int parityBits);
+  int StrokeWithContacts(tagPOINT p, tagPOINT q, const tagPOINT* chain, int chainCount);
+
+  // ---- Pattern overlay readers (owned by the pattern share of the kernel) ----
+
+  // 1 with the texture block of the slant texture the reference finds (scaled to kernel units), 0 when none.
+  int SetupSlantTexture(const void* reference, tagCEED_SLANT* out);
+  CObject* GetVectorPattern(const void* reference);
+  CObject* GetBitmapPattern(const void* reference);
+  // 1 with the pattern's data in the record (its two arrays owned by it), 0 when it cannot be read.
+  int FetchPatternOverlay(CObject* pattern, void* record);
+  // The column's strokes threaded through the pattern into m_pPatternSeq; answers the count.
+  int ThreadStrokesThroughPattern(void* record);
+  int ApplyVectorPatternTextures(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a);
+
   // ---- Fill path (owned by the region fill engine) ----
   // Answer > 0 with the points at m_pResult and their count; otherwise no points.
   int RunFill(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
@@ -558,6 +609,12 @@ class CRegionKernel {
   int m_nInnerRuns = 0;
   int m_nBitmapPatterns = 0;
   int m_nVectorPatterns = 0;
+  tagCEED_POINT* m_pTextureSeq = nullptr;
+  int m_nTextureSeq = 0;
+  tagCEED_POINT* m_pRunSeq = nullptr;
+  int m_nRunSeq = 0;
+  tagCEED_POINT* m_pPatternSeq = nullptr;
+  int m_nPatternSeq = 0;
 
   tagPOINT* m_pResult = nullptr;
   BYTE* m_pBlock = nullptr;
