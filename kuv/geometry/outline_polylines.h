@@ -1,0 +1,17 @@
+// Control-point outlines converted into plain polylines, piece by piece by point kind.
+#pragma once
+
+#include "kuv/geometry/design_point.h"
+#include "platform/base/types.h"
+
+namespace kuv {
+
+// Appends the polyline of the path (never emptying `out`). Straight pieces (kinds 0, 6, 12, 16) bring both their
+// ends, so inner vertices appear twice; a spline run after one is expanded as a smooth curve; Bezier groups
+// (kinds 1, 2) are flattened at `tolerance`; three-point arcs (kind 4) at a fixed precision, their points carrying
+// the bytes of the arc's start; an ellipse (kind 8) is the whole rest of the path; a four-point segment (kind 13)
+// takes the point before it and is flattened at 0.4. Other kinds add nothing. With `closed` set a piece that runs
+// past the tail ends at the head (and the walk ends there); without it such a piece ends the walk.
+void OutlineToPolyline(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed);
+
+}  // namespace kuv

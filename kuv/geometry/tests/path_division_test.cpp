@@ -1,0 +1,114 @@
+#include "kuv/geometry/path_division.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "geometry_test_util.h"
+
+namespace kuv {
+namespace {
+
+using test::Polyline;
+
+// The x values of the points after the first of a division along the x axis.
+std::vector<double> StepsAlong(const DesignPointList& path, double step, int count, BYTE mode) {
+  DesignPointList out;
+  DividePathByLengthEx(path, out, step, count, mode);
+  std::vector<double> xs;
+  EXPECT_FALSE(out.IsEmpty());
+  if (out.IsEmpty()) return xs;
+  EXPECT_EQ(out.GetHead().x, path.GetHead().x);
+  POSITION pos = out.GetHeadPosition();
+  out.GetNext(pos);
+  while (pos != nullptr) xs.push_back(out.GetNext(pos).x);
+  return xs;
+}
+
+void ExpectSteps(const std::vector<double>& actual, const std::vector<double>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << i;
+}
+
+TEST(DividePathByLengthEx, ChoosesStepsByMode) {
+  const DesignPointList line = Polyline({{0, 0}, {10, 0}});
+  struct Case {
+    double step;
+    int count;
+    BYTE mode;
+    std::vector<double> steps;
+  };
+  const Case cases[] = {
+      {3, 0, 0, {2.5, 5, 7.5, 10}},
+      {3, 0, 5, {10.0 / 3, 20.0 / 3, 10}},
+      {3, 0, 6, {3, 6, 9}},
+      {3, 0, 7, {3, 6, 9, 10}},
+      {4, 0, 0, {10.0 / 3, 20.0 / 3, 10}},
+      {4, 0, 10, {10.0 / 3, 20.0 / 3, 10}},  // floor(2.5 + 0.6667) = 3 steps
+      {4, 0, 1, {5, 10}},                     // other modes truncate
+      {3, 0, 9, {3, 6, 9, 10}},
+      {3, 4, 6, {2.5, 5, 7.5, 10}},  // a count of 3 or more wins
+      {3, 2, 11, {5, 10}},
+      {3, 0, 11, {10}},
+      {15, 0, 5, {}},
+      {15, 0, 6, {}},
+      {15, 0, 7, {10}},
+      {15, 0, 8, {10}},
+      {15, 0, 9, {10, 10}},   // past the end, then the last point again
+      {40, 0, 10, {10}},      // no whole step: the end alone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << " count " << c.count << " mode " << int(c.mode));
+    ExpectSteps(StepsAlong(line, c.step, c.count, c.mode), c.steps);
+  }
+}
+
+TEST(DividePathByLengthEx, FollowsCornersAndLandsOnVertices) {
+  DesignPointList path = Polyline({{0, 0}, {6, 0}, {6, 4}});
+  DesignPointList out;
+  DividePathByLengthEx(path, out, 2, 0, 10);
+  ASSERT_EQ(out.GetCount(), 6);
+  POSITION pos = out.GetHeadPosition();
+  const double expected[6][2] = {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {6, 2}, {6, 4}};
+  for (const auto& e : expected) {
+    const tagsu_dPOINT& p = out.GetNext(pos);
+    EXPECT_NEAR(p.x, e[0], 1e-9);
+    EXPECT_NEAR(p.y, e[1], 1e-9);
+  }
+}
+
+TEST(DividePathByLengthEx, KeepsTheFirstPointWholeAndGivesNewPointsNoBytes) {
+  DesignPointList path;
+  path.AddTail(test::Pt(0, 0, 6, 1));
+  path.AddTail(test::Pt(10, 0, 6, 1));
+  DesignPointList out;
+  DividePathByLengthEx(path, out, 5, 0, 7);
+  ASSERT_EQ(out.GetCount(), 3);
+  EXPECT_EQ(out.GetHead().kind, 6);
+  EXPECT_EQ(out.GetHead().mark, 1);
+  EXPECT_EQ(out.GetTail().kind, 0);
+  EXPECT_EQ(out.GetTail().mark, 0);
+}
+
+TEST(DividePathByLengthEx, DegeneratePathsAndSteps) {
+  DesignPointList empty, out;
+  DividePathByLengthEx(empty, out, 1, 0, 10);
+  EXPECT_TRUE(out.IsEmpty());
+
+  DividePathByLengthEx(Polyline({{3, 3}}), out, 1, 0, 10);
+  EXPECT_EQ(out.GetCount(), 1);
+
+  out.RemoveAll();
+  DividePathByLengthEx(Polyline({{3, 3}, {3, 3}}), out, 1, 0, 9);
+  EXPECT_EQ(out.GetCount(), 1);
+
+  // A step that is not positive divides nothing.
+  for (double step : {0.0, -2.0}) {
+    out.RemoveAll();
+    DividePathByLengthEx(Polyline({{0, 0}, {10, 0}}), out, step, 0, 10);
+    EXPECT_EQ(out.GetCount(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace kuv
