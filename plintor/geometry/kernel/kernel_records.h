@@ -6,6 +6,7 @@
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
+#include "plintor/base/density_step.h"
 
 namespace plintor {
 
@@ -43,12 +44,6 @@ struct tagKERNEL_CURVE {
   // object in the stitch object's outline list.
   const void* pOverlayRef;
   BYTE overlayData[52];  // laid out by the overlay code
-};
-
-// One row of a density table; rows sorted by increasing width.
-struct tagDENSITY_STEP {
-  double dWidth;    // rung length
-  double dSpacing;  // distance between consecutive stitch pairs at that width
 };
 
 // A direction line drawn across the column, with the input node indices between which it meets each rail.

@@ -26,6 +26,8 @@ class CObList;
 
 namespace plintor {
 
+class CSatin;
+
 // Exit codes of a run.
 constexpr int KERNEL_EXIT_BOTTOM = 1;   // bottom side of the arena full; also missing rails or a failed pass
 constexpr int KERNEL_EXIT_TOP = 2;      // top side of the arena full
@@ -89,6 +91,14 @@ class CRegionKernel {
 
   void ResetState();
   void SetDefaults();
+  // Prepares the kernel for a satin or edge-satin column: inputs from its outlines (a text word's outlines, when
+  // given, replace the main outlines, ends and direction lines), parameters from its settings, and the pool's
+  // free space as the working block. Pool overflow leaves through the pool's abort.
+  CRegionKernel& SetupFromSatin(CSatin& satin, CWorkMemPool& pool, CObList* wordOutlines = nullptr);
+  // Collects the kernel inputs of an outline list into the pool: curves (in reverse order of collection) and
+  // their points, and the start point, end point and direction lines of `para`.
+  static void CollectInputs(CObList* outlines, CObList* wordOutlines, CWorkMemPool& pool, tagKERNEL_PARA& para,
+                            tagKERNEL_CURVE*& curves, int& curveCount, tagCEED_POINT*& points, int& pointCount);
   // Copies the job's block into the engine with its clamps and defaults.
   void Setup(const tagKERNEL_PARA& para);
   // Multiplies every length by 10^decimals * factor (decimals <= 0 count as 10^0).
