@@ -1,8 +1,6 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
 
-#include "kuv/geometry/bezier_segment_flattening.h"
-#include "kuv/geometry/curve_construction.h"
 #include "kuv/geometry/path_flattening.h"
 #include "kuv/geometry/spline_runs.h"
 
@@ -17,17 +15,8 @@ void ExpandPathToPoints(POSITION& position, const DesignPointList& path, DesignP
   while (position != nullptr && path.GetAt(position).kind == runKind) path.GetNext(position);
 }
 
-// Stand-in: an empty list.
-POSITION EllipseToBezierPath(DesignPointList& list, const tagsu_dPOINT&, const tagsu_dPOINT&, const tagsu_dPOINT&) {
-  list.RemoveAll();
-  return nullptr;
-}
-
 // Stand-in: appends nothing.
 void FlattenBezierPath(const DesignPointList&, double, DesignPointList&) {}
-
-// Stand-in: appends nothing.
-void FlattenBezierSegment(const DesignPointList&, double, DesignPointList&) {}
 
 }  // namespace kuv
 
