@@ -6,37 +6,15 @@
 #include <vector>
 
 #include "platform/io/archive.h"
+#include "platform/testkit/archive_bytes.h"
 
 namespace plintor {
 namespace {
 
 using Bytes = std::vector<BYTE>;
 
-template <class Store>
-Bytes Stored(Store store) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store);
-    store(ar);
-    ar.Close();
-  }
-  Bytes bytes(std::size_t(file.GetLength()));
-  file.SeekToBegin();
-  if (!bytes.empty()) file.Read(bytes.data(), UINT(bytes.size()));
-  return bytes;
-}
-
-// Loads from `bytes` and answers how many of them were consumed.
-template <class Load>
-std::size_t Loaded(const Bytes& bytes, Load load) {
-  CMemFile file;
-  file.Write(bytes.data(), UINT(bytes.size()));
-  file.SeekToBegin();
-  CArchive ar(&file, CArchive::load);
-  load(ar);
-  ar.Flush();
-  return std::size_t(file.GetPosition());
-}
+using plat::test::Loaded;
+using plat::test::Stored;
 
 template <class V>
 V At(const Bytes& bytes, std::size_t offset) {
