@@ -24,4 +24,11 @@ int CRegionKernel::ThreadStrokesThroughPattern(void*) {
 // Stand-in: the sequence stays as it is.
 int CRegionKernel::ApplyVectorPatternTextures(tagCEED_POINT*, tagKERNEL_CURVE*, int, int a) { return a; }
 
+// Stand-in: every background kind is laid as "no background", the plain travel around the column.
+void CRegionKernel::BuildColumnBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
+  ResetColumnPieces();
+  BuildRouteParts(plan, background);
+  if (m_bSwapRails) SwapRails();
+}
+
 }  // namespace plintor

@@ -509,6 +509,126 @@ class CRegionKernel {
   int RunFill(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
               int* count, double step);
 
+  // ---- Construction, inputs and the run entry ----
+
+  // Mode KERNEL_MEM_OWN: stores the inputs, copies the block and allocates an own working block of
+  // KERNEL_OWN_BLOCK_SIZE bytes. Failing that allocation throws CMemoryException.
+  CRegionKernel(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, const tagKERNEL_PARA* para);
+  // Stores the inputs and copies the block; the working block stays as it is.
+  void SetInput(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, const tagKERNEL_PARA* para);
+  // The same, then the caller's working block: the results end up at its start.
+  void SetInputAndBlock(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, const tagKERNEL_PARA* para,
+                        BYTE* block, int blockSize);
+  // The column (or, with m_bFillMode, the fill path) over the stored inputs: m_pResult with its count, or null
+  // and 0.
+  tagPOINT* Run(int* count);
+
+  // The kind switches of the generators that own them. The stereo switch answers the new value, the others
+  // (and the repeat count) the old one.
+  int SetStereoMode(int on);
+  int SetECharMode(int on);
+  int SetJumpSatMode(int on);
+  int SetHelixMode(int on);
+  int SetRepeatCount(int passes);
+  void SetUnitFields(double scale, double factor);
+
+  // Defaults of the sub-records a job's kind leaves unset; the kernel itself is not touched.
+  static void ClearCapPara(tagCAP_PARA* cap);          // every byte 0
+  static void DefaultRunPara(tagKERNEL_RUN_PARA* run);  // kind 0, the three lengths 10.0
+  static void ClearExtraPara(tagKERNEL_EXTRA_PARA* extra);  // variation off; the other members kept
+
+  // ---- Column drivers ----
+  // One pipeline: rails, stitch pairs, entry and exit, variation, needle sequence, overlays, corners, assembly;
+  // the drivers differ in their inputs and finishing. Each catches the run's exit: m_nExitCode and m_szMessage
+  // tell why nothing came back.
+
+  // count in: wanted intervals (0: by the step); out: result points at m_pResult. 1, or -1 for unusable
+  // arguments (count left alone) and failed runs (count 0).
+  int RunColumn(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
+                int* count, double step);
+  // The variants read the stored inputs, block, m_nStitchPairs and m_dStep; null with count 0 on failure.
+  // Stereo and jump satin mark their points 0 on stroke ends and travel points, 1 elsewhere.
+  tagCEED_POINT* RunStereo(int* count);
+  // The prong interval also becomes m_nPairMultiple.
+  tagPOINT* RunEChar(int* count, int unused1, int unused2, int prongEvery, double longestStitch);
+  tagCEED_POINT* RunJumpSat(int* count, double longestStitch);
+  tagPOINT* RunHelix(int* count);
+
+  // The four overlay counters and m_bHasOverlays from the input curves.
+  void CountOverlays(const tagKERNEL_CURVE* curves, int count);
+  // Even breaking of long stitches, then the 0/1 marks. Answer: the new count of m_pOutPoints.
+  int FinishStereoPoints(int count, double minLen, double maxLen);
+  int FinishJumpPoints(int count, double minLen, double maxLen, double maxStitch);
+  // Drops points too close to the last kept one or to the next stroke end, then splits stitches longer than
+  // min(maxStitch, maxLen) into equal pieces of at most maxStitch.
+  int ThinAndSplitStitches(int count, double minLen, double maxLen, double maxStitch);
+  // Prongs of the E-character: out along each stroke and back, then every second stroke end along the spine
+  // until prongEvery strokes have been passed.
+  int BuildEProngs(int count, int prongEvery);
+
+  // ---- Column plan: entry, exit and the exchange of the rails ----
+  // Other parts of the library know PlanColumnEntry as LinkEntryExit and BuildColumnBackground as LinkRunPath.
+  // A, B are m_pStitchA, m_pStitchB with m_nStitchPairs rungs; the pieces are the route outputs (m_pLeadIn,
+  // m_pMidRun, m_pLeadOut ...).
+
+  // Fills plan (normally m_entryExit) from its ptEntry and ptExit: not split when the column is entered at A[0]
+  // and left at B[n-1]; otherwise the nearest rungs, feet and exit segment. An entry nearer to rail B (or as
+  // near) exchanges the rails, so that the entry always lies on rail A.
+  void PlanColumnEntry(tagCOLUMN_ROUTE& plan);
+  // Index of the rail point nearest to (x, y), the lower one on ties, with its distance; -1 without points.
+  static int NearestRailPoint(int x, int y, const tagPOINT* rail, int count, double& distance);
+  // Foot of (px, py) on the segment into (fx, fy), held to the segment's ends (by x, by y when it is
+  // vertical); answers the distance from the point to the foot.
+  static double ProjectToSegment(int px, int py, int x1, int y1, int x2, int y2, int& fx, int& fy);
+  // Exchanges A and B and their lengths, and the per-side variation settings of m_extraPara (mode, group and
+  // fractions of each side) unless m_bKeepSideSettings is set or the variation works by rail ratio.
+  void SwapRails();
+  // The background of the column and the travel around it in the route outputs; the rails exchanged at the
+  // end when m_bSwapRails is set.
+  void BuildColumnBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  // The shared end of a background's split case: the exit side (exchanged first with swapExit), the entry
+  // re-planned at the column start, the middle run and the lead-out.
+  void FinishEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background, int swapExit);
+
+  // ---- Column assembly ----
+  // [AssembleColumn] Splices lead-in, first part, middle run, second part and lead-out around the column's
+  // needle sequence, which must be the last thing at the arena bottom; travel points get NEEDLE_MARK_TRAVEL.
+  // Answers the new count (unchanged when there are no pieces); the bottom mark ends behind the sequence.
+  int AssembleColumnStitches(tagCEED_POINT* list, int count);
+  // Index of one end of a rung (side 0 the end reached first); rungs in the second half are counted from the
+  // end of the list.
+  int FindRungEnd(const tagCEED_POINT* list, int count, int rung, int side) const;
+  // count - 1 when the marks run out.
+  static int FindRungEndForward(const tagCEED_POINT* list, int count, int rung, int side);
+  // rung counts from the last one; flip exchanges the sides. 0 when the marks run out.
+  static int FindRungEndBackward(const tagCEED_POINT* list, int count, int rung, int side, int flip);
+  // list[from..to] appended at the arena bottom (backwards when from > to); keepRungs walks rung by rung and
+  // keeps each rung's own direction. Answer: the points appended.
+  int CopyStitchRange(const tagCEED_POINT* list, int count, int from, int to, int keepRungs);
+  int CopyStitchRangeAlternate(const tagCEED_POINT* list, int count, int from, int to, int keepRungs);
+  // Moves p or q onto the nearest of a and b (by index). Always 1.
+  static int ChooseSplitEnds(int a, int b, int& p, int& q);
+
+  // ---- Run repetition and rail variation ----
+
+  // Sews the path `passes` times, rewritten in place at the arena bottom (points must be the last thing there);
+  // answers the new count.
+  int RepeatPath(tagPOINT* points, int count, int passes);
+  // Short stitches on the shorter rail or rough edges, by m_extraPara; rewrites a and/or b and sets m_bVaried.
+  void VaryRails(tagPOINT* a, tagPOINT* b, int pairs, double lenA, double lenB);
+  // The ratio rule section by section, with rail A's settings; the group pattern carries over boundaries.
+  void VaryRailsBySection(tagPOINT* a, tagPOINT* b, int pairs, const int* sectionPairs, int boundaries);
+  // The new points of one rail (side 0 A, 1 B) at the arena bottom, first and last unmoved; null when
+  // pairs < 1. range: A's lower and upper fraction, then B's. chain: measure from the last new point.
+  tagPOINT* VaryRailRandom(const tagPOINT* a, const tagPOINT* b, int pairs, int side, const double range[4],
+                           double variation, int chain);
+  // groups (A's, B's): moved points before one is left in place.
+  tagPOINT* VaryRailRandomGrouped(const tagPOINT* a, const tagPOINT* b, int pairs, int side, const double range[4],
+                                  double variation, int chain, const int groups[2]);
+  // The k-th moved point of a group takes the side's k-th fraction.
+  tagPOINT* VaryRailTable(const tagPOINT* a, const tagPOINT* b, int pairs, int side, const double* fracA,
+                          const double* fracB, int chain, const int groups[2]);
+
   // ---- Fields ----
   // Older names some callers use, in brackets: m_pStitchA, m_pStitchB, m_nStitchPairs [m_pRailA, m_pRailB,
   // m_nRungs: the stitch pairs, not this class's rail chains]; m_dLenA, m_dLenB [m_dRailLenA, m_dRailLenB];
@@ -659,6 +779,11 @@ class CRegionKernel {
   int m_nArenaSize = 0;
   BYTE* m_pHigh = nullptr;
   char m_szMessage[KERNEL_MESSAGE_SIZE] = {};
+
+  // ---- Column plan settings and the variation's random state ----
+  int m_bLengthTurn = 0;        // a travelling start turns towards the longer part of rail A's chain
+  int m_bKeepSideSettings = 0;  // SwapRails leaves the per-side variation settings where they are
+  double m_dRandomState = 0;    // the variation's 16-bit sequence, seeded from the rail lengths
 
  private:
   [[noreturn]] void ArenaFull(int code, const void* first, const void* second);
