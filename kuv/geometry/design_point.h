@@ -61,6 +61,25 @@ inline void SetPointFlagWord(tagsu_dPOINT& p, WORD word) {
 using DesignPointList = CList<tagsu_dPOINT, tagsu_dPOINT>;
 using DesignPointArray = CArray<tagsu_dPOINT, tagsu_dPOINT>;
 
+// The value of a calculation point that carries no stitch direction.
+inline constexpr double kCalValueUnset = -1000.0;
+
+// A calculation point of the running stitch: a design point's coordinates and bytes, one more byte, and a value
+// (the direction in degrees of the stitch that ends here, where the division records one).
+struct tagsu_dPOINT_Cal {
+  double x = 0;
+  double y = 0;
+  BYTE mark = 0;
+  BYTE kind = 0;
+  BYTE extra = 0;
+  BYTE extra2 = 0;
+  BYTE unused[4] = {};  // never read
+  double value = kCalValueUnset;
+};
+static_assert(sizeof(tagsu_dPOINT_Cal) == 32 && std::is_trivially_copyable_v<tagsu_dPOINT_Cal>);
+
+using CalPointList = CList<tagsu_dPOINT_Cal, tagsu_dPOINT_Cal>;
+
 // A double bounding box: the minimum corner, the maximum corner and their centre, each in a design point slot.
 // The all-zero box stands for a box not yet started (the empty-box rule is IsBoxEmpty).
 struct tagsu_dBOX {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "kuv/geometry/design_point.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/sequin.h"
@@ -24,6 +25,19 @@ struct tagDocEditState {
   std::unique_ptr<tagCustomValueList> m_pCustomShape4;         // current tatami pattern values
   std::unique_ptr<tagSequinFormTable> m_pParmTable;            // the document's sequin form table
   std::unique_ptr<tagStitchParmDefaultTable> m_pDocDefaults;   // the document's default table
+
+  // --- View and point editing ---
+  double m_dZoom = 1.0;        // screen pixels per design unit; the document sets its start value
+  tagsu_dPOINT m_ptCursor;     // the cursor in design units, set by the view before it routes an event
+  INT m_nToolMode = 0;         // the tool in use
+  INT m_nCurPointIndex = -1;   // the control point under work, -1 for none
+  tagsu_dPOINT m_ptEditPoint;  // where the control point being edited goes
+  INT m_nEditPointIndex = -1;  // the index of that control point
+  double m_dDragOffsetX = 0;   // the current drag, cursor minus where it started
+  double m_dDragOffsetY = 0;
+  BYTE m_bPickShapes = 0;      // basic shapes may be picked
+  BYTE m_bPickPictures = 0;    // pictures may be picked
+  DesignPointList m_CutPath;   // the path of the finished cutting tool
 };
 
 }  // namespace kuv
