@@ -76,11 +76,6 @@ void EllipseArcHandles(const tagxypoint& start, const tagxypoint& apex, const ta
   out[3] = Towards(end, endCorner, kBezierKappa * Distance(end, endCorner));
 }
 
-double GetTriangleAngle(double a, double b, double c) {
-  if (a < kPlanarEpsilon || b < kPlanarEpsilon) return 0;
-  return std::acos(std::clamp((a * a + b * b - c * c) / (2 * a * b), -1.0, 1.0));
-}
-
 void ThreePointCurveHandles(const tagxypoint& p, const tagxypoint& n, std::span<tagxypoint, 4> out,
                             const tagxypoint& q, const tagxypoint* r) {
   const double qp = Distance(q, p), pn = Distance(p, n);

@@ -23,9 +23,6 @@ BYTE FindBezierParameter(std::span<const tagxypoint, 4> segment, const tagxypoin
 void EllipseArcHandles(const tagxypoint& start, const tagxypoint& apex, const tagxypoint& end,
                        std::span<tagxypoint, 4> out);
 
-// Interior angle opposite the side c of a triangle with sides a, b, c (0 for a degenerate triangle).
-double GetTriangleAngle(double a, double b, double c);
-
 // Control points of the segments Q-P and P-N of a smooth curve through R (optional), Q, P, N: H0 (at Q), H1 (at P),
 // H2 (at P), H3 (at N); one tangent at P. With R the handles at Q and P follow the turn at Q as well.
 void ThreePointCurveHandles(const tagxypoint& p, const tagxypoint& n, std::span<tagxypoint, 4> out,

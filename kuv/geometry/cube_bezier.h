@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/list.h"
 #include "platform/base/types.h"
+#include "platform/io/wire.h"
 
 namespace kuv {
 
@@ -15,6 +17,9 @@ struct dBPoint {
   std::int32_t flag = 0;
   bool operator==(const dBPoint&) const = default;
 };
+
+// Archives as the count, then 24 bytes per point: x, y, the flag and four bytes without meaning.
+using dBPointList = CList<dBPoint, dBPoint>;
 
 // Distance of P from the line through A and B; -1 when A and B coincide.
 double DistanceToChord(const dBPoint& a, const dBPoint& b, const dBPoint& p);
@@ -41,3 +46,8 @@ class CubeBezier {
 };
 
 }  // namespace kuv
+
+template <>
+struct plat::WireTraits<kuv::dBPoint>
+    : plat::wire::Layout<kuv::dBPoint, 24, plat::wire::Field<&kuv::dBPoint::x, 0>, plat::wire::Field<&kuv::dBPoint::y, 8>,
+                         plat::wire::Field<&kuv::dBPoint::flag, 16>, plat::wire::Pad<20, 4>> {};

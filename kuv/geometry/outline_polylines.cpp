@@ -2,7 +2,9 @@
 
 #include "kuv/formats/arc_points.h"
 #include "kuv/geometry/bezier_segment_flattening.h"
+#include "kuv/geometry/control_point_walk.h"
 #include "kuv/geometry/curve_construction.h"
+#include "kuv/geometry/path_division.h"
 #include "kuv/geometry/path_flattening.h"
 #include "kuv/geometry/spline_runs.h"
 
@@ -11,117 +13,82 @@ namespace kuv {
 namespace {
 
 constexpr double kSegmentTolerance = 0.4;
+constexpr double kDenseStep = 0.1;
+constexpr BYTE kDenseDivisionMode = 9;  // whole steps, then the end unless the last step ended on it
 
-// The point after `from` as the end of a piece: the next node, or on a closed path the head once the tail is
-// passed (then `atClosing` is set). False when the piece cannot be completed.
-bool PieceEnd(const DesignPointList& path, POSITION from, BYTE closed, POSITION& end, bool& atClosing) {
-  POSITION next = from;
-  path.GetNext(next);
-  atClosing = false;
-  if (next != nullptr) {
-    end = next;
-    return true;
-  }
-  if (!closed) return false;
-  end = path.GetHeadPosition();
-  atClosing = true;
-  return true;
+enum class Form { kPlain, kJoined, kDense };
+
+DesignPointList ListOf(const ControlPiece& piece) {
+  DesignPointList list;
+  for (int i = 0; i < piece.count; ++i) list.AddTail(*piece.points[i]);
+  return list;
 }
 
-POSITION After(const DesignPointList& path, POSITION pos) {
-  path.GetNext(pos);
-  return pos;
+void Walk(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed, Form form) {
+  // The joined form builds each piece apart, so that its first point can replace the last one written.
+  DesignPointList scratch;
+  DesignPointList& target = form == Form::kJoined ? scratch : out;
+  POSITION pos = path.GetHeadPosition();
+  while (pos != nullptr) {
+    ControlPiece piece;
+    if (!ReadControlPiece(path, pos, closed, piece)) return;
+    scratch.RemoveAll();
+    pos = piece.resume;
+    switch (piece.type) {
+      case ControlPieceType::kStraight:
+        if (StartsSplineRun(piece)) {
+          POSITION run = piece.after;
+          ExpandPathToPoints(run, path, target, *piece.points[0], nullptr, 0, closed, 0, nullptr, nullptr,
+                             piece.points[1]->kind == kPointSpline2 ? 1 : 0, 0.0);
+          pos = run;
+        } else if (form == Form::kDense) {
+          DividePathByLengthEx(ListOf(piece), target, kDenseStep, 0, kDenseDivisionMode);
+        } else {
+          target.AddTail(*piece.points[0]);
+          target.AddTail(*piece.points[1]);
+        }
+        break;
+      case ControlPieceType::kCubic:
+        FlattenBezierPath(ListOf(piece), tolerance, target);
+        break;
+      case ControlPieceType::kArc:
+        FlattenQuadraticBezier(*piece.points[0], *piece.points[1], *piece.points[2], target, *piece.points[0]);
+        break;
+      case ControlPieceType::kEllipse: {
+        if (form == Form::kJoined) {
+          pos = piece.after;  // no piece of its own here
+          break;
+        }
+        DesignPointList ellipse;
+        EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
+        Walk(ellipse, out, tolerance, 0, form);
+        return;
+      }
+      case ControlPieceType::kSegment:
+        FlattenBezierSegment(ListOf(piece), kSegmentTolerance, target);
+        break;
+      case ControlPieceType::kNone:
+        break;
+    }
+    if (form == Form::kJoined && !scratch.IsEmpty()) {
+      if (!out.IsEmpty()) out.RemoveTail();
+      out.AddTail(&scratch);
+    }
+  }
 }
 
 }  // namespace
 
 void OutlineToPolyline(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed) {
-  POSITION pos = path.GetHeadPosition();
-  while (pos != nullptr) {
-    const tagsu_dPOINT& p = path.GetAt(pos);
-    const POSITION n = After(path, pos);
-    switch (p.kind) {
-      case kPointLine:
-      case kPointLineFar:
-      case kPointSpline:
-      case kPointSpline2: {
-        POSITION e;
-        bool atClosing;
-        if (!PieceEnd(path, pos, closed, e, atClosing)) return;
-        const tagsu_dPOINT& end = path.GetAt(e);
-        if (end.kind == kPointSpline || end.kind == kPointSpline2) {
-          // The run starts at the next node; at the closing point there is none left to gather.
-          POSITION run = n;
-          ExpandPathToPoints(run, path, out, p, nullptr, 0, closed, 0, nullptr, nullptr,
-                             end.kind == kPointSpline2 ? 1 : 0, 0.0);
-          pos = run;
-        } else {
-          out.AddTail(p);
-          out.AddTail(end);
-          pos = n;
-        }
-        break;
-      }
-      case kPointBezier:
-      case kPointBezierInRun: {
-        if (n == nullptr) return;
-        const POSITION n2 = After(path, n);
-        if (n2 == nullptr) return;
-        POSITION e;
-        bool atClosing;
-        if (!PieceEnd(path, n2, closed, e, atClosing)) return;
-        DesignPointList chain;
-        chain.AddTail(p);
-        chain.AddTail(path.GetAt(n));
-        chain.AddTail(path.GetAt(n2));
-        chain.AddTail(path.GetAt(e));
-        FlattenBezierPath(chain, tolerance, out);
-        if (atClosing) return;
-        pos = e;
-        break;
-      }
-      case kPointArcStart: {
-        if (n == nullptr) return;
-        POSITION e;
-        bool atClosing;
-        if (!PieceEnd(path, n, closed, e, atClosing)) return;
-        FlattenQuadraticBezier(p, path.GetAt(n), path.GetAt(e), out, p);
-        if (atClosing) return;
-        pos = e;
-        break;
-      }
-      case kPointEllipse: {
-        if (n == nullptr) return;
-        POSITION e;
-        bool atClosing;
-        if (!PieceEnd(path, n, closed, e, atClosing)) return;
-        DesignPointList ellipse;
-        EllipseToBezierPath(ellipse, p, path.GetAt(n), path.GetAt(e));
-        OutlineToPolyline(ellipse, out, tolerance, 0);
-        return;
-      }
-      case kPointCurveLeadIn: {
-        if (n == nullptr) return;
-        POSITION e;
-        bool atClosing;
-        if (!PieceEnd(path, n, closed, e, atClosing)) return;
-        DesignPointList segment;
-        POSITION before = pos;
-        path.GetPrev(before);
-        if (before != nullptr) segment.AddTail(path.GetAt(before));
-        segment.AddTail(p);
-        segment.AddTail(path.GetAt(n));
-        segment.AddTail(path.GetAt(e));
-        FlattenBezierSegment(segment, kSegmentTolerance, out);
-        if (atClosing) return;
-        pos = After(path, e);
-        break;
-      }
-      default:
-        pos = n;
-        break;
-    }
-  }
+  Walk(path, out, tolerance, closed, Form::kPlain);
+}
+
+void OutlineToPolylineJoined(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed) {
+  Walk(path, out, tolerance, closed, Form::kJoined);
+}
+
+void OutlineToDensePolyline(const DesignPointList& path, DesignPointList& out, BYTE closed, double tolerance) {
+  Walk(path, out, tolerance, closed, Form::kDense);
 }
 
 }  // namespace kuv

@@ -106,6 +106,15 @@ CircleRecord GetCircleThroughThreePoints(double x1, double y1, double x2, double
   return {centre.x, centre.y, GetDistance(centre.x, centre.y, x1, y1)};
 }
 
+double GetSegmentAngle(double x1, double y1, double x2, double y2) {
+  if (std::fabs(x1 - x2) < kPlanarEpsilon && std::fabs(y1 - y2) < kPlanarEpsilon) return -1;
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  if (dx == 0) return dy > 0 ? kHalfPi : kThreeHalfPi;
+  if (dx > 0) return dy >= 0 ? std::atan(dy / dx) : std::atan(dy / dx) + kTwoPi;
+  return std::atan(dy / dx) + kPi;
+}
+
 double GetVectorAngleAcos(double x1, double y1, double x2, double y2) {
   const double length = GetDistance(x1, y1, x2, y2);
   if (length < kPlanarEpsilon) return 0;
@@ -135,6 +144,74 @@ double GetAngleBetweenRays(double ox, double oy, double ax, double ay, double bx
   return angle;
 }
 
+double GetTriangleAngle(double a, double b, double c) {
+  if (std::fabs(a) < kPlanarEpsilon || std::fabs(b) < kPlanarEpsilon) return 1e-6;
+  double k = (a * a + b * b - c * c) / (2 * a * b);
+  if (k > 1) k = 1;
+  if (k < -1) k = -1;
+  return std::acos(k);
+}
+
+double InterpolateAngle(double a1, double a2, double t, int direction) {
+  if (direction == 0) {
+    if (a1 < a2) a1 += kTwoPi;
+    return a2 + (a1 - a2) * t;
+  }
+  if (direction == 1) {
+    if (a2 < a1) a2 += kTwoPi;
+    return a1 + (a2 - a1) * t;
+  }
+  return 0;
+}
+
+double GetAngleSweep(double a1, double a2, int direction) {
+  double sweep = 0;
+  if (direction == 0) {
+    sweep = a1 - a2;
+  } else if (direction == 1) {
+    sweep = a2 - a1;
+  } else {
+    return 0;
+  }
+  return sweep < 0 ? sweep + kTwoPi : sweep;
+}
+
+namespace {
+
+double ReducedAngle(double angle) {
+  if (!std::isfinite(angle)) return angle;
+  // Whole turns come off at once for angles so large that stepping would take too long.
+  if (std::fabs(angle) > 1e4 * kTwoPi) angle = std::fmod(angle, kTwoPi);
+  while (angle < 0) angle += kTwoPi;
+  while (angle > kTwoPi) angle -= kTwoPi;
+  return angle;
+}
+
+bool Near(double angle, double target) { return std::fabs(angle - target) < kPlanarEpsilon; }
+
+}  // namespace
+
+double SnappedCos(double angle) {
+  const double a = ReducedAngle(angle);
+  if (Near(a, 0)) return 1;
+  if (Near(a, kHalfPi) || Near(a, kThreeHalfPi)) return 0;
+  if (Near(a, kPi)) return -1;
+  return std::cos(a);
+}
+
+double SnappedSin(double angle) {
+  const double a = ReducedAngle(angle);
+  if (Near(a, 0) || Near(a, kPi) || Near(a, kTwoPi)) return 0;
+  if (Near(a, kHalfPi)) return 1;
+  if (Near(a, kThreeHalfPi)) return -1;
+  return std::sin(a);
+}
+
+int AreOnSameSideOfLine(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
+  const auto side = [&](double px, double py) { return (py - by) * (cx - bx) - (px - bx) * (cy - by); };
+  return side(ax, ay) * side(dx, dy) > 0 ? 1 : 0;
+}
+
 void RotatePointAboutCentre(double& x, double& y, double cx, double cy, double angle) {
   const double dx = x - cx;
   const double dy = y - cy;
@@ -143,6 +220,34 @@ void RotatePointAboutCentre(double& x, double& y, double cx, double cy, double a
   const double s = std::sin(t);
   x = cx + dx * c - dy * s;
   y = cy + dx * s + dy * c;
+}
+
+void RotatePointAwayFromSide(const tagxypoint& point, const tagxypoint& centre, const tagxypoint& reference,
+                             double angle, tagxypoint& out) {
+  const double dx = point.x - centre.x;
+  const double dy = point.y - centre.y;
+  const auto turned = [&](double a) {
+    return tagxypoint{centre.x + dx * std::cos(a) - dy * std::sin(a), centre.y + dx * std::sin(a) + dy * std::cos(a)};
+  };
+  const tagxypoint first = turned(angle);
+  const bool onReferenceSide =
+      AreOnSameSideOfLine(first.x, first.y, centre.x, centre.y, point.x, point.y, reference.x, reference.y) == 1;
+  out = onReferenceSide ? turned(kTwoPi - angle) : first;
+}
+
+void MirrorPointAboutLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                          double& outY) {
+  if (std::fabs(ax - bx) < kPlanarEpsilon) {
+    outX = 2 * ax - px;
+    outY = py;
+    return;
+  }
+  const double theta = GetVectorAngleAcos(ax, ay, bx, by);
+  const double intercept = (bx * ay - by * ax) / (bx - ax);
+  const double c = std::cos(2 * theta);
+  const double s = std::sin(2 * theta);
+  outX = px * c + (py - intercept) * s;
+  outY = px * s - (py - intercept) * c + intercept;
 }
 
 double RoundNearestHalfUp(double value) { return std::floor(value + 0.5); }

@@ -64,6 +64,8 @@ tagxypoint GetPerpendicularFoot(double px, double py, const LineEquation& line);
 // Centre and radius; collinear points (or P1 equal to P2 or P3) give centre (0, 0) and radius 1e100.
 CircleRecord GetCircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3);
 
+// Direction of P2 seen from P1 in [0, 2 pi) through the arc tangent; -1 for points closer than epsilon.
+double GetSegmentAngle(double x1, double y1, double x2, double y2);
 // Direction of P2 seen from P1 in [0, 2 pi] through the arc cosine; 0 for points closer than epsilon.
 double GetVectorAngleAcos(double x1, double y1, double x2, double y2);
 // 1 to 4 by the quadrant that starts (counter-clockwise) at the vector's axis; components below epsilon count as
@@ -77,11 +79,45 @@ double GetAngleBetweenRays(const O& vertex, const A& a, const B& b) {
   return GetAngleBetweenRays(vertex.x, vertex.y, a.x, a.y, b.x, b.y);
 }
 
+// The angle between sides a and b of a triangle whose third side is c (law of cosines, cosine clamped to [-1, 1]);
+// 1e-6 when a or b is shorter than epsilon.
+double GetTriangleAngle(double a, double b, double c);
+// Direction 1 runs counter-clockwise from a1 to a2 (a2 raised by 2 pi when below a1): a1 + (a2 - a1) t; direction
+// 0 runs counter-clockwise from a2 to a1: a2 + (a1 - a2) t. Any other direction gives 0.
+double InterpolateAngle(double a1, double a2, double t, int direction);
+// The counter-clockwise sweep in [0, 2 pi): from a1 to a2 for direction 1, from a2 to a1 for direction 0; else 0.
+double GetAngleSweep(double a1, double a2, int direction);
+// cos and sin that are exact within epsilon of the quarter turns (the angle is first brought into [0, 2 pi]).
+double SnappedCos(double angle);
+double SnappedSin(double angle);
+
+// 1 when A and D lie strictly on the same side of the line through B and C (a point on the line is on neither).
+int AreOnSameSideOfLine(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy);
+
 // Turns the point about the centre by minus the angle (a positive angle lowers its direction angle).
 void RotatePointAboutCentre(double& x, double& y, double cx, double cy, double angle);
 template <XYRecord P, XYRecord C>
 void RotatePointAboutCentre(P& point, const C& centre, double angle) {
   RotatePointAboutCentre(point.x, point.y, centre.x, centre.y, angle);
+}
+
+// P turned about C by +angle or by -angle: the one that does not lie on R's side of the line from C through P.
+void RotatePointAwayFromSide(const tagxypoint& point, const tagxypoint& centre, const tagxypoint& reference,
+                             double angle, tagxypoint& out);
+template <XYRecord P, XYRecord C, XYRecord R, XYRecord O>
+void RotatePointAwayFromSide(const P& point, const C& centre, const R& reference, double angle, O& out) {
+  tagxypoint result;
+  RotatePointAwayFromSide({point.x, point.y}, {centre.x, centre.y}, {reference.x, reference.y}, angle, result);
+  out.x = result.x;
+  out.y = result.y;
+}
+
+// The mirror image of P in the line through A and B; `out` must be a record other than P.
+void MirrorPointAboutLine(double px, double py, double ax, double ay, double bx, double by, double& outX,
+                          double& outY);
+template <XYRecord P, XYRecord A, XYRecord B, XYRecord O>
+void MirrorPointAboutLine(const P& point, const A& a, const B& b, O& out) {
+  MirrorPointAboutLine(point.x, point.y, a.x, a.y, b.x, b.y, out.x, out.y);
 }
 
 // floor(value + 0.5): 2.5 gives 3, -2.5 gives -2.

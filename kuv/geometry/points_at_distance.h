@@ -3,6 +3,7 @@
 
 #include "kuv/geometry/design_point.h"
 #include "kuv/geometry/planar_primitives.h"
+#include "platform/base/geometry.h"
 
 namespace kuv {
 
@@ -11,5 +12,11 @@ namespace kuv {
 // distance arrives in single precision.
 void PlacePointAtDistance(const tagxypoint& anchor, tagxypoint& point, float distance);
 void PlaceDPointAtDistance(const tagsu_dPOINT& anchor, tagsu_dPOINT& point, float distance);
+
+// The same on integer points, with exact axis tests; the result is rounded half away from zero.
+void PlaceIntPointAtDistance(CPoint& point, const CPoint& anchor, int distance);
+// The point at distance d from `start` in the direction of `target`, unrounded; coincident points give
+// (start.x + d, start.y). (The design-point form of this name, on doubles, is in design_distances.h.)
+void PointTowardsAtDistance(int distance, const CPoint& target, const CPoint& start, double& outX, double& outY);
 
 }  // namespace kuv

@@ -25,8 +25,13 @@ BYTE IsPointOnSegment(double x1, double y1, double x2, double y2, double px, dou
 
 BYTE DoSegmentsIntersect(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
                          double by2) {
-  if (OutsideRange(ax1, ax2, bx1, bx2) || OutsideRange(ay1, ay2, by1, by2)) return 0;
   tagxypoint meeting;
+  return GetSegmentIntersection(ax1, ay1, ax2, ay2, bx1, by1, bx2, by2, meeting);
+}
+
+BYTE GetSegmentIntersection(double ax1, double ay1, double ax2, double ay2, double bx1, double by1, double bx2,
+                            double by2, tagxypoint& meeting) {
+  if (OutsideRange(ax1, ax2, bx1, bx2) || OutsideRange(ay1, ay2, by1, by2)) return 0;
   if (SolveLineIntersection(GetLineCoefficients(ax1, ay1, ax2, ay2), GetLineCoefficients(bx1, by1, bx2, by2),
                             meeting) != 1) {
     return 0;

@@ -51,4 +51,50 @@ enum class StitchType : BYTE {
   CurveTatami = 20,
 };
 
+// The code each object class's constructor stores in CDrawObject::Kind; the tool objects and the link line keep 0.
+enum class ObjectKind : INT {
+  None = 0,
+  Ellipse = 1,
+  Rectangle = 2,
+  Polyline = 3,
+  RawStitch = 4,
+  CompoundFill = 5,
+  Text = 6,
+  OppositeEdge = 7,
+  Adjust = 8,
+  Picture = 9,
+  Inlay = 10,
+  Manual = 11,
+  CentreLine = 12,
+  Star = 14,
+  Branch = 15,
+  DoubleEdge = 16,
+  Combined = 17,
+};
+
+// The archive and selection code in CDrawObject::ObjType; tool objects carry negative codes.
+enum class ObjectType : INT {
+  RubberBand = -1,
+  Lasso = -2,
+  SelectionFrame = -3,
+  DirectLine = -4,  // and the ruler
+  None = 0,
+  Polyline = 1,
+  Ellipse = 2,
+  Rectangle = 3,
+  Picture = 4,
+  Combined = 5,
+  Text = 6,
+  Manual = 7,
+  Adjust = 8,
+  Branch = 9,
+  OppositeEdge = 10,
+  DoubleEdge = 11,
+  CentreLine = 12,
+  CompoundFill = 13,
+  Star = 14,
+  RawStitch = 16,
+  Inlay = 17,
+};
+
 }  // namespace kuv

@@ -21,3 +21,13 @@ void DrawObjectOutlineInView(tagDocEditState&, const DesignPointList&, BYTE, INT
 void DrawObjectOutlineAndPoints(tagDocEditState&, const DesignPointList&, BYTE, INT) {}
 
 }  // namespace kuv
+
+// --- moving marked stitches of an object ---
+#include "kuv/model/drawobject.h"
+
+namespace kuv {
+
+// Stand-in: draws nothing.
+void DrawMovedMarkedStitches(tagDocEditState&, CDrawObject&) {}
+
+}  // namespace kuv

@@ -79,5 +79,59 @@ TEST(FlattenBezierSegment, CurveEndsOnTheSegmentsEnds) {
   for (size_t i = 1; i < points.size(); ++i) EXPECT_LE(points[i].y, 100) << i;
 }
 
+TEST(CubeBezier, PointListArchiveForm) {
+  dBPointList list;
+  list.AddTail(dBPoint{1.5, -2, 7});
+  list.AddTail(dBPoint{0, 3, 0});
+  const plat::test::ByteVector bytes = test::Store(list);
+  ASSERT_EQ(bytes.size(), 2u + 2 * 24);  // a 16-bit count, then 24 bytes a point
+  EXPECT_EQ(bytes[0], 2);
+  EXPECT_EQ(bytes[2 + 16], 7);  // the flag follows x and y
+  dBPointList loaded;
+  test::Load(bytes, loaded);
+  ASSERT_EQ(loaded.GetCount(), 2);
+  EXPECT_EQ(loaded.GetHead(), (dBPoint{1.5, -2, 7}));
+}
+
+TEST(FlattenBezierSegment, MarkedFormMarksEveryPoint) {
+  DesignPointList out;
+  FlattenBezierSegmentMarked(test::Polyline({{0, 0}, {0, 100}, {100, 100}, {100, 0}}), out, 0.4);
+  ASSERT_GT(out.GetCount(), 4);
+  for (const tagsu_dPOINT& p : out) EXPECT_EQ(p.mark, 1);
+}
+
+TEST(IsPointNearBezierSegment, NearMeansStrictlyBelowTheLimit) {
+  const DesignPointList straight = test::Polyline({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+  EXPECT_EQ(IsPointNearBezierSegment(straight, 30, 2, 2.0), 0);  // exactly at the limit from the end
+  EXPECT_EQ(IsPointNearBezierSegment(straight, 30, 2, 2.0001), 1);
+  EXPECT_EQ(IsPointNearBezierSegment(straight, 15, 1.99, 2.0), 1);
+  EXPECT_EQ(IsPointNearBezierSegment(test::Polyline({{0, 0}, {10, 0}, {20, 0}}), 5, 0, 2.0), 0);
+}
+
+TEST(BuildSpiralCurve, TwelvePointsPerTurn) {
+  DesignPointList out;
+  out.AddTail(test::Pt(1, 1));
+  BuildSpiralCurve(0, 0, 0, out, 100, 100, 0, 0, 0);
+  EXPECT_TRUE(out.IsEmpty());
+
+  BuildSpiralCurve(0, 0, 1, out, 40, 30, 0, 0, 0);
+  const std::vector<tagsu_dPOINT> points = test::Items(out);
+  ASSERT_EQ(points.size(), 13u);
+  EXPECT_EQ(points[0].kind, kPointIgnored);
+  for (size_t i = 1; i < points.size(); ++i) EXPECT_EQ(points[i].kind, i % 3 == 0 ? 15 : kPointCurveLeadIn) << i;
+  // The centre, then one vertex on each half-axis per quarter, ending at the outer corner of the last quarter.
+  EXPECT_DOUBLE_EQ(points[0].x, 20);
+  EXPECT_DOUBLE_EQ(points[0].y, 10);
+  EXPECT_DOUBLE_EQ(points.back().x, 40);
+  EXPECT_DOUBLE_EQ(points.back().y, 10);
+
+  // With a given pitch the second corner is ignored.
+  DesignPointList pitched, other;
+  BuildSpiralCurve(0, 0, 2, pitched, 40, 30, 1, 1, 1);
+  BuildSpiralCurve(0, 0, 2, other, 5, 5, 1, 1, 1);
+  EXPECT_EQ(pitched.GetCount(), 25);
+  EXPECT_EQ(test::Items(pitched).back().x, test::Items(other).back().x);
+}
+
 }  // namespace
 }  // namespace kuv

@@ -88,5 +88,45 @@ TEST(OutlineToPolyline, AClosedArcEndsAtTheHead) {
   EXPECT_DOUBLE_EQ(out.GetTail().y, 0);
 }
 
+TEST(OutlineToPolylineJoined, SharedVerticesAreWrittenOnce) {
+  const DesignPointList path = Path({Pt(0, 0), Pt(10, 0), Pt(10, 5)});
+  DesignPointList open, closed;
+  OutlineToPolylineJoined(path, open, 0.4, 0);
+  EXPECT_EQ(XYs(open), (XYList{{0, 0}, {10, 0}, {10, 5}}));
+  OutlineToPolylineJoined(path, closed, 0.4, 1);
+  EXPECT_EQ(XYs(closed), (XYList{{0, 0}, {10, 0}, {10, 5}, {0, 0}}));
+}
+
+TEST(OutlineToPolyline, AnEllipseAtTheHeadIsConvertedAlone) {
+  const DesignPointList path =
+      Path({Pt(-10, 0, kPointEllipse), Pt(0, 5, kPointEllipseBox), Pt(10, 0), Pt(100, 100), Pt(200, 200)});
+  for (const bool dense : {false, true}) {
+    DesignPointList out;
+    if (dense) {
+      OutlineToDensePolyline(path, out, 0, 0.4);
+    } else {
+      OutlineToPolyline(path, out, 0.4, 0);
+    }
+    ASSERT_GT(out.GetCount(), 8) << dense;
+    for (const tagsu_dPOINT& p : out) {
+      EXPECT_LE(std::fabs(p.x), 10 + 1e-9) << dense;
+      EXPECT_LE(std::fabs(p.y), 5 + 1e-9) << dense;
+    }
+  }
+  // The joined form passes over the ellipse's two points and goes on with the third as a point of its own kind.
+  DesignPointList joined;
+  OutlineToPolylineJoined(path, joined, 0.4, 0);
+  EXPECT_EQ(XYs(joined), (XYList{{10, 0}, {100, 100}, {200, 200}}));
+}
+
+TEST(OutlineToDensePolyline, StraightPiecesAreDividedEveryTenth) {
+  DesignPointList out;
+  OutlineToDensePolyline(Path({Pt(0, 0), Pt(0.35, 0)}), out, 0, 0.4);
+  const XYList xy = XYs(out);
+  const std::vector<double> expected{0, 0.1, 0.2, 0.3, 0.35};
+  ASSERT_EQ(xy.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(xy[i].first, expected[i], 1e-12) << i;
+}
+
 }  // namespace
 }  // namespace kuv

@@ -110,5 +110,77 @@ TEST(DividePathByLengthEx, DegeneratePathsAndSteps) {
   }
 }
 
+std::vector<double> PatternXs(std::vector<double> pattern, double length) {
+  DesignPointList out;
+  DividePathByLengthPattern(Polyline({{0, 0}, {length, 0}}), pattern, out);
+  std::vector<double> xs;
+  for (const tagsu_dPOINT& p : out) xs.push_back(p.x);
+  return xs;
+}
+
+TEST(DividePathByLengthPattern, RepeatsThePatternWithBackSteps) {
+  ExpectSteps(PatternXs({3}, 100), {0, 30, 60, 90, 100});
+  ExpectSteps(PatternXs({3, -3}, 100), {0, 30, 0, 30, 60, 30, 60, 90, 60, 90, 100});
+  // -1, a leading negative entry and a second negative entry in a row add nothing.
+  ExpectSteps(PatternXs({-3, 3, -1, -3}, 100), {0, 30, 60, 90, 100});
+  // A line shorter than one step: its two ends.
+  ExpectSteps(PatternXs({3}, 20), {0, 20});
+}
+
+TEST(DividePathByLengthPattern, PatternsWithoutAForwardLengthAppendNothing) {
+  for (const std::vector<double>& pattern : std::vector<std::vector<double>>{{}, {0}, {-3}, {0, -2}})
+    EXPECT_TRUE(PatternXs(pattern, 100).empty()) << pattern.size();
+  EXPECT_TRUE(PatternXs({3}, 0).empty());
+}
+
+TEST(DividePathToCalPoints, ModesWithoutACount) {
+  const DesignPointList line = Polyline({{0, 0}, {10, 0}});
+  const auto xs = [&](BYTE mode, double step) {
+    CalPointList out;
+    DividePathToCalPoints(out, line, mode, step);
+    std::vector<double> result;
+    for (const tagsu_dPOINT_Cal& p : out) {
+      EXPECT_EQ(p.value, kCalValueUnset);
+      result.push_back(p.x);
+    }
+    return result;
+  };
+  ExpectSteps(xs(0, 4), {0, 5, 10});  // mode 0 truncates here
+  ExpectSteps(xs(9, 3), {0, 3, 6, 9, 10});
+  ExpectSteps(xs(10, 40), {0, 10});
+  ExpectSteps(xs(9, 0), {0});  // a step that is not positive divides nothing
+
+  CalPointList byCount;
+  DividePathToCalPointsByCount(byCount, line, 0);
+  EXPECT_EQ(byCount.GetCount(), 2);
+}
+
+TEST(DividePathToNeedlePoints, CountedStepsDropTheCode) {
+  const DesignPointList line = Polyline({{0, 0}, {10, 0}});
+  StitchPointList out;
+  DividePathToNeedlePoints(out, line, 2, -2, 3);
+  std::vector<tagSTITCH_PT> points(out.begin(), out.end());
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0].formMask, 0xFFFE);  // sign-extended
+  for (size_t i = 0; i < points.size(); ++i) {
+    EXPECT_DOUBLE_EQ(points[i].x, 5.0 * double(i));
+    EXPECT_EQ(points[i].kind, 7);
+    EXPECT_EQ(points[i].angle, kStitchAngleUnset);
+    if (i > 0) {
+      EXPECT_EQ(points[i].formMask, 0);
+    }
+  }
+
+  out.RemoveAll();
+  DividePathToNeedlePoints(out, line, 0, 5, 3);  // by the step: 3, 6, 9, all with the code
+  ASSERT_EQ(out.GetCount(), 4);
+  EXPECT_DOUBLE_EQ(out.GetTail().x, 9);
+  EXPECT_EQ(out.GetTail().formMask, 5);
+
+  out.RemoveAll();
+  DividePathToNeedlePoints(out, line, 0, 5, 0);
+  EXPECT_EQ(out.GetCount(), 1);
+}
+
 }  // namespace
 }  // namespace kuv

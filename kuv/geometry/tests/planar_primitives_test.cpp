@@ -124,6 +124,63 @@ TEST(PlanarPrimitives, RotationTurnsByMinusTheAngle) {
   EXPECT_EQ(q.mark, 1);
 }
 
+TEST(PlanarPrimitives, MirrorImages) {
+  tagxypoint image;
+  MirrorPointAboutLine(tagxypoint{3, 4}, tagxypoint{0, 0}, tagxypoint{1, 0}, image);
+  EXPECT_NEAR(image.x, 3, 1e-12);
+  EXPECT_NEAR(image.y, -4, 1e-12);
+  MirrorPointAboutLine(tagxypoint{3, 4}, tagxypoint{2, 0}, tagxypoint{2, 5}, image);  // vertical line
+  EXPECT_EQ(image.x, 1);
+  EXPECT_EQ(image.y, 4);
+  MirrorPointAboutLine(tagxypoint{3, 0}, tagxypoint{0, 1}, tagxypoint{1, 2}, image);  // y = x + 1
+  EXPECT_NEAR(image.x, -1, 1e-12);
+  EXPECT_NEAR(image.y, 4, 1e-12);
+}
+
+TEST(PlanarPrimitives, SegmentAnglesByQuadrant) {
+  const struct {
+    double x, y, angle;
+  } cases[] = {{1, 0, 0}, {0, 1, kHalfPi}, {-1, 0, kPi}, {0, -1, kThreeHalfPi}, {1, -1, kTwoPi - kPi / 4},
+               {-1, -1, kPi + kPi / 4}, {0, 0, -1}, {1e-7, 0, -1}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(GetSegmentAngle(0, 0, c.x, c.y), c.angle) << c.x << "," << c.y;
+  EXPECT_EQ(GetVectorAngleAcos(0, 0, 1e-7, 0), 0);
+}
+
+TEST(PlanarPrimitives, TriangleAnglesAndAngleArithmetic) {
+  EXPECT_DOUBLE_EQ(GetTriangleAngle(3, 4, 5), kHalfPi);
+  EXPECT_EQ(GetTriangleAngle(0, 4, 5), 1e-6);  // a degenerate side
+  EXPECT_DOUBLE_EQ(GetTriangleAngle(1, 1, 5), kPi);  // an impossible triangle clamps
+
+  // Direction 1 runs counter-clockwise from a1 to a2, direction 0 from a2 to a1, across 0 where needed.
+  EXPECT_DOUBLE_EQ(InterpolateAngle(kTwoPi - 0.5, 0.5, 0.5, 1), kTwoPi);
+  EXPECT_DOUBLE_EQ(InterpolateAngle(0.5, kTwoPi - 0.5, 0.5, 0), kTwoPi);
+  EXPECT_DOUBLE_EQ(InterpolateAngle(1, 2, 0.5, 1), 1.5);
+  EXPECT_EQ(InterpolateAngle(1, 2, 0.5, 2), 0);
+  EXPECT_DOUBLE_EQ(GetAngleSweep(kTwoPi - 0.5, 0.5, 1), 1);
+  EXPECT_DOUBLE_EQ(GetAngleSweep(kTwoPi - 0.5, 0.5, 0), kTwoPi - 1);
+  EXPECT_EQ(GetAngleSweep(1, 2, -1), 0);
+
+  EXPECT_EQ(SnappedCos(kThreeHalfPi), 0);
+  EXPECT_EQ(SnappedCos(-kPi), -1);
+  EXPECT_EQ(SnappedSin(kTwoPi - 1e-7), 0);
+  EXPECT_EQ(SnappedSin(5 * kHalfPi), 1);
+  EXPECT_DOUBLE_EQ(SnappedSin(1), std::sin(1.0));
+}
+
+TEST(PlanarPrimitives, TurnsAwayFromTheReferenceSide) {
+  EXPECT_EQ(AreOnSameSideOfLine(0, 1, 0, 0, 1, 0, 5, 2), 1);
+  EXPECT_EQ(AreOnSameSideOfLine(0, 1, 0, 0, 1, 0, 5, -2), 0);
+  EXPECT_EQ(AreOnSameSideOfLine(0, 0, 0, 0, 1, 0, 5, 2), 0);  // on the line: neither side
+
+  // (1, 0) about the origin by a quarter turn: +a lands on (0, 1), -a on (0, -1).
+  tagxypoint out;
+  RotatePointAwayFromSide(tagxypoint{1, 0}, tagxypoint{0, 0}, tagxypoint{3, 5}, kHalfPi, out);
+  EXPECT_NEAR(out.x, 0, 1e-12);
+  EXPECT_NEAR(out.y, -1, 1e-12);
+  RotatePointAwayFromSide(tagxypoint{1, 0}, tagxypoint{0, 0}, tagxypoint{3, -5}, kHalfPi, out);
+  EXPECT_NEAR(out.y, 1, 1e-12);
+}
+
 TEST(PlanarPrimitives, RoundingHalfUp) {
   EXPECT_EQ(RoundNearestHalfUp(2.5), 3);
   EXPECT_EQ(RoundNearestHalfUp(-2.5), -2);
@@ -228,6 +285,32 @@ TEST(PointsAtDistance, PlacesAlongTheRayWithAxisSnapping) {
   d = Pt(1, 1);
   PlaceDPointAtDistance(Pt(0, 0), d, 0.1f);  // single precision distance
   EXPECT_DOUBLE_EQ(d.x, double(0.1f) / std::sqrt(2.0));
+}
+
+TEST(PointsAtDistance, IntegerPoints) {
+  CPoint b(3, 4);
+  PlaceIntPointAtDistance(b, CPoint(0, 0), 5);
+  EXPECT_EQ(b, CPoint(3, 4));
+  b = CPoint(5, 0);
+  PlaceIntPointAtDistance(b, CPoint(5, 0), 2);  // coincident: along +x
+  EXPECT_EQ(b, CPoint(7, 0));
+  b = CPoint(2, 2);
+  PlaceIntPointAtDistance(b, CPoint(0, 0), 3);  // 2.12 each way
+  EXPECT_EQ(b, CPoint(2, 2));
+  b = CPoint(-2, -2);
+  PlaceIntPointAtDistance(b, CPoint(0, 0), 5);  // -3.54 rounds away from zero
+  EXPECT_EQ(b, CPoint(-4, -4));
+
+  double x = 0, y = 0;
+  PointTowardsAtDistance(3, CPoint(7, 7), CPoint(7, 7), x, y);  // coincident: along +x
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 7);
+  PointTowardsAtDistance(5, CPoint(0, 0), CPoint(6, 8), x, y);
+  EXPECT_DOUBLE_EQ(x, 3);
+  EXPECT_DOUBLE_EQ(y, 4);
+  PointTowardsAtDistance(2, CPoint(0, 10), CPoint(0, 0), x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 2);
 }
 
 }  // namespace

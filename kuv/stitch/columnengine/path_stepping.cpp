@@ -17,4 +17,19 @@ void GetPathLength(const DesignPointList& path, double& length) {
   }
 }
 
+bool PointAtDistanceTowards(const tagsu_dPOINT& from, const tagsu_dPOINT& towards, double distance,
+                            tagsu_dPOINT& out) {
+  const double length = PointDistance(from, towards);
+  if (!(length > 1e-6)) {
+    if (distance < 1e-6) {
+      out.x = from.x;
+      out.y = from.y;
+    }
+    return false;
+  }
+  out.x = from.x + (towards.x - from.x) * distance / length;
+  out.y = from.y + (towards.y - from.y) * distance / length;
+  return true;
+}
+
 }  // namespace kuv::columnengine

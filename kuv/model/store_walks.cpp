@@ -1,0 +1,138 @@
+#include "kuv/model/store_walks.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "kuv/model/drawobject.h"
+#include "kuv/model/editstate.h"
+#include "kuv/model/store.h"
+
+namespace kuv {
+
+namespace {
+
+constexpr double kZeroSize = 1e-6;
+constexpr INT kToolModeNodeEdit = 3;
+
+bool IsMissingOrEmpty(const tagsu_dBOX* box) {
+  return box == nullptr ||
+         (std::fabs(box->max.x - box->min.x) < kZeroSize && std::fabs(box->max.y - box->min.y) < kZeroSize);
+}
+
+bool HasOwnStitches(const CDrawObjectNew* entry) {
+  return entry->pObject != nullptr && entry->pObject->HasStitchData && entry->pObject->GetStitchList() != nullptr;
+}
+
+bool IsPickable(CDrawObject& object, tagDocEditState& state) {
+  if (object.Locked || object.Hidden) return false;
+  const auto kind = ObjectKind(object.Kind);
+  const bool basicShape =
+      kind == ObjectKind::Ellipse || kind == ObjectKind::Rectangle || kind == ObjectKind::Polyline;
+  if (basicShape && !state.m_bPickShapes) return false;
+  if (kind == ObjectKind::Picture && !state.m_bPickPictures) return false;
+  if (kind == ObjectKind::RawStitch && state.m_nToolMode == kToolModeNodeEdit) return false;
+  return object.HitTestStitches(state);
+}
+
+}  // namespace
+
+const tagsu_dBOX* GetObjectExtents(CDrawObject& object) {
+  const tagsu_dBOX* box = object.GetLineExtents();
+  if (IsMissingOrEmpty(box)) {
+    object.ComputeStitchExtent();
+    box = object.GetLineExtents();
+  }
+  return box;
+}
+
+void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, double& minY, double& maxX,
+                              double& maxY) {
+  const tagsu_dBOX* box = GetObjectExtents(object);
+  if (box == nullptr) return;
+  if (first) {
+    minX = box->min.x;
+    minY = box->min.y;
+    maxX = box->max.x;
+    maxY = box->max.y;
+    first = 0;
+    return;
+  }
+  if (box->min.x < minX) minX = box->min.x;
+  if (box->min.y < minY) minY = box->min.y;
+  if (box->max.x > maxX) maxX = box->max.x;
+  if (box->max.y > maxY) maxY = box->max.y;
+}
+
+CDrawObjectNew* PrevObjectWithStitches(CDrawObjectNew* entry) {
+  if (entry == nullptr) return nullptr;
+  for (CDrawObjectNew* e = entry->pPrev; e != nullptr; e = e->pPrev) {
+    if (HasOwnStitches(e)) return e;
+  }
+  return nullptr;
+}
+
+CDrawObjectNew* NextObjectWithStitches(CDrawObjectNew* entry) {
+  if (entry == nullptr) return nullptr;
+  for (CDrawObjectNew* e = entry->pNext; e != nullptr; e = e->pNext) {
+    if (HasOwnStitches(e)) return e;
+  }
+  return nullptr;
+}
+
+CDrawObjectNew* FindTopmostPickableObject(CDrawObjectNew* entry, tagDocEditState& state) {
+  for (CDrawObjectNew* e = entry; e != nullptr; e = e->pPrev) {
+    if (e->pObject != nullptr && IsPickable(*e->pObject, state)) return e;
+  }
+  return nullptr;
+}
+
+void SwapObjectsInStore(tagStoreEntryPair& pair, CDrawObjectNew*& head, CDrawObjectNew*& tail) {
+  CDrawObjectNew* a = pair.first;
+  CDrawObjectNew* b = pair.second;
+  if (a == nullptr || b == nullptr || a == b || a->pObject == nullptr || b->pObject == nullptr) return;
+  if (b->pNext == a) std::swap(a, b);  // neighbours: a directly before b from here on
+
+  CDrawObjectNew* const aPrev = a->pPrev;
+  CDrawObjectNew* const aNext = a->pNext;
+  CDrawObjectNew* const bPrev = b->pPrev;
+  CDrawObjectNew* const bNext = b->pNext;
+  if (aNext == b) {
+    b->pPrev = aPrev;
+    b->pNext = a;
+    a->pPrev = b;
+    a->pNext = bNext;
+  } else {
+    b->pPrev = aPrev;
+    b->pNext = aNext;
+    a->pPrev = bPrev;
+    a->pNext = bNext;
+  }
+  for (CDrawObjectNew* moved : {a, b}) {
+    if (moved->pPrev != nullptr) moved->pPrev->pNext = moved; else head = moved;
+    if (moved->pNext != nullptr) moved->pNext->pPrev = moved; else tail = moved;
+  }
+  std::swap(pair.first, pair.second);
+}
+
+void SelectFirstForPointEdit(tagDocEditState& state, CDrawObjectNew* head) {
+  if (state.m_nToolMode != kToolModeNodeEdit || state.m_nCurPointIndex != -1) return;
+  for (CDrawObjectNew* e = head; e != nullptr; e = e->pNext) {
+    if (e->pObject != nullptr && e->pObject->IsSelected()) {
+      e->pObject->SetHandleKind(kToolModeNodeEdit);
+      return;
+    }
+  }
+}
+
+void DrawStitchDragOfObjects(CDrawObjectNew* entry, tagDocEditState& state) {
+  for (CDrawObjectNew* e = entry; e != nullptr; e = e->pNext) {
+    CDrawObject* object = e->pObject;
+    if (object != nullptr && object->HasStitches() && !object->IsOutlineOnly() && !object->IsObjHidden() &&
+        object->IsStitchEditActive()) {
+      DrawMovedMarkedStitches(state, *object);
+    }
+  }
+}
+
+}  // namespace kuv

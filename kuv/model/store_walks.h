@@ -1,0 +1,58 @@
+// Small walks over the design's object store and its objects: extents, neighbours with stitches, the topmost
+// object under the cursor, swapping two objects in the drawing order, and the drag preview of marked stitches.
+#pragma once
+
+#include "kuv/geometry/design_distances.h"
+#include "kuv/geometry/design_point.h"
+#include "platform/base/types.h"
+
+namespace kuv {
+
+class CDrawObject;
+class CDrawObjectNew;
+struct tagDocEditState;
+
+// Two entries of the store whose places are to be exchanged.
+struct tagStoreEntryPair {
+  CDrawObjectNew* first = nullptr;
+  CDrawObjectNew* second = nullptr;
+};
+
+// The object's cached extents, computed first when they are missing or have zero width and height; null when the
+// object has none even then.
+const tagsu_dBOX* GetObjectExtents(CDrawObject& object);
+
+// Widens the four values to include the object's extents; with `first` set they are set to the extents instead
+// and the flag is cleared. An object without extents changes nothing.
+void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, double& minY, double& maxX,
+                              double& maxY);
+
+// The nearest entry before / after the entry (itself excluded) whose object exists, has its stored has-stitches
+// byte set and has a stitch list; null when none.
+CDrawObjectNew* PrevObjectWithStitches(CDrawObjectNew* entry);
+CDrawObjectNew* NextObjectWithStitches(CDrawObjectNew* entry);
+
+// Walking towards the head from the entry itself (the store's tail for a pick): the first object that is neither
+// locked nor hidden, that the editing state lets be picked (basic shapes and pictures only when allowed, no raw
+// stitch object in tool mode 3), and whose stitches lie under the cursor. Null when none.
+CDrawObjectNew* FindTopmostPickableObject(CDrawObjectNew* entry, tagDocEditState& state);
+
+// Exchanges the places of the pair's two entries in the chain (neighbours in either order or apart), keeps head
+// and tail right, and exchanges the pair's two members. Nothing happens unless both exist, differ and hold
+// objects.
+void SwapObjectsInStore(tagStoreEntryPair& pair, CDrawObjectNew*& head, CDrawObjectNew*& tail);
+
+// In tool mode 3 with no current point, gives the first selected object of the store the handle kind 3 (node
+// editing); used after undo and redo.
+void SelectFirstForPointEdit(tagDocEditState& state, CDrawObjectNew* head);
+
+// From the entry towards the tail, draws the marked stitches of every visible object with stitches of its own
+// whose stitch editing is active, moved by the editing state's drag offset.
+void DrawStitchDragOfObjects(CDrawObjectNew* entry, tagDocEditState& state);
+
+template <XYRecord A, XYRecord B>
+double CalcPointDistance(const A& a, const B& b) {
+  return PointDistance(a, b);
+}
+
+}  // namespace kuv
