@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kuv/geometry/design_distances.h"
 #include "kuv/geometry/even_division.h"
 
 namespace kuv {
@@ -15,16 +16,6 @@ tagsu_dPOINT_Cal CalPoint(double x, double y) {
   p.x = x;
   p.y = y;
   return p;
-}
-
-double PolylineLengthXY(const DesignPointList& polyline) {
-  double total = 0;
-  const tagsu_dPOINT* previous = nullptr;
-  for (const tagsu_dPOINT& p : polyline) {
-    if (previous) total += GetDistance(previous->x, previous->y, p.x, p.y);
-    previous = &p;
-  }
-  return total;
 }
 
 // The direction of the line from `first` to `last` in degrees, turned by 180 and brought into (0, 360].
@@ -43,7 +34,7 @@ void DividePolylineToCalPoints(CalPointList& out, BYTE angleMode, const DesignPo
   const tagsu_dPOINT& first = polyline.GetHead();
   const POSITION firstAdded = out.AddTail(CalPoint(first.x, first.y));
 
-  const double total = PolylineLengthXY(polyline);
+  const double total = PolylineLength(polyline);
   if (total > 0) {
     POSITION second = polyline.GetHeadPosition();
     polyline.GetNext(second);

@@ -53,20 +53,11 @@ std::vector<BYTE> ClassifyAnchors(const std::vector<tagsu_dPOINT>& v) {
   return flags;
 }
 
-// The points from the group's first position along the list through its last (to the tail if it is not met).
-DesignPointList CopyGroupPoints(const DesignPointList& path, const tagGROUP_INDEX& group) {
-  DesignPointList copy;
-  for (POSITION pos = group.first; pos != nullptr;) {
-    const POSITION here = pos;
-    copy.AddTail(path.GetNext(pos));
-    if (here == group.last) break;
-  }
-  return copy;
-}
-
 DesignPointList GroupPolyline(const DesignPointList& path, const tagGROUP_INDEX& group) {
   DesignPointList polyline;
-  OutlineToPolyline(CopyGroupPoints(path, group), polyline, kFlatness, 0);
+  DesignPointList points;
+  CopyPointListRange(points, path, group.first, group.last);
+  OutlineToPolyline(points, polyline, kFlatness, 0);
   return polyline;
 }
 
@@ -86,20 +77,6 @@ void TatamiOutlineBox::Add(const tagsu_dPOINT& p) {
 }
 
 double TatamiOutlineBox::LongerSide() const { return std::max(maxX - minX, maxY - minY); }
-
-void RemoveNearDuplicatePoints(DesignPointList& points) {
-  POSITION pos = points.GetHeadPosition();
-  if (pos == nullptr) return;
-  POSITION kept = pos;
-  points.GetNext(pos);
-  while (pos != nullptr) {
-    const POSITION here = pos;
-    const tagsu_dPOINT& p = points.GetNext(pos);
-    const tagsu_dPOINT& q = points.GetAt(kept);
-    if (std::fabs(p.x - q.x) < kNear && std::fabs(p.y - q.y) < kNear) points.RemoveAt(kept);
-    kept = here;
-  }
-}
 
 void AppendTatamiContour(const DesignPointList& contour, SHORT contourIndex, TatamiVertexSequence& sequence) {
   const std::vector<tagsu_dPOINT> vertices(contour.begin(), contour.end());

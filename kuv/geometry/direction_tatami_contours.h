@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kuv/geometry/design_point.h"
+#include "kuv/geometry/path_ranges.h"
 #include "kuv/geometry/group_info.h"
 #include "kuv/geometry/tatami_rows.h"
 #include "platform/gfx/region.h"
@@ -21,9 +22,6 @@ struct TatamiOutlineBox {
   // The larger of width and height; 0 before any point.
   double LongerSide() const;
 };
-
-// Of a run of points each within 0.02 in both x and y of the point kept before it, only the last stays.
-void RemoveNearDuplicatePoints(DesignPointList& points);
 
 // Appends a closed contour (its first point repeated last) to the sequence under the contour index, with the
 // anchor flags of its vertices.

@@ -361,4 +361,19 @@ bool IsPathTurningClockwise(const DesignPointList& path) {
   return sum > 0;
 }
 
+void RemoveNearDuplicatePoints(DesignPointList& points) {
+  constexpr double kNear = 0.02;
+  POSITION pos = points.GetHeadPosition();
+  if (pos == nullptr) return;
+  POSITION kept = pos;
+  points.GetNext(pos);
+  while (pos != nullptr) {
+    const POSITION here = pos;
+    const tagsu_dPOINT& p = points.GetNext(pos);
+    const tagsu_dPOINT& q = points.GetAt(kept);
+    if (std::fabs(p.x - q.x) < kNear && std::fabs(p.y - q.y) < kNear) points.RemoveAt(kept);
+    kept = here;
+  }
+}
+
 }  // namespace kuv

@@ -16,6 +16,9 @@ namespace kuv {
 // Appends a copy of every source point (all bytes) to out.
 void AppendPointList(const DesignPointList& source, DesignPointList& out);
 
+// Of a run of points each within 0.02 in both x and y of the point kept before it, only the last stays.
+void RemoveNearDuplicatePoints(DesignPointList& points);
+
 // Empties out and copies the range; answers the path position of the last copied point (null for a null start).
 POSITION CopyPointListRange(DesignPointList& out, const DesignPointList& path, POSITION start, POSITION end);
 // The same for a piece given by its first and last positions; when its last position is met and its closed byte is

@@ -8,6 +8,7 @@
 #include "kuv/geometry/design_distances.h"
 #include "kuv/geometry/line_fill_scan.h"
 #include "kuv/geometry/outline_polylines.h"
+#include "kuv/geometry/path_ranges.h"
 #include "kuv/geometry/points_at_distance.h"
 #include "kuv/geometry/wait_cursor.h"
 #include "kuv/model/parm/parm_set.h"
@@ -17,7 +18,6 @@ namespace kuv {
 namespace {
 
 constexpr double kFlatness = 0.4;
-constexpr double kClosePoint = 0.02;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 // The mode and spacing that the block walk reads, published for one fill.
@@ -71,39 +71,14 @@ std::vector<const tagGROUP_INDEX*> ContourEntries(const GroupIndexList& groups) 
   return entries;
 }
 
-// The points from the group's first through its last position.
-DesignPointList CopyGroupPoints(const DesignPointList& points, const tagGROUP_INDEX& group) {
-  DesignPointList copy;
-  for (POSITION pos = group.first; pos != nullptr;) {
-    const POSITION here = pos;
-    copy.AddTail(points.GetNext(pos));
-    if (here == group.last) break;
-  }
-  return copy;
-}
-
-// Of a run of points closer than 0.02 in both x and y to the one before, the last stays.
-void RemoveClosePoints(DesignPointList& list) {
-  POSITION pos = list.GetHeadPosition();
-  if (pos == nullptr) return;
-  POSITION previous = pos;
-  list.GetNext(pos);
-  while (pos != nullptr) {
-    const POSITION here = pos;
-    const tagsu_dPOINT& p = list.GetNext(pos);
-    const tagsu_dPOINT& q = list.GetAt(previous);
-    if (std::fabs(p.x - q.x) < kClosePoint && std::fabs(p.y - q.y) < kClosePoint) list.RemoveAt(previous);
-    previous = here;
-  }
-}
-
 // The contour of an entry: its path flattened as a closed outline, closed once more by its first point, cleaned.
 void BuildContour(const DesignPointList& points, const tagGROUP_INDEX& entry, DesignPointList& contour, Box& box) {
-  const DesignPointList path = CopyGroupPoints(points, entry);
+  DesignPointList path;
+  CopyPointListRange(path, points, entry.first, entry.last);
   OutlineToPolyline(path, contour, kFlatness, 1);
   for (const tagsu_dPOINT& p : contour) box.Add(p);
   if (!contour.IsEmpty()) contour.AddTail(contour.GetHead());
-  RemoveClosePoints(contour);
+  RemoveNearDuplicatePoints(contour);
 }
 
 // A horizontal line through the box's middle, reaching beyond the region on both sides.
@@ -117,7 +92,7 @@ DesignPointList BuildBaseLine(const Box& box) {
   straight.AddTail(b);
   DesignPointList line;
   OutlineToPolyline(straight, line, kFlatness, 0);
-  RemoveClosePoints(line);
+  RemoveNearDuplicatePoints(line);
   if (line.GetCount() > 1) {
     const double reach = std::max(box.maxX - box.minX, box.maxY - box.minY);
     POSITION pos = line.GetHeadPosition();

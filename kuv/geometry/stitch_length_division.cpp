@@ -1,5 +1,6 @@
 #include "kuv/geometry/stitch_length_division.h"
 
+#include "kuv/geometry/design_distances.h"
 #include "kuv/geometry/even_division.h"
 #include "kuv/stitch/columnengine/path_stepping.h"
 
@@ -12,16 +13,6 @@ tagsu_dPOINT PlainPoint(double x, double y) {
   p.x = x;
   p.y = y;
   return p;
-}
-
-double TotalLength(const DesignPointList& polyline) {
-  double total = 0;
-  const tagsu_dPOINT* previous = nullptr;
-  for (const tagsu_dPOINT& p : polyline) {
-    if (previous) total += GetDistance(previous->x, previous->y, p.x, p.y);
-    previous = &p;
-  }
-  return total;
 }
 
 const std::vector<float>* StartList(const StitchLengthLists* lengths) {
@@ -45,7 +36,7 @@ void DivideWithLengths(DesignPointList& out, const std::vector<float>* starts, c
   if (polyline.GetCount() < 2) return;
   const tagsu_dPOINT& first = polyline.GetHead();
   out.AddTail(PlainPoint(first.x, first.y));
-  const double total = TotalLength(polyline);
+  const double total = PolylineLength(polyline);
   if (total == 0 || !(step > 0)) return;
 
   POSITION second = polyline.GetHeadPosition();
@@ -82,7 +73,7 @@ void DividePolylineByLength(const DesignPointList& polyline, DesignPointList& ou
   if (polyline.IsEmpty()) return;
   const tagsu_dPOINT& first = polyline.GetHead();
   out.AddTail(PlainPoint(first.x, first.y));
-  const double total = TotalLength(polyline);
+  const double total = PolylineLength(polyline);
   if (total == 0) return;
   POSITION second = polyline.GetHeadPosition();
   polyline.GetNext(second);

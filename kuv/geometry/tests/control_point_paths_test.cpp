@@ -10,18 +10,10 @@
 namespace kuv {
 namespace {
 
+using test::ExpectPath;
+using test::KindedPoint;
+using test::PathOf;
 using test::Pt;
-
-struct KindedPoint {
-  double x, y;
-  BYTE kind;
-};
-
-DesignPointList PathOf(std::initializer_list<KindedPoint> points) {
-  DesignPointList path;
-  for (const KindedPoint& p : points) path.AddTail(Pt(p.x, p.y, p.kind));
-  return path;
-}
 
 tagsu_dBOX BoxOf(const DesignPointList& path, BYTE closed = 0) {
   tagsu_dBOX box;

@@ -39,6 +39,18 @@ inline DesignPointList Polyline(std::initializer_list<XY> points) {
   return list;
 }
 
+// A design point given with its kind, for paths written out in tests.
+struct KindedPoint {
+  double x, y;
+  BYTE kind;
+};
+
+inline DesignPointList PathOf(std::initializer_list<KindedPoint> points) {
+  DesignPointList path;
+  for (const KindedPoint& p : points) path.AddTail(Pt(p.x, p.y, p.kind));
+  return path;
+}
+
 // The polygon with its first point repeated at the end, as the fill closes its contours.
 inline DesignPointList Closed(std::initializer_list<XY> points) {
   DesignPointList list = Polyline(points);
@@ -58,6 +70,17 @@ inline std::vector<const tagsu_dPOINT*> PointersOf(const DesignPointList& list) 
 template <class List>
 std::vector<typename List::value_type> Items(const List& list) {
   return std::vector<typename List::value_type>(list.begin(), list.end());
+}
+
+// The path holds exactly these points and kinds (coordinates to 1e-9).
+inline void ExpectPath(const DesignPointList& got, const std::vector<KindedPoint>& want) {
+  const std::vector<tagsu_dPOINT> points = Items(got);
+  ASSERT_EQ(points.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_NEAR(points[i].x, want[i].x, 1e-9) << i;
+    EXPECT_NEAR(points[i].y, want[i].y, 1e-9) << i;
+    EXPECT_EQ(points[i].kind, want[i].kind) << i;
+  }
 }
 
 template <class T>

@@ -15,28 +15,10 @@
 namespace kuv {
 namespace {
 
+using test::ExpectPath;
+using test::KindedPoint;
+using test::PathOf;
 using test::Pt;
-
-struct KindedPoint {
-  double x, y;
-  BYTE kind;
-};
-
-DesignPointList PathOf(std::initializer_list<KindedPoint> points) {
-  DesignPointList path;
-  for (const KindedPoint& p : points) path.AddTail(Pt(p.x, p.y, p.kind));
-  return path;
-}
-
-void ExpectPath(const DesignPointList& got, const std::vector<KindedPoint>& want) {
-  const std::vector<tagsu_dPOINT> points = test::Items(got);
-  ASSERT_EQ(points.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    EXPECT_NEAR(points[i].x, want[i].x, 1e-9) << i;
-    EXPECT_NEAR(points[i].y, want[i].y, 1e-9) << i;
-    EXPECT_EQ(points[i].kind, want[i].kind) << i;
-  }
-}
 
 void ExpectAllKindZero(const DesignPointList& list) {
   for (const tagsu_dPOINT& p : list) EXPECT_EQ(p.kind, 0);

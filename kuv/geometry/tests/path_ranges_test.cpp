@@ -10,28 +10,10 @@
 namespace kuv {
 namespace {
 
+using test::ExpectPath;
+using test::KindedPoint;
+using test::PathOf;
 using test::Pt;
-
-struct KindedPoint {
-  double x, y;
-  BYTE kind;
-};
-
-DesignPointList PathOf(std::initializer_list<KindedPoint> points) {
-  DesignPointList path;
-  for (const KindedPoint& p : points) path.AddTail(Pt(p.x, p.y, p.kind));
-  return path;
-}
-
-void ExpectPath(const DesignPointList& got, const std::vector<KindedPoint>& want) {
-  const std::vector<tagsu_dPOINT> points = test::Items(got);
-  ASSERT_EQ(points.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    EXPECT_DOUBLE_EQ(points[i].x, want[i].x) << i;
-    EXPECT_DOUBLE_EQ(points[i].y, want[i].y) << i;
-    EXPECT_EQ(points[i].kind, want[i].kind) << i;
-  }
-}
 
 tagGROUP_INFO Range(POSITION first, POSITION last, BYTE closed) {
   tagGROUP_INFO range;
