@@ -9,7 +9,7 @@
 #include "kuv/geometry/bezier_arc_helpers.h"
 #include "kuv/geometry/curve_construction.h"
 #include "kuv/geometry/path_flattening.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/segment_polygon.h"
 #include "kuv/geometry/segment_tests.h"
 

@@ -6,7 +6,7 @@
 #include "kuv/geometry/curve_construction.h"
 #include "kuv/geometry/design_angles.h"
 #include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/planar_primitives.h"
 
 namespace kuv {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "kuv/geometry/control_point_paths.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/path_ranges.h"
 #include "kuv/geometry/path_segment_crossings.h"
 #include "kuv/geometry/planar_primitives.h"

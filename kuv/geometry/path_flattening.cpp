@@ -6,7 +6,7 @@
 #include "kuv/geometry/bezier_segment_flattening.h"
 #include "kuv/geometry/curve_construction.h"
 #include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/path_ranges.h"
 #include "kuv/geometry/spline_runs.h"
 #include "kuv/stitch/columnengine/column_rails.h"

@@ -8,7 +8,7 @@
 #include "kuv/geometry/control_point_paths.h"
 #include "kuv/geometry/design_angles.h"
 #include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/planar_primitives.h"
 #include "kuv/geometry/three_point_arcs.h"
 #include "kuv/stitch/columnengine/column_rails.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kuv/geometry/control_point_paths.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/path_proximity.h"
 #include "kuv/geometry/planar_primitives.h"
 #include "kuv/geometry/segment_tests.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/planar_primitives.h"
 #include "kuv/geometry/tests/geometry_test_util.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 #include "kuv/geometry/tests/geometry_test_util.h"
 
 namespace kuv {

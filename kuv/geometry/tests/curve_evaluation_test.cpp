@@ -1,4 +1,4 @@
-#include "kuv/geometry/path_pieces.h"
+#include "kuv/geometry/curve_evaluation.h"
 
 #include <gtest/gtest.h>
 

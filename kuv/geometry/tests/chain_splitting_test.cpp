@@ -1,4 +1,4 @@
-#include "kuv/geometry/chain_pieces.h"
+#include "kuv/geometry/chain_splitting.h"
 
 #include <gtest/gtest.h>
 
