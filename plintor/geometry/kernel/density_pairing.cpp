@@ -382,16 +382,7 @@ int DensitySections(CRegionKernel& k, int* count) {
     }
     if (!first) first = result;
     k.m_pSectionPairs[sec] = n;
-    if (k.m_bHalfShift) {
-      startA = endA;
-      startB = endB;
-      carryA = carryB = 0;
-    } else {
-      startA += resumeA;
-      startB += resumeB;
-      carryA = CRegionKernel::ChainLength(k.m_pRailA + startA, endA - startA + 1);
-      carryB = CRegionKernel::ChainLength(k.m_pRailB + startB, endB - startB + 1);
-    }
+    AdvanceSectionStart(k, endA, endB, resumeA, resumeB, startA, startB, carryA, carryB);
     k.m_dLenDone += flags ? la - carryA : std::max(lenA[sec], lenB[sec]);
   }
   k.FreeTop(2 * sections * static_cast<int>(sizeof(double)));

@@ -58,4 +58,18 @@ int JoinSectionPairs(CRegionKernel& k, tagPOINT* first, int sections, int drop, 
   return total;
 }
 
+void AdvanceSectionStart(const CRegionKernel& k, int endA, int endB, int usedA, int usedB, int& startA, int& startB,
+                         double& carryA, double& carryB) {
+  if (k.m_bHalfShift) {
+    startA = endA;
+    startB = endB;
+    carryA = carryB = 0;
+    return;
+  }
+  startA += usedA;
+  startB += usedB;
+  carryA = CRegionKernel::ChainLength(k.m_pRailA + startA, endA - startA + 1);
+  carryB = CRegionKernel::ChainLength(k.m_pRailB + startB, endB - startB + 1);
+}
+
 }  // namespace plintor

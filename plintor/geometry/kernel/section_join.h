@@ -14,6 +14,11 @@ namespace plintor {
 // keptTop, when given, is the top mark above the sections' kept pick indices (per section, A's list then B's
 // below it, already in rail indices). They are joined the same way into m_pRungIdxA/B, after the top is set back
 // to releaseTo, so that the joined lists are the last thing at the top.
+// Where the next section's pairing starts on both rails: at the section ends when half-spaced (no carry), else
+// `usedA`/`usedB` rail points further on, carrying the rest of the section up to its end.
+void AdvanceSectionStart(const CRegionKernel& k, int endA, int endB, int usedA, int usedB, int& startA, int& startB,
+                         double& carryA, double& carryB);
+
 int JoinSectionPairs(CRegionKernel& k, tagPOINT* first, int sections, int drop, BYTE* keptTop, BYTE* releaseTo);
 
 }  // namespace plintor

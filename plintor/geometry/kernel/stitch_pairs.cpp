@@ -177,16 +177,7 @@ int PlaceSections(CRegionKernel& k, int* count, double step) {
     StackKeptLists(keptP, keptS, n, startA, startB);
     if (!first) first = result;
     k.m_pSectionPairs[sec] = n;
-    if (k.m_bHalfShift) {
-      startA = endA;
-      startB = endB;
-      carryA = carryB = 0;
-    } else {
-      startA += usedP;
-      startB += usedS;
-      carryA = CRegionKernel::ChainLength(k.m_pRailA + startA, endA - startA + 1);
-      carryB = CRegionKernel::ChainLength(k.m_pRailB + startB, endB - startB + 1);
-    }
+    AdvanceSectionStart(k, endA, endB, usedP, usedS, startA, startB, carryA, carryB);
   }
   if (status < 0) {
     k.SetTop(releaseTo);
