@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "kuv/cad/int_point_list.h"
+#include "kuv/cad/polyline_intersection.h"
 #include "kuv/cad/round.h"
 #include "kuv/cad/spline.h"
 
@@ -60,6 +61,12 @@ void FitPointsInPlace(const DesignPointList& points, DesignPointList& out, doubl
     target->x = p.x;
     target->y = p.y;
   }
+}
+
+void FirstPolylineIntersection(const IntPointList& a, CPoint& first, const IntPointList& b, int& count) {
+  IntPointList crossings;
+  count = IntersectPolylines(a, crossings, b);
+  if (count > 0) first = crossings.GetHead();
 }
 
 }  // namespace kuv

@@ -3,6 +3,7 @@
 // with the given tolerance, and the curve points come back in design units with zero flag bytes.
 #pragma once
 
+#include "kuv/cad/int_point_list.h"
 #include "kuv/geometry/design_point.h"
 
 namespace kuv {
@@ -14,5 +15,9 @@ int CountFittedPoints(const DesignPointList& points, double tolerance);
 // Overwrites x and y of the first points of `out` with the curve points, as far as both reach; the other fields of
 // `out` stay.
 void FitPointsInPlace(const DesignPointList& points, DesignPointList& out, double tolerance);
+
+// `count` becomes the number of points where polyline A meets polyline B; when there is one, `first` becomes the
+// first of them (in the order of A's segments) and is otherwise left as it was.
+void FirstPolylineIntersection(const IntPointList& a, CPoint& first, const IntPointList& b, int& count);
 
 }  // namespace kuv

@@ -257,6 +257,7 @@ void PairRailsForSatin(BYTE dense, double factor, DesignPointVector& rail1, Desi
 
     int partner = q;
     double advance2 = 0;
+    bool confirmed = false;
     const tagsu_dPOINT& reached = work1[std::size_t(f)];
     for (int k = q + 1; k < int(work2.size()) - 1; ++k) {
       const double before = DirectionGap(GetDirectionAngle(work2[std::size_t(k) - 1], reached), target);
@@ -264,8 +265,18 @@ void PairRailsForSatin(BYTE dense, double factor, DesignPointVector& rail1, Desi
       if (here > before) {
         partner = k - 1;
         advance2 = LengthBetween(work2, std::size_t(q), std::size_t(partner));
+        confirmed = true;
         break;
       }
+    }
+    // The search above confirms a partner only by a worse point after it, so it can never choose the last point it
+    // looks at. When the directions improve all the way, that last point is the partner: without it the step would
+    // record no advance on W2 and hand the whole column to the dense division, which on an even column keeps only
+    // the end pair.
+    const int lastCandidate = int(work2.size()) - 2;
+    if (!confirmed && q < lastCandidate) {
+      partner = lastCandidate;
+      advance2 = LengthBetween(work2, std::size_t(q), std::size_t(partner));
     }
 
     pointP = reached;

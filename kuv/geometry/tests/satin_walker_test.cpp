@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kuv/geometry/rail_pairing.h"
 #include "rail_test_points.h"
 
 namespace kuv::railgeom {
@@ -135,6 +136,27 @@ TEST(PairRailsForSatin, EvenColumnGivesPairsAtTheSpacing) {
   EXPECT_TRUE(SameXY(out1.back(), r1.back()));
   EXPECT_TRUE(SameXY(out2.back(), r2.back()));
   EXPECT_EQ(r1.size(), 81u);  // the walk leaves the caller's rails as they were
+}
+
+// A last step that lands exactly on the first working rail's end pairs it with the other rail's end instead of
+// discarding the walk.
+TEST(PairRailsForSatin, LastStepOnTheRailEndKeepsTheWalk) {
+  for (const double length : {40.0, 100.0}) {
+    DesignPointVector ends1 = Points({{0, 0}, {length, 0}});
+    DesignPointVector ends2 = Points({{0, 10}, {length, 10}});
+    DesignPointVector r1;
+    DesignPointVector r2;
+    DensifyPointVector(ends1, r1);
+    DensifyPointVector(ends2, r2);
+    DesignPointVector out1;
+    DesignPointVector out2;
+    PairRailsForSatin(0, 5, r1, r2, 4, out1, out2);
+    ASSERT_EQ(out1.size(), out2.size()) << length;
+    EXPECT_GE(out1.size(), std::size_t(length / 4)) << length;
+    for (std::size_t i = 0; i < out1.size(); ++i) EXPECT_NEAR(out1[i].x, out2[i].x, 0.11) << length << " " << i;
+    EXPECT_TRUE(SameXY(out1.back(), r1.back()));
+    EXPECT_TRUE(SameXY(out2.back(), r2.back()));
+  }
 }
 
 TEST(PairRailsForSatin, CurvedColumnGivesMatchingRailPoints) {

@@ -1,0 +1,21 @@
+// Process-wide values that several layers read. None of them is locked: the workers that touch them run while
+// stitch generation is kept from running.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace kuv {
+
+// Raised while imported machine stitch data is converted: the stitch code writers leave existing codes alone
+// and generated points are not marked.
+inline BYTE g_bMachineImport = 0;
+
+// Twice the column width in design units, written by the column engine before it builds a column's lines; the
+// corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.
+inline double g_dColumnWidthTwice = 0.0;
+
+// The interface (display) scale factor: the screen's horizontal pixels per inch / 96, never below 1.0. The main
+// frame and the first view set it; it stays 1.0 without a screen.
+inline float g_fUiScale = 1.0f;
+
+}  // namespace kuv
