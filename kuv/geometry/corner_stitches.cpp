@@ -125,7 +125,6 @@ void StitchCornerPiece(double halfWidth, double s, std::vector<tagsu_dPOINT>& se
     DesignPointVector railPoints;
     DesignPointVector tipPoints;
     MatchFan(corner, s, railPoints, tipPoints);
-    sequence.reserve(sequence.size() + 2 * railPoints.size());
     for (std::size_t i = 0; i < railPoints.size(); ++i) {
       sequence.push_back(innerIsSide1 ? tipPoints[i] : railPoints[i]);
       sequence.push_back(innerIsSide1 ? railPoints[i] : tipPoints[i]);
@@ -164,7 +163,6 @@ void StitchCornerPiece(double halfWidth, double s, std::vector<tagsu_dPOINT>& se
   AppendReversed(outerPoints, outerBackPoints);
 
   const std::size_t pairs = std::min(innerPoints.size(), outerPoints.size());
-  if (pairs > 1) sequence.reserve(sequence.size() + 2 * (pairs - 1));
   for (std::size_t k = 1; k < pairs; ++k) {
     sequence.push_back(innerIsSide1 ? innerPoints[k] : outerPoints[k]);
     sequence.push_back(innerIsSide1 ? outerPoints[k] : innerPoints[k]);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "kuv/geometry/path_flattening.h"
+#include "kuv/geometry/curve_piece_flattening.h"
 #include "kuv/geometry/rail_pairing.h"
 #include "kuv/geometry/satin_walker.h"
 
@@ -33,18 +33,9 @@ DesignPointVector RailPolyline(const DesignPointList& rail) {
   railgeom::SplitPointVectorIntoPieces(points, pieces);
   DesignPointVector polyline;
   if (pieces.empty()) return polyline;
-  DesignPointList chain;
-  DesignPointList flat;
+  // A curve piece becomes its polyline: four-point groups in turn, a three-point arc piece as its arc.
   for (tagPathPiece& piece : pieces) {
-    if (piece.kind == railgeom::kPieceStraight) continue;
-    chain.RemoveAll();
-    flat.RemoveAll();
-    railgeom::AppendPointVectorToList(chain, piece.points);
-    FlattenBezierPath(chain, kColumnFlatness, flat);
-    railgeom::AppendListToPointVector(flat, piece.points);
-    // A four-point group keeps exactly its flattened polyline.
-    const std::size_t dropped = std::min<std::size_t>(4, piece.points.size());
-    piece.points.erase(piece.points.begin(), piece.points.begin() + std::ptrdiff_t(dropped));
+    if (piece.kind != railgeom::kPieceStraight) FlattenCurvePiece(piece, kColumnFlatness);
   }
   railgeom::DensifyPieces(pieces, polyline);
   return polyline;

@@ -217,6 +217,37 @@ TEST(BuildColumnPieces, ChainEndsTwoOrMoreApartAreNeverJoined) {
   }
 }
 
+// A ring whose inner rails never share an integer x column: the corner shrinks to the rib before the last, with no
+// head, and everything before it is one plain part.
+TEST(BuildColumnPieces, RingWithoutInnerCrossingCornersOnTheRibBeforeTheLast) {
+  RibChain ring;
+  for (int r = 0; r < 100; ++r) {
+    tagColumnRib rib;
+    rib.ptCentre = Pt(0.01 * r, 0);  // rib 99 lies within 2.0 of rib 0
+    rib.ptSide1 = Pt(r < 50 ? 2000.5 : 1000.5, r);
+    rib.ptSide2 = Pt(r < 50 ? 3000.5 : 4000.5, r);
+    ring.push_back(rib);
+  }
+  // Walking back from the end the turn reaches 80 at rib 91: corner rails of 9 tail and 8 head points.
+  for (int r = 91; r <= 94; ++r) ring[std::size_t(r)].dTurn = 20;
+  RibChainSet chains{ring};
+  double joinAngle = kUntouched;
+  ColumnPieceList pieces;
+  BuildColumnPieces(kCornerLimit, joinAngle, kHalfWidth, chains, pieces);
+
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].bCorner, 0);
+  ASSERT_EQ(pieces[0].vecRail1.size(), 98u);
+  EXPECT_TRUE(SameXY(pieces[0].vecRail1.front(), ring[0].ptSide1));
+  EXPECT_TRUE(SameXY(pieces[0].vecRail1.back(), ring[97].ptSide1));
+  const tagColumnPiece& corner = pieces[1];
+  EXPECT_EQ(corner.bCorner, 1);
+  EXPECT_EQ(corner.bClosingJoin, 1);
+  ASSERT_EQ(corner.vecRail1.size(), 1u);
+  EXPECT_TRUE(SameXY(corner.vecRail1[0], corner.bInnerIsSide1 ? ring[98].ptSide2 : ring[98].ptSide1));
+  EXPECT_TRUE(corner.vecRail2.empty());
+}
+
 // The reference rib at the end of the last chain is the last straight one counted back from its end; when the
 // last rib itself turns, the start of the last segment stands in.
 TEST(BuildColumnPieces, ClosingJoinMeasuresFromTheLastStraightRib) {

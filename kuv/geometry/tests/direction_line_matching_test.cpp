@@ -146,6 +146,16 @@ TEST(MatchRailsByDirectionLines, CurvedRailIsFlattened) {
   EXPECT_GT(top, 29.5);
 }
 
+// A three-point arc on a rail is matched along its circle, not along the chords to its middle point.
+TEST(MatchRailsByDirectionLines, ArcRailFollowsItsCircle) {
+  // The circle through (0, 0), (50, 20) and (100, 0): centre (50, -52.5), radius 72.5.
+  const DesignPointList arc = test::PathOf({{0, 0, kPointArcStart}, {50, 20, kPointArcMiddle}, {100, 0, kPointLine}});
+  const DesignPointList base = Polyline({{0, -20}, {100, -20}});
+  const Matched m = Match({}, arc, base);
+  ASSERT_GT(m.rail1.size(), 20u);
+  for (const tagsu_dPOINT& p : m.rail1) EXPECT_NEAR(std::hypot(p.x - 50, p.y + 52.5), 72.5, 0.2) << p.x;
+}
+
 TEST(MatchRailsByDirectionLines, ThinFlagRelievesTheMatchedPairs) {
   // A small arch under a wide one: the stitches crowd on the small one.
   const DesignPointList inner = test::PathOf({{45, 0, kPointBezier}, {45, 10, kPointBezierControl},

@@ -16,7 +16,8 @@ void AppendFillPointsCopy(const su_CalcList& source, su_CalcList& target, BYTE f
 void AppendFillPointsFrom(const su_CalcList& ring, su_CalcList& target, const su_CalcNode* start);
 
 // Replaces the output's points by copies of the shorter way along the ring from `start` to the first point within
-// 1e-6 of the target in x and y: forward when strictly shorter, else backward (which then starts at `start` too).
+// 1e-6 of the target in x and y: forward when strictly shorter, else backward from the sequence's last point (the
+// start point again, or the ring's tail when `start` is the head).
 // A target that is not on the ring takes the whole sequence in the shorter direction. An empty ring or a null
 // start changes nothing.
 void ShortestRingPath(const su_CalcList& ring, const su_CalcNode* start, su_CalcList& output, double targetX,
