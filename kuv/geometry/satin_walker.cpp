@@ -156,16 +156,20 @@ void DivideRailsDense(DesignPointVector& railA, DesignPointVector& railB, double
   if (divisionsA.size() < divisionsB.size()) divisionsB.resize(divisionsA.size());
   if (divisionsA.size() < 3 || divisionsA.size() != divisionsB.size()) return;
 
-  // A division line that leaves the next division points far from it starts a stretch of its own.
+  // A stitch line is laid at the last division line before the next division points run farther than the gap
+  // limit from the stitch line before it (the first division line to begin with). Measured from the neighbouring
+  // division line instead, no gap could ever open on division points a step apart, and the column would keep only
+  // its end pair.
   DesignPointVector gapsA;
   DesignPointVector gapsB;
+  tagLineEquation line;
+  MakeLineEquation(divisionsB[0], divisionsA[0], line);
   for (std::size_t i = 0; i + 1 < divisionsA.size(); ++i) {
-    tagLineEquation line;
-    MakeLineEquation(divisionsB[i], divisionsA[i], line);
     if (DistanceToLineEquation(line, divisionsA[i + 1]) > gapLimit ||
         DistanceToLineEquation(line, divisionsB[i + 1]) > gapLimit) {
       gapsA.push_back(divisionsA[i]);
       gapsB.push_back(divisionsB[i]);
+      MakeLineEquation(divisionsB[i], divisionsA[i], line);
     }
   }
   if (!gapsA.empty()) {

@@ -7,10 +7,11 @@
 
 namespace kuv::railgeom {
 
-// Densifies both rails in place (gaps of at most 0.02), divides them into n even stretches at the step and finds
-// the division lines that leave a gap of more than 10 * step to the next one. The rails' points beyond the
-// stretches those lines bound, spread evenly, go to the outputs, then each dense rail's last point. With n < 2 or
-// no such gap only the last points are appended; nothing when a rail is empty or the divisions do not match.
+// Densifies both rails in place (gaps of at most 0.02), divides them into n even stretches at the step and lays a
+// stitch line at each division line after which the next division points run more than 10 * step from the stitch
+// line before it. The rails' points beyond the stretches those lines bound, spread evenly, go to the outputs, then
+// each dense rail's last point. With n < 2 or no such line only the last points are appended; nothing when a rail
+// is empty or the divisions do not match.
 void DivideRailsDense(DesignPointVector& railA, DesignPointVector& railB, double step, DesignPointVector& outA,
                       DesignPointVector& outB);
 

@@ -112,6 +112,22 @@ TEST(GenerateCentrePathSatin, AStraightPathIsAZigzagStartingOnTheFirstRibWithSid
   EXPECT_NEAR(points.back().x, 100, 1e-9);
 }
 
+// Bends gentle enough to be rounded off and bends sharp enough for a tip: every stretch of the column is sewn, with
+// no long run on either side left without stitches.
+TEST(GenerateCentrePathSatin, EveryStretchOfAZigzagPathIsSewn) {
+  for (const double rise : {25.0, 80.0}) {
+    DesignPointList path;
+    for (int i = 0; i <= 4; ++i) path.AddTail(Pt(80.0 * i, i % 2 == 0 ? 0 : rise));
+    DesignPointList out;
+    GenerateCentrePathSatin(Settings(100), path, 3, out);  // half width 15
+    const std::vector<tagsu_dPOINT> points = Items(out);
+    ASSERT_GE(points.size(), 160u) << rise;  // about one stitch every 4 over more than 320
+    for (std::size_t i = 2; i < points.size(); ++i) {
+      EXPECT_LE(DistanceBetweenPoints(points[i], points[i - 2]), 2 * kSpacing) << rise << " " << i;
+    }
+  }
+}
+
 TEST(GenerateCentrePathSatin, AThreePointArcIsFollowedAlongItsWholeLength) {
   // Quarter circle of radius 50 about the origin, counter-clockwise: side 1 is the outer side.
   const double mid = 50 / std::sqrt(2.0);

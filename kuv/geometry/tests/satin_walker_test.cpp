@@ -47,6 +47,32 @@ TEST(DivideRailsDense, WithoutGapsOnlyTheLastPoints) {
   ExpectDenseCopyOf(b, Points({{0, 5}, {10, 5}}));
 }
 
+// The dense division sews the whole column: a stitch line wherever the division lines have moved on by the gap
+// limit since the last one, spread evenly, then the ends.
+TEST(DivideRailsDense, EvenColumnIsSewnAtTheGapLimit) {
+  struct Case {
+    double length;
+    std::size_t pairs;
+  };
+  // 15 long with a limit of 10: a single stitch line, put half way along; 40 long: stitch lines every 4.
+  const Case cases[] = {{15, 2}, {40, 10}};
+  for (const Case& c : cases) {
+    DesignPointVector a = Points({{0, 0}, {c.length, 0}});
+    DesignPointVector b = Points({{0, 10}, {c.length, 10}});
+    const double step = c.length == 15 ? 1.0 : 0.4;
+    DesignPointVector outA;
+    DesignPointVector outB;
+    DivideRailsDense(a, b, step, outA, outB);
+    ASSERT_EQ(outA.size(), c.pairs) << c.length;
+    ASSERT_EQ(outB.size(), c.pairs) << c.length;
+    const double spacing = c.length / double(c.pairs);
+    for (std::size_t i = 0; i < c.pairs; ++i) {
+      EXPECT_NEAR(outA[i].x, spacing * double(i + 1), 0.05) << c.length << " " << i;
+      EXPECT_NEAR(outB[i].x, outA[i].x, 0.05) << c.length << " " << i;
+    }
+  }
+}
+
 TEST(DivideRailsDense, FewerThanTwoStepsOnlyTheLastPoints) {
   DesignPointVector a = Points({{0, 0}, {10, 0}, {10, 5}});
   DesignPointVector b = Points({{0, 5}, {5, 5}});
