@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "kuv/geometry/column_pieces.h"
+#include "kuv/geometry/column_stretches.h"
 #include "kuv/geometry/corner_stitches.h"
-#include "kuv/geometry/curve_piece_flattening.h"
+#include "kuv/geometry/rail_curve_flattening.h"
 #include "kuv/geometry/rail_pairing.h"
 #include "kuv/geometry/rib_chain_building.h"
 #include "kuv/geometry/satin_rail_corrections.h"

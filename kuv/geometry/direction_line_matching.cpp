@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "kuv/geometry/curve_piece_flattening.h"
+#include "kuv/geometry/rail_curve_flattening.h"
 #include "kuv/geometry/rail_pairing.h"
 #include "kuv/geometry/satin_walker.h"
 

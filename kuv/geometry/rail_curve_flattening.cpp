@@ -1,4 +1,4 @@
-#include "kuv/geometry/curve_piece_flattening.h"
+#include "kuv/geometry/rail_curve_flattening.h"
 
 #include <cstddef>
 #include <utility>

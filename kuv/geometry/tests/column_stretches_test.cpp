@@ -1,4 +1,4 @@
-#include "kuv/geometry/column_pieces.h"
+#include "kuv/geometry/column_stretches.h"
 
 #include <gtest/gtest.h>
 
