@@ -16,7 +16,7 @@ namespace {
 constexpr double kUnitsPerMillimetre = 10.0;
 
 void RunFill(const tagStitchParmSet& parameters, const tagTatamiParm& tatami, const DesignPointList& directionLine,
-             const TatamiVertexSequence& vertices, const TatamiOutlineBox& box, const CRgn& inside,
+             const TatamiVertexSequence& vertices, const PointExtent& box, const CRgn& inside,
              StitchPointList& stitches) {
   DesignPointList line;
   PrepareTatamiDirectionLine(directionLine, box, line);
@@ -40,7 +40,7 @@ void FillRegionTatamiAlongLine(const DesignPointList& path, const GroupIndexList
 
   ScopedWaitCursor wait;
   TatamiVertexSequence vertices;
-  TatamiOutlineBox box;
+  PointExtent box;
   BuildRegionTatamiContours(path, contours, vertices, box);
   RunFill(parameters, *tatami, directionLine, vertices, box, CRgn(), stitches);
 }
@@ -61,7 +61,7 @@ void FillColumnTatamiAlongLine(const DesignPointList& path, const GroupIndexList
 
   ScopedWaitCursor wait;
   TatamiVertexSequence vertices;
-  TatamiOutlineBox box;
+  PointExtent box;
   CRgn inside;
   BuildColumnTatamiContour(path, *rails[0], rails[1], vertices, box, inside);
   RunFill(parameters, *tatami, directionLine, vertices, box, inside, stitches);

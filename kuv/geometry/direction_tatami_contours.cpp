@@ -1,6 +1,5 @@
 #include "kuv/geometry/direction_tatami_contours.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -63,21 +62,6 @@ DesignPointList GroupPolyline(const DesignPointList& path, const tagGROUP_INDEX&
 
 }  // namespace
 
-void TatamiOutlineBox::Add(const tagsu_dPOINT& p) {
-  if (!started) {
-    minX = maxX = p.x;
-    minY = maxY = p.y;
-    started = true;
-    return;
-  }
-  minX = std::min(minX, p.x);
-  maxX = std::max(maxX, p.x);
-  minY = std::min(minY, p.y);
-  maxY = std::max(maxY, p.y);
-}
-
-double TatamiOutlineBox::LongerSide() const { return std::max(maxX - minX, maxY - minY); }
-
 void AppendTatamiContour(const DesignPointList& contour, SHORT contourIndex, TatamiVertexSequence& sequence) {
   const std::vector<tagsu_dPOINT> vertices(contour.begin(), contour.end());
   const std::vector<BYTE> flags = ClassifyAnchors(vertices);
@@ -89,7 +73,7 @@ void AppendTatamiContour(const DesignPointList& contour, SHORT contourIndex, Tat
 }
 
 void BuildRegionTatamiContours(const DesignPointList& path, std::span<const tagGROUP_INDEX* const> groups,
-                               TatamiVertexSequence& sequence, TatamiOutlineBox& box) {
+                               TatamiVertexSequence& sequence, PointExtent& box) {
   SHORT index = 0;
   for (const tagGROUP_INDEX* group : groups) {
     DesignPointList contour = GroupPolyline(path, *group);
@@ -101,7 +85,7 @@ void BuildRegionTatamiContours(const DesignPointList& path, std::span<const tagG
 }
 
 void BuildColumnTatamiContour(const DesignPointList& path, const tagGROUP_INDEX& firstRail,
-                              const tagGROUP_INDEX* secondRail, TatamiVertexSequence& sequence, TatamiOutlineBox& box,
+                              const tagGROUP_INDEX* secondRail, TatamiVertexSequence& sequence, PointExtent& box,
                               CRgn& inside) {
   DesignPointList outline = GroupPolyline(path, firstRail);
   if (secondRail != nullptr) {
@@ -120,7 +104,7 @@ void BuildColumnTatamiContour(const DesignPointList& path, const tagGROUP_INDEX&
   inside.CreatePolygonRgn(polygon.data(), int(polygon.size()), WINDING);
 }
 
-void PrepareTatamiDirectionLine(const DesignPointList& line, const TatamiOutlineBox& box, DesignPointList& out) {
+void PrepareTatamiDirectionLine(const DesignPointList& line, const PointExtent& box, DesignPointList& out) {
   out.RemoveAll();
   OutlineToPolyline(line, out, kFlatness, 0);
   RemoveNearDuplicatePoints(out);

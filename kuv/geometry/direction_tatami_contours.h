@@ -8,20 +8,11 @@
 #include "kuv/geometry/design_point.h"
 #include "kuv/geometry/path_ranges.h"
 #include "kuv/geometry/group_info.h"
+#include "kuv/geometry/point_extent.h"
 #include "kuv/geometry/tatami_rows.h"
 #include "platform/gfx/region.h"
 
 namespace kuv {
-
-// The extent of the contours' points.
-struct TatamiOutlineBox {
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  bool started = false;
-
-  void Add(const tagsu_dPOINT& p);
-  // The larger of width and height; 0 before any point.
-  double LongerSide() const;
-};
 
 // Appends a closed contour (its first point repeated last) to the sequence under the contour index, with the
 // anchor flags of its vertices.
@@ -30,17 +21,17 @@ void AppendTatamiContour(const DesignPointList& contour, SHORT contourIndex, Tat
 // Region geometry: every group becomes a contour of its own, indexed in order: its points flattened (open),
 // closed by their first point and cleaned of near-duplicates. The box covers the flattened points.
 void BuildRegionTatamiContours(const DesignPointList& path, std::span<const tagGROUP_INDEX* const> groups,
-                               TatamiVertexSequence& sequence, TatamiOutlineBox& box);
+                               TatamiVertexSequence& sequence, PointExtent& box);
 
 // Two-rail column: the first rail's polyline followed by the second's run backwards (the first alone without a
 // second rail), cleaned and closed, as contour 0; `inside` becomes the polygon region (WINDING) of its vertices
 // rounded half away from zero. An outline left empty raises CInvalidArgException.
 void BuildColumnTatamiContour(const DesignPointList& path, const tagGROUP_INDEX& firstRail,
-                              const tagGROUP_INDEX* secondRail, TatamiVertexSequence& sequence, TatamiOutlineBox& box,
+                              const tagGROUP_INDEX* secondRail, TatamiVertexSequence& sequence, PointExtent& box,
                               CRgn& inside);
 
 // The direction line flattened (open) and cleaned into `out`; with two points or more both ends are pushed out
 // along their segments by the box's longer side, so that every moved copy reaches across the outline.
-void PrepareTatamiDirectionLine(const DesignPointList& line, const TatamiOutlineBox& box, DesignPointList& out);
+void PrepareTatamiDirectionLine(const DesignPointList& line, const PointExtent& box, DesignPointList& out);
 
 }  // namespace kuv

@@ -9,6 +9,7 @@
 #include "kuv/geometry/line_fill_scan.h"
 #include "kuv/geometry/outline_polylines.h"
 #include "kuv/geometry/path_ranges.h"
+#include "kuv/geometry/point_extent.h"
 #include "kuv/geometry/points_at_distance.h"
 #include "kuv/geometry/wait_cursor.h"
 #include "kuv/model/parm/parm_set.h"
@@ -32,24 +33,6 @@ class SharedFillScope {
   SharedFillScope& operator=(const SharedFillScope&) = delete;
 };
 
-struct Box {
-  double minX = 0, minY = 0, maxX = 0, maxY = 0;
-  bool started = false;
-  void Add(const tagsu_dPOINT& p) {
-    if (!started) {
-      minX = maxX = p.x;
-      minY = maxY = p.y;
-      started = true;
-      return;
-    }
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  double CentreX() const { return (minX + maxX) / 2; }
-  double CentreY() const { return (minY + maxY) / 2; }
-};
 
 // The satin region fill lays its lines along x and the simple towel fill along y, whatever the values say.
 double FirstPassAngle(const LineFillValues& values, BYTE mode) {
@@ -72,7 +55,7 @@ std::vector<const tagGROUP_INDEX*> ContourEntries(const GroupIndexList& groups) 
 }
 
 // The contour of an entry: its path flattened as a closed outline, closed once more by its first point, cleaned.
-void BuildContour(const DesignPointList& points, const tagGROUP_INDEX& entry, DesignPointList& contour, Box& box) {
+void BuildContour(const DesignPointList& points, const tagGROUP_INDEX& entry, DesignPointList& contour, PointExtent& box) {
   DesignPointList path;
   CopyPointListRange(path, points, entry.first, entry.last);
   OutlineToPolyline(path, contour, kFlatness, 1);
@@ -82,7 +65,7 @@ void BuildContour(const DesignPointList& points, const tagGROUP_INDEX& entry, De
 }
 
 // A horizontal line through the box's middle, reaching beyond the region on both sides.
-DesignPointList BuildBaseLine(const Box& box) {
+DesignPointList BuildBaseLine(const PointExtent& box) {
   DesignPointList straight;
   tagsu_dPOINT a, b;
   a.x = box.minX - kBaseLineShift;
@@ -94,7 +77,7 @@ DesignPointList BuildBaseLine(const Box& box) {
   OutlineToPolyline(straight, line, kFlatness, 0);
   RemoveNearDuplicatePoints(line);
   if (line.GetCount() > 1) {
-    const double reach = std::max(box.maxX - box.minX, box.maxY - box.minY);
+    const double reach = box.LongerSide();
     POSITION pos = line.GetHeadPosition();
     tagsu_dPOINT& first = line.GetNext(pos);
     const tagsu_dPOINT& second = line.GetAt(pos);
@@ -143,7 +126,7 @@ void BuildFillPasses(LineFillContext& context, const DesignPointList& points, co
     info.ClearScratch();
 
     std::vector<std::unique_ptr<DesignPointList>> contours;
-    Box box;
+    PointExtent box;
     for (const tagGROUP_INDEX* entry : entries) {
       contours.push_back(std::make_unique<DesignPointList>());
       BuildContour(points, *entry, *contours.back(), box);
@@ -158,7 +141,7 @@ void BuildFillPasses(LineFillContext& context, const DesignPointList& points, co
       tagsu_dPOINT centre;
       centre.x = cx;
       centre.y = cy;
-      Box rotated;
+      PointExtent rotated;
       for (const auto& c : contours) {
         for (tagsu_dPOINT& p : *c) {
           RotatePointAboutCentre(p, centre, radians);

@@ -91,7 +91,7 @@ TEST(DirectionTatamiContours, EveryRegionGroupIsAClosedContourOfItsOwn) {
   for (const tagGROUP_INDEX& g : o.groups) groups.push_back(&g);
 
   TatamiVertexSequence s;
-  TatamiOutlineBox box;
+  PointExtent box;
   BuildRegionTatamiContours(o.points, groups, s, box);
 
   // Flattened straight pieces bring both ends; the repeats collapse, and the first point closes each contour.
@@ -117,7 +117,7 @@ TEST(DirectionTatamiContours, TheColumnOutlineJoinsTheRailsAtTheEnds) {
   const tagGROUP_INDEX& second = o.Add({{0, 40}, {100, 40}});
 
   TatamiVertexSequence s;
-  TatamiOutlineBox box;
+  PointExtent box;
   CRgn inside;
   BuildColumnTatamiContour(o.points, first, &second, s, box, inside);
 
@@ -139,7 +139,7 @@ TEST(DirectionTatamiContours, AColumnOfOneRailIsThatRailClosed) {
   Outline o;
   const tagGROUP_INDEX& rail = o.Add({{0, 0}, {100, 0}, {50, 50}});
   TatamiVertexSequence s;
-  TatamiOutlineBox box;
+  PointExtent box;
   CRgn inside;
   BuildColumnTatamiContour(o.points, rail, nullptr, s, box, inside);
   ASSERT_EQ(s.vertices.GetSize(), 4);
@@ -152,14 +152,14 @@ TEST(DirectionTatamiContours, AColumnOutlineWithNoPointsIsRefused) {
   const tagGROUP_INDEX& rail = o.Add({{0, 0}, {100, 0}}, kGroupPlain);
   for (tagsu_dPOINT& p : o.points) p.kind = kPointIgnored;  // pieces without a polyline
   TatamiVertexSequence s;
-  TatamiOutlineBox box;
+  PointExtent box;
   CRgn inside;
   EXPECT_THROW(BuildColumnTatamiContour(o.points, rail, nullptr, s, box, inside), CInvalidArgException);
   EXPECT_EQ(s.vertices.GetSize(), 0);
 }
 
 TEST(DirectionTatamiContours, TheDirectionLineReachesBeyondTheOutlineByItsLongerSide) {
-  TatamiOutlineBox box;
+  PointExtent box;
   box.Add(Pt(0, 0));
   box.Add(Pt(100, 40));
   for (const auto& line : {test::Polyline({{0, 50}, {100, 50}}), test::Polyline({{0, 50}, {50, 50}, {100, 50}})}) {

@@ -167,7 +167,7 @@ TEST(DirectionTatamiRows, AtTheColumnAPieceLeavingItMoreThanFiveTimesIsDropped) 
   const tagGROUP_INDEX* first = rail(0);
   const tagGROUP_INDEX* second = rail(40);
   TatamiVertexSequence column;
-  TatamiOutlineBox box;
+  PointExtent box;
   CRgn inside;
   BuildColumnTatamiContour(path, *first, second, column, box, inside);
 
