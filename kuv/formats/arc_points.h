@@ -1,7 +1,7 @@
 // Three-point arcs of outlines as design points, flattened by the arc routine of the CAD geometry.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/geometry.h"
 
 namespace kuv {

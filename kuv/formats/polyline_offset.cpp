@@ -8,7 +8,7 @@
 #include "kuv/cad/point_math.h"
 #include "kuv/cad/round.h"
 #include "kuv/cad/segment_intersection.h"
-#include "kuv/geometry/planar_primitives.h"
+#include "kuv/geometry/points/planar_primitives.h"
 
 namespace kuv {
 

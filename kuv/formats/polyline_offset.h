@@ -3,7 +3,7 @@
 #pragma once
 
 #include "kuv/cad/int_point_list.h"
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 
 namespace kuv {
 

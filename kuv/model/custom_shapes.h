@@ -2,8 +2,8 @@
 // outline's own points) and a custom list of values. A pattern counts only while its in-use flag is set.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/list.h"
 #include "platform/base/types.h"

@@ -5,8 +5,8 @@
 // joins them in its own order. Base bodies answer what the base class answers.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/stitch_point_list.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/model/object_codes.h"
 #include "platform/base/object.h"
 #include "platform/base/types.h"

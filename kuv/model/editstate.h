@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/sequin.h"

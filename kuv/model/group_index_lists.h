@@ -2,8 +2,8 @@
 // ordinal form (0-based indexes) that copies, undo records and files use.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "platform/base/list.h"
 #include "platform/base/types.h"
 

@@ -1,7 +1,7 @@
 // The screen and selection point set that line and shape objects keep of their outline.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/array.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"

@@ -1,7 +1,7 @@
 // Drawing primitives of the design objects: outlines and marks drawn into the view through the editing state.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/types.h"
 
 namespace kuv {

@@ -1,8 +1,8 @@
 // Point lists kept in library items and stored object data as scrambled archive blocks.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "platform/base/types.h"
 
 namespace kuv {

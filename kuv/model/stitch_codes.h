@@ -2,7 +2,7 @@
 // works with the internal numbering these readers return.
 #pragma once
 
-#include "kuv/geometry/stitch_point.h"
+#include "kuv/geometry/points/stitch_point.h"
 
 namespace kuv {
 

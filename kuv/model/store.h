@@ -2,7 +2,7 @@
 // first, the tail is topmost). The canvas owns the chain and keeps its head and tail.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/list.h"
 #include "platform/base/types.h"
 

@@ -2,8 +2,8 @@
 // object under the cursor, swapping two objects in the drawing order, and the drag preview of marked stitches.
 #pragma once
 
-#include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_distances.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/types.h"
 
 namespace kuv {

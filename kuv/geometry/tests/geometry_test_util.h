@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/io/archive.h"
 #include "platform/io/file.h"
 #include "platform/testkit/testkit.h"

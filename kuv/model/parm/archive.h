@@ -3,9 +3,9 @@
 // and does nothing for a null object. Early end of stream surfaces as the archive's end-of-file exception.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
-#include "kuv/geometry/stitch_point.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
+#include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/model/parm/sequin_form_table.h"

@@ -2,8 +2,8 @@
 // are in sequin.h with the schemes they own.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/parm/sequin.h"
 #include "platform/base/types.h"
 

@@ -3,8 +3,8 @@
 // its lists, and the group payloads with them.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/types.h"
 

@@ -2,7 +2,7 @@
 // points or from the design objects it was made of.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/array.h"
 #include "platform/base/cstring.h"
 #include "platform/base/types.h"

@@ -2,9 +2,9 @@
 // leaves the source unchanged; copying a list onto itself changes nothing.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
-#include "kuv/geometry/stitch_point.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
+#include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/parm/sequin.h"
 #include "platform/base/list.h"
 #include "platform/base/string_collections.h"

@@ -5,8 +5,8 @@
 #include <concepts>
 #include <type_traits>
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/parm/parm_set.h"
 #include "platform/base/string_collections.h"
 #include "platform/base/types.h"

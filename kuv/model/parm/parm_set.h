@@ -4,7 +4,7 @@
 // Every record slot owns its record and is empty until an operation needs the record (EnsureRecord); consumers
 // treat an empty slot as "not set". Sets are never copied by value: CopyKindRecord copies them deeply.
 // A scalar member added to the set, its blocks or its connection blocks must also be cleared by
-// ClearStitchParmSet (kuv/geometry/point_records.cpp), which checks the member counts.
+// ClearStitchParmSet (kuv/geometry/points/point_records.cpp), which checks the member counts.
 #pragma once
 
 #include <memory>

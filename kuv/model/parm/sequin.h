@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/parm/owned_ptr_list.h"
 #include "platform/base/cstring.h"
 #include "platform/base/list.h"

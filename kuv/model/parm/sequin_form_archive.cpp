@@ -2,8 +2,8 @@
 // older than 3.3 take from the built-in list and the sequin form library.
 #include <memory>
 
-#include "kuv/geometry/control_point_paths.h"
-#include "kuv/geometry/group_index_kinds.h"
+#include "kuv/geometry/curves/control_point_paths.h"
+#include "kuv/geometry/points/group_index_kinds.h"
 #include "kuv/model/group_index_lists.h"
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/parm/archive_io.h"

@@ -1,7 +1,7 @@
 // Which needle points the full stitch drawing of the line objects marks.
 #pragma once
 
-#include "kuv/geometry/stitch_point.h"
+#include "kuv/geometry/points/stitch_point.h"
 
 namespace kuv {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/group_info.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/editstate.h"
 
 namespace kuv::testing {

@@ -2,13 +2,13 @@
 // finishing the drag applies it to the object's points and stitches and then frees it.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 #include "platform/base/types.h"
 
 namespace kuv {
 
 // Each preview writes only the fields of its own case. When a member is added here, clear it in
-// InitTransformRecord (kuv/geometry/point_records.cpp), whose member count check then needs the new count.
+// InitTransformRecord (kuv/geometry/points/point_records.cpp), whose member count check then needs the new count.
 struct tagEditTransform {
   BYTE bActive = 0;  // 1 after a reset; the drags leave it alone
   double dMoveX = 0;  // offset of a frame move

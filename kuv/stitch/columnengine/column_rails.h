@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 
 namespace kuv::columnengine {
 

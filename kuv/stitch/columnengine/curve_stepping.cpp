@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "kuv/geometry/design_distances.h"
-#include "kuv/geometry/even_division.h"
-#include "kuv/geometry/path_flattening.h"
-#include "kuv/geometry/planar_primitives.h"
+#include "kuv/geometry/points/design_distances.h"
+#include "kuv/geometry/paths/even_division.h"
+#include "kuv/geometry/paths/path_flattening.h"
+#include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/stitch/columnengine/path_stepping.h"
 
 namespace kuv::columnengine {

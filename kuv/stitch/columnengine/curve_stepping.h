@@ -2,7 +2,7 @@
 // curve by more than a tolerance. Lengths are in design units.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 
 namespace kuv::columnengine {
 

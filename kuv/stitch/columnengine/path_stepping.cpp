@@ -1,6 +1,6 @@
 #include "kuv/stitch/columnengine/path_stepping.h"
 
-#include "kuv/geometry/design_distances.h"
+#include "kuv/geometry/points/design_distances.h"
 
 namespace kuv::columnengine {
 

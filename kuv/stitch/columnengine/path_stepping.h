@@ -1,7 +1,7 @@
 // Measuring control-point paths along their chords, and placing points along a direction.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
+#include "kuv/geometry/points/design_point.h"
 
 namespace kuv::columnengine {
 

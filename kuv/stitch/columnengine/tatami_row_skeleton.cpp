@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "kuv/geometry/design_distances.h"
+#include "kuv/geometry/points/design_distances.h"
 #include "kuv/model/parm/parm_set.h"
 
 namespace kuv::columnengine {

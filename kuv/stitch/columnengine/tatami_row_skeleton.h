@@ -4,8 +4,8 @@
 // rails curve. The rows are split at the exit rung into two runs sewn from the two ends of the column.
 #pragma once
 
-#include "kuv/geometry/design_point.h"
-#include "kuv/geometry/stitch_point_list.h"
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/stitch/columnengine/column_entry_exit.h"
 #include "platform/base/list.h"
 

@@ -1,0 +1,94 @@
+#include "kuv/geometry/paths/outline_polylines.h"
+
+#include "kuv/formats/arc_points.h"
+#include "kuv/geometry/curves/bezier_segment_flattening.h"
+#include "kuv/geometry/curves/control_point_walk.h"
+#include "kuv/geometry/curves/curve_construction.h"
+#include "kuv/geometry/paths/path_division.h"
+#include "kuv/geometry/paths/path_flattening.h"
+#include "kuv/geometry/curves/spline_runs.h"
+
+namespace kuv {
+
+namespace {
+
+constexpr double kSegmentTolerance = 0.4;
+constexpr double kDenseStep = 0.1;
+constexpr BYTE kDenseDivisionMode = 9;  // whole steps, then the end unless the last step ended on it
+
+enum class Form { kPlain, kJoined, kDense };
+
+DesignPointList ListOf(const ControlPiece& piece) {
+  DesignPointList list;
+  for (int i = 0; i < piece.count; ++i) list.AddTail(*piece.points[i]);
+  return list;
+}
+
+void Walk(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed, Form form) {
+  // The joined form builds each piece apart, so that its first point can replace the last one written.
+  DesignPointList scratch;
+  DesignPointList& target = form == Form::kJoined ? scratch : out;
+  POSITION pos = path.GetHeadPosition();
+  while (pos != nullptr) {
+    ControlPiece piece;
+    if (!ReadControlPiece(path, pos, closed, piece)) return;
+    scratch.RemoveAll();
+    pos = piece.resume;
+    switch (piece.type) {
+      case ControlPieceType::kStraight:
+        if (StartsSplineRun(piece)) {
+          POSITION run = piece.after;
+          ExpandPathToPoints(run, path, target, *piece.points[0], nullptr, 0, closed, 0, nullptr, nullptr,
+                             piece.points[1]->kind == kPointSpline2 ? 1 : 0, 0.0);
+          pos = run;
+        } else if (form == Form::kDense) {
+          DividePathByLengthEx(ListOf(piece), target, kDenseStep, 0, kDenseDivisionMode);
+        } else {
+          target.AddTail(*piece.points[0]);
+          target.AddTail(*piece.points[1]);
+        }
+        break;
+      case ControlPieceType::kCubic:
+        FlattenBezierPath(ListOf(piece), tolerance, target);
+        break;
+      case ControlPieceType::kArc:
+        FlattenQuadraticBezier(*piece.points[0], *piece.points[1], *piece.points[2], target, *piece.points[0]);
+        break;
+      case ControlPieceType::kEllipse: {
+        if (form == Form::kJoined) {
+          pos = piece.after;  // no piece of its own here
+          break;
+        }
+        DesignPointList ellipse;
+        EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
+        Walk(ellipse, out, tolerance, 0, form);
+        return;
+      }
+      case ControlPieceType::kSegment:
+        FlattenBezierSegment(ListOf(piece), kSegmentTolerance, target);
+        break;
+      case ControlPieceType::kNone:
+        break;
+    }
+    if (form == Form::kJoined && !scratch.IsEmpty()) {
+      if (!out.IsEmpty()) out.RemoveTail();
+      out.AddTail(&scratch);
+    }
+  }
+}
+
+}  // namespace
+
+void OutlineToPolyline(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed) {
+  Walk(path, out, tolerance, closed, Form::kPlain);
+}
+
+void OutlineToPolylineJoined(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed) {
+  Walk(path, out, tolerance, closed, Form::kJoined);
+}
+
+void OutlineToDensePolyline(const DesignPointList& path, DesignPointList& out, BYTE closed, double tolerance) {
+  Walk(path, out, tolerance, closed, Form::kDense);
+}
+
+}  // namespace kuv

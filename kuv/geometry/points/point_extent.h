@@ -1,0 +1,32 @@
+// The extent of a set of design points, grown one point at a time.
+#pragma once
+
+#include <algorithm>
+
+#include "kuv/geometry/points/design_point.h"
+
+namespace kuv {
+
+struct PointExtent {
+  double minX = 0, minY = 0, maxX = 0, maxY = 0;
+  bool started = false;  // the first point sets all four values
+
+  void Add(const tagsu_dPOINT& p) {
+    if (!started) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      started = true;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  // The larger of width and height; 0 before any point.
+  double LongerSide() const { return std::max(maxX - minX, maxY - minY); }
+  double CentreX() const { return (minX + maxX) / 2; }
+  double CentreY() const { return (minY + maxY) / 2; }
+};
+
+}  // namespace kuv

@@ -1,0 +1,26 @@
+// Corner points of the small filled shapes that mark control points, stitch points and handles in the view:
+// square (marker type 0), circle (1), triangle (2) and diamond (3) around a centre, for size r.
+#pragma once
+
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/planar_primitives.h"
+#include "platform/base/geometry.h"
+
+namespace kuv {
+
+// Integer corners are rounded half up; double corners fill only x and y of the records.
+void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r);
+void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r);
+tagsu_dPOINT* SquareMarkerPointsD(tagsu_dPOINT out[4], const tagxypoint& centre, double r);
+
+void CircleMarkerPoints(POINT out[16], const tagxypoint& centre, double r);
+void CircleMarkerPointsInt(POINT out[16], const POINT& centre, double r);
+void CircleMarkerPointsD(tagsu_dPOINT out[16], const tagxypoint& centre, double r);
+
+void TriangleMarkerPoints(POINT out[3], const tagxypoint& centre, double r);
+void TriangleMarkerPointsInt(POINT out[3], const POINT& centre, double r);
+
+void DiamondMarkerPoints(POINT out[4], const tagxypoint& centre, double r);
+void DiamondMarkerPointsInt(POINT out[4], const POINT& centre, double r);
+
+}  // namespace kuv
