@@ -18,4 +18,14 @@ inline double g_dColumnWidthTwice = 0.0;
 // frame and the first view set it; it stays 1.0 without a screen.
 inline float g_fUiScale = 1.0f;
 
+// ---- running mode and software type --------------------------------------------------------------------------
+
+// The mode the program runs in, fixed for a run: 0 Embroidery, 1 Quilting. Set at start from "Main"/"SoftType"
+// of systemPara.opt.
+inline BYTE g_RunningMode = 0;
+
+// The software type setting (0 Embroidery, 1 Quilting): the running mode at start, changed by the
+// Embroidery/Quilting switch, which takes effect at the next start. Chooses the file-dialog memory file.
+inline BYTE g_SoftType = 0;
+
 }  // namespace kuv

@@ -20,6 +20,8 @@ struct tagNamedValueList {
   INT iValue = 0;  // the scheme archive stores it as one byte
   CList<double, double> lstValues;  // thread angles in degrees
 };
+// The sequin thread library exchanges its entries in the same record.
+using tagSequinThread = tagNamedValueList;
 
 // A sequin shape: a named outline with a size and two colours. Groups are in the ordinal form.
 struct tagSequinForm {
