@@ -17,10 +17,6 @@ CString DataFileName(const char16_t* format, int slot) {
   return name;
 }
 
-bool NamesMatch(const CString& a, const CString& b, bool ignoreCase) {
-  return ignoreCase ? a.CompareNoCase(b) == 0 : a == b;
-}
-
 // A file that is not there counts as removed; a name that is not bare is left alone.
 bool RemoveDataFile(const LibraryIndex& index, const CString& fileName) {
   const CString path = index.DataPath(fileName);
@@ -61,7 +57,8 @@ int ReadSlotData(const LibraryIndex& index, int slot, BYTE*& buffer, INT& length
   if (ULONGLONG(stored) > file.GetLength()) return -1;
   // A zero-length entry still gets a block of its own.
   const std::size_t units = std::max<std::size_t>(std::size_t(stored), 1);
-  auto* block = static_cast<BYTE*>(bytesPerUnit > 1 ? std::calloc(units, std::size_t(bytesPerUnit)) : std::malloc(units));
+  void* allocated = bytesPerUnit > 1 ? std::calloc(units, std::size_t(bytesPerUnit)) : std::malloc(units);
+  auto* block = static_cast<BYTE*>(allocated);
   if (!block) throw CMemoryException();
   try {
     if (stored > 0 && file.Read(block, UINT(stored)) != UINT(stored)) {
@@ -83,28 +80,26 @@ int ReadLibraryEntry(const LibraryIndex& index, const CString& name, SlotOrder o
   return ReadSlotData(index, slot, buffer, length);
 }
 
-int AddNumberedEntry(const LibraryIndex& index, const NumberedEntryRules& rules, const CString& name, INT length,
-                     const BYTE* data) {
-  if (!IsStorableName(name)) return -1;
-  const int count = index.Count();
-  int slot = 0;
-  for (int s = 1; s <= count && slot == 0; ++s) {
-    if (NamesMatch(index.Name(s), name, rules.ignoreCase)) {
-      if (rules.askBeforeReplacing && !AskToReplaceEntry(MB_OKCANCEL)) return -1;
-      slot = s;
-    } else if (rules.reuseDeletedSlots && index.IsDeleted(s)) {
-      slot = s;
-    }
-  }
-  const bool newSlot = slot == 0;
-  if (newSlot) slot = std::max(count, 0) + 1;
-  const CString fileName = DataFileName(rules.dataFileFormat, slot);
-  if (!WriteDataFile(index.DataPath(fileName), data, length)) return rules.createFailure;
+void WriteEntryKeys(const LibraryIndex& index, int slot, bool newSlot, const CString& fileName, INT length,
+                    const CString& name) {
   index.WriteText(slot, u"FileName", fileName);
   index.WriteInt(slot, u"Length", length);
   index.WriteText(slot, u"Name", name);
   index.WriteInt(slot, u"Del", 0);
   if (newSlot) index.SetCount(slot);
+}
+
+int AddNumberedEntry(const LibraryIndex& index, const NumberedEntryRules& rules, const CString& name, INT length,
+                     const BYTE* data) {
+  if (!IsStorableName(name)) return -1;
+  int slot = ChooseSlotForAdd(index, name, rules.ignoreCase, rules.askBeforeReplacing ? MB_OKCANCEL : 0,
+                              rules.reuseDeletedSlots);
+  if (slot < 0) return -1;
+  const bool newSlot = slot == 0;
+  if (newSlot) slot = std::max(index.Count(), 0) + 1;
+  const CString fileName = DataFileName(rules.dataFileFormat, slot);
+  if (!WriteDataFile(index.DataPath(fileName), data, length)) return rules.createFailure;
+  WriteEntryKeys(index, slot, newSlot, fileName, length, name);
   return 0;
 }
 

@@ -33,6 +33,10 @@ struct NumberedEntryRules {
   int createFailure;               // the result when the data file cannot be written
 };
 
+// Writes the keys of an entry whose data file has been written; a new slot then becomes the last one counted.
+void WriteEntryKeys(const LibraryIndex& index, int slot, bool newSlot, const CString& fileName, INT length,
+                    const CString& name);
+
 // Adds or replaces an entry: the data file is written first and the index only after it, so a failed write leaves
 // the index as it was. 0; -1 when the user declines the replacement or the name cannot be stored; the rules'
 // failure when the data file cannot be written.

@@ -105,6 +105,18 @@ int FindSlotByName(const LibraryIndex& index, const CString& name, SlotOrder ord
   return 0;
 }
 
+int ChooseSlotForAdd(const LibraryIndex& index, const CString& name, bool ignoreCase, UINT askButtons,
+                     bool reuseDeleted) {
+  const int count = index.Count();
+  for (int slot = 1; slot <= count; ++slot) {
+    const CString stored = index.Name(slot);
+    if (ignoreCase ? stored.CompareNoCase(name) == 0 : stored == name)
+      return askButtons == 0 || AskToReplaceEntry(askButtons) ? slot : -1;
+    if (reuseDeleted && index.IsDeleted(slot)) return slot;
+  }
+  return 0;
+}
+
 bool AskToReplaceEntry(UINT buttons) {
   const int answer = AfxMessageBox(kSameNameExistsText, buttons);
   return answer == IDOK || answer == IDYES;

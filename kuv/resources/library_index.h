@@ -64,6 +64,12 @@ enum class SlotOrder { Upward, Downward };
 // The first slot in `order` whose name equals `name` exactly, deleted slots included; 0 when none.
 int FindSlotByName(const LibraryIndex& index, const CString& name, SlotOrder order);
 
+// The slot an add stores `name` in, searching from slot 1: the first slot whose name matches (exactly, or without
+// regard to case), after the user agrees when `askButtons` is not 0; with `reuseDeleted` a deleted slot met first
+// is taken without asking. 0 for a new slot; -1 when the user declines.
+int ChooseSlotForAdd(const LibraryIndex& index, const CString& name, bool ignoreCase, UINT askButtons,
+                     bool reuseDeleted);
+
 // Asks whether to replace the entry of the same name (`buttons` MB_OKCANCEL or MB_YESNO); true to replace.
 bool AskToReplaceEntry(UINT buttons);
 void ShowLibraryMessage(const char16_t* text);

@@ -88,11 +88,7 @@ int AddPattern(const CString& indexName, const CString& name, INT length, const 
   const bool newSlot = slot == 0;
   if (newSlot) slot = std::max(count, 0) + 1;
   if (!WriteDataFile(index.DataPath(fileName), data, length, StitchTrailer(stitchCount))) return -1;
-  index.WriteText(slot, u"FileName", fileName);
-  index.WriteInt(slot, u"Length", length);
-  index.WriteText(slot, u"Name", name);
-  index.WriteInt(slot, u"Del", 0);
-  if (newSlot) index.SetCount(slot);
+  WriteEntryKeys(index, slot, newSlot, fileName, length, name);
   return 0;
 }
 

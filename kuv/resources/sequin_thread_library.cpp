@@ -29,18 +29,10 @@ int ListSequinThreads(const CString& indexName, CStringList& names) {
 int AddSequinThread(const CString& indexName, const tagSequinThread& thread) {
   if (!IsStorableName(thread.strName)) return -1;
   const LibraryIndex index = ThreadIndex(indexName);
-  const int count = index.Count();
-  int slot = 0;
-  for (int s = 1; s <= count && slot == 0; ++s) {
-    if (index.Name(s).CompareNoCase(thread.strName) == 0) {
-      if (!AskToReplaceEntry(MB_OKCANCEL)) return -1;
-      slot = s;
-    } else if (index.IsDeleted(s)) {
-      slot = s;
-    }
-  }
+  int slot = ChooseSlotForAdd(index, thread.strName, true, MB_OKCANCEL, true);
+  if (slot < 0) return -1;
   if (slot == 0) {
-    slot = std::max(count, 0) + 1;
+    slot = std::max(index.Count(), 0) + 1;
     index.SetCount(slot);
   }
   index.WriteText(slot, u"Name", thread.strName);
