@@ -92,7 +92,7 @@ void WriteEntryKeys(const LibraryIndex& index, int slot, bool newSlot, const CSt
 int AddNumberedEntry(const LibraryIndex& index, const NumberedEntryRules& rules, const CString& name, INT length,
                      const BYTE* data) {
   if (!IsStorableName(name)) return -1;
-  int slot = ChooseSlotForAdd(index, name, rules.ignoreCase, rules.askBeforeReplacing ? MB_OKCANCEL : 0,
+  int slot = ChooseSlotForAdd(index, name, rules.ignoreCase, rules.askBeforeReplacing ? UINT(MB_OKCANCEL) : 0u,
                               rules.reuseDeletedSlots);
   if (slot < 0) return -1;
   const bool newSlot = slot == 0;
