@@ -229,12 +229,12 @@ struct tagSYSPARA_DIGITIZER {
   BYTE m_nStopBit = 0;
   int8_t m_parity = 0;
   int32_t bRegisterMenu = 0;
-  POINT menuLTP{0, 0};  // menu area on the tablet: left-top, left-bottom, right-bottom
-  POINT menuLBP{0, 0};
-  POINT menuRBP{0, 0};
+  CPoint menuLTP{0, 0};  // menu area on the tablet: left-top, left-bottom, right-bottom
+  CPoint menuLBP{0, 0};
+  CPoint menuRBP{0, 0};
   int32_t bRegisterScrRgn = 0;
-  POINT scrLTP{0, 0};  // the screen area the tablet maps to
-  POINT scrRBP{0, 0};
+  CPoint scrLTP{0, 0};  // the screen area the tablet maps to
+  CPoint scrRBP{0, 0};
 
   bool operator==(const tagSYSPARA_DIGITIZER&) const = default;
 };
@@ -245,15 +245,15 @@ struct tagDIGITIZE_DOC_PARA {
   int32_t nRegistered = 0;
   double dScaleAlong = 0.0;
   double dScaleAcross = 0.0;
-  POINT ptRefStart{0, 0};
-  POINT ptRefEnd{0, 0};
-  POINT ptRefStart0{0, 0};
-  POINT ptRefEnd0{0, 0};
+  CPoint ptRefStart{0, 0};
+  CPoint ptRefEnd{0, 0};
+  CPoint ptRefStart0{0, 0};
+  CPoint ptRefEnd0{0, 0};
   int32_t bRescale = 0;
   double dAngle = 0.0;
   int32_t nMenuState = 0;
-  POINT ptMenu{0, 0};
-  POINT ptScreen{0, 0};
+  CPoint ptMenu{0, 0};
+  CPoint ptScreen{0, 0};
 
   bool operator==(const tagDIGITIZE_DOC_PARA&) const = default;
 };
@@ -313,7 +313,7 @@ struct tagRW_PARA {
   int32_t bStitch = 0;
   int32_t iEdCurveMode = 0;
   int32_t bClose = 0;
-  POINT ptRunTime{0, 0};  // run-time only
+  CPoint ptRunTime{0, 0};  // run-time only
   tagIMPORT_OPTION_PAIR importOptions;
   tagPLT_PARA plt;
 

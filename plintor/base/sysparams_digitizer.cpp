@@ -59,7 +59,7 @@ constexpr IntKey kDeviceKeys[] = {
 struct PointKey {
   const char16_t* x;
   const char16_t* y;
-  POINT tagSYSPARA_DIGITIZER::*field;
+  CPoint tagSYSPARA_DIGITIZER::*field;
 };
 constexpr PointKey kMenuKeys[] = {
     {u"menuLTP.x", u"menuLTP.y", &tagSYSPARA_DIGITIZER::menuLTP},
@@ -82,7 +82,7 @@ void WritePoints(CSettingsProfile& app, const tagSYSPARA_DIGITIZER& para, const 
 template <std::size_t N>
 void ReadPoints(CSettingsProfile& app, tagSYSPARA_DIGITIZER& para, const PointKey (&keys)[N]) {
   for (const PointKey& k : keys) {
-    POINT& p = para.*k.field;
+    CPoint& p = para.*k.field;
     p.x = GetIniInt(app, kSection, k.x, p.x);
     p.y = GetIniInt(app, kSection, k.y, p.y);
   }
@@ -204,9 +204,9 @@ void SerializeDigitizeDocPara(CArchive& ar, tagDIGITIZE_DOC_PARA& para) {
   // Read into a copy so that a file ending inside the block leaves the document's block as it was.
   tagDIGITIZE_DOC_PARA loaded;
   ar >> loaded.nRegistered >> loaded.dScaleAlong >> loaded.dScaleAcross;
-  for (POINT* p : {&loaded.ptRefStart, &loaded.ptRefEnd, &loaded.ptRefStart0, &loaded.ptRefEnd0}) ar >> p->x >> p->y;
+  for (CPoint* p : {&loaded.ptRefStart, &loaded.ptRefEnd, &loaded.ptRefStart0, &loaded.ptRefEnd0}) ar >> p->x >> p->y;
   ar >> loaded.bRescale >> loaded.dAngle >> loaded.nMenuState;
-  for (POINT* p : {&loaded.ptMenu, &loaded.ptScreen}) ar >> p->x >> p->y;
+  for (CPoint* p : {&loaded.ptMenu, &loaded.ptScreen}) ar >> p->x >> p->y;
   para = loaded;
 }
 
