@@ -16,9 +16,9 @@ namespace plintor {
 namespace {
 
 std::vector<BYTE> DesignHead(int32_t version, const std::string& signature) {
-  std::vector<BYTE> bytes(4);
-  std::memcpy(bytes.data(), &version, 4);
-  bytes.insert(bytes.end(), signature.begin(), signature.end());
+  std::vector<BYTE> bytes;
+  for (int shift : {0, 8, 16, 24}) bytes.push_back(BYTE(uint32_t(version) >> shift));
+  for (char ch : signature) bytes.push_back(BYTE(ch));
   return bytes;
 }
 

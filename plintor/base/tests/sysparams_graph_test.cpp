@@ -99,7 +99,9 @@ TEST(StartUpOperation, NumbersMapToTheViewsOperations) {
   for (const auto& c : cases) {
     g_SysParaInit.nOperationNum = c.num;
     EXPECT_EQ(GetStartupOperationCode(), c.code) << c.num;
-    if (c.num >= 1 && c.num <= 8) EXPECT_EQ(OperationCodeToNum(c.code), c.num);
+    if (c.num >= 1 && c.num <= 8) {
+      EXPECT_EQ(OperationCodeToNum(c.code), c.num);
+    }
   }
   EXPECT_EQ(OperationCodeToNum(38), 2);
   g_SysParaInit.nOperationNum = saved;
