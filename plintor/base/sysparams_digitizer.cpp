@@ -1,5 +1,5 @@
 #include "platform/io/archive.h"
-#include "plintor/base/settings_profile.h"
+#include "plintor/base/profile_keys.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -37,12 +37,8 @@ const TabletKind& KindOf(int kind) { return kind >= 0 && kind < kKindCount ? kKi
 // The large tablet sizes, 60 x 44 down to 24 x 18 inch.
 bool IsLargePage(int pageType) { return pageType >= 0 && pageType <= 3; }
 
-struct IntKey {
-  const char16_t* key;
-  int32_t tagSYSPARA_DIGITIZER::*field;
-};
 // The int keys between the name and the framing bytes, in their order.
-constexpr IntKey kDeviceKeys[] = {
+constexpr ProfileIntKey<tagSYSPARA_DIGITIZER> kDeviceKeys[] = {
     {u"nType", &tagSYSPARA_DIGITIZER::nType},
     {u"nMouseType", &tagSYSPARA_DIGITIZER::nMouseType},
     {u"nPageType", &tagSYSPARA_DIGITIZER::nPageType},
@@ -145,7 +141,7 @@ void SaveSysParaDigitizer(CSettingsProfile& app, const tagSYSPARA_DIGITIZER& par
   WriteIniInt(app, kSection, u"bInverseY", para.bInverseY);
   for (int i = 0; i < kDigitizerButtons; ++i) WriteIniInt(app, kSection, ButtonKey(i), para.buttonMap[i]);
   app.WriteProfileString(kSection, u"strName", para.strName);
-  for (const IntKey& k : kDeviceKeys) WriteIniInt(app, kSection, k.key, para.*k.field);
+  WriteKeys(app, kSection, para, kDeviceKeys);
   WriteIniInt(app, kSection, u"m_nDataBit", para.m_nDataBit);
   WriteIniInt(app, kSection, u"m_nStopBit", para.m_nStopBit);
   WriteIniInt(app, kSection, u"m_parity", para.m_parity);
@@ -161,7 +157,7 @@ void LoadSysParaDigitizer(CSettingsProfile& app, tagSYSPARA_DIGITIZER& para) {
   for (int i = 0; i < kDigitizerButtons; ++i)
     para.buttonMap[i] = GetIniInt(app, kSection, ButtonKey(i), para.buttonMap[i]);
   para.strName = app.GetProfileString(kSection, u"strName", para.strName);
-  for (const IntKey& k : kDeviceKeys) para.*k.field = GetIniInt(app, kSection, k.key, para.*k.field);
+  ReadKeys(app, kSection, para, kDeviceKeys);
   para.m_nDataBit = static_cast<BYTE>(GetIniInt(app, kSection, u"m_nDataBit", para.m_nDataBit));
   para.m_nStopBit = static_cast<BYTE>(GetIniInt(app, kSection, u"m_nStopBit", para.m_nStopBit));
   para.m_parity = static_cast<int8_t>(GetIniInt(app, kSection, u"m_parity", para.m_parity));

@@ -1,5 +1,5 @@
 #include "plintor/base/filetypes.h"
-#include "plintor/base/settings_profile.h"
+#include "plintor/base/profile_keys.h"
 #include "plintor/base/sysparams.h"
 #include "plintor/base/units.h"
 
@@ -10,20 +10,8 @@ namespace {
 constexpr const char16_t* kGraphSection = u"SYSPARA_GRAPH";
 constexpr const char16_t* kInitSection = u"SYSPARA_INIT";
 constexpr const char16_t* kSequinSection = u"AUTO_SEQUIN_PARA";
-constexpr int kDecimals = 6;
 
-template <class Record>
-struct IntKey {
-  const char16_t* key;
-  int32_t Record::*field;
-};
-template <class Record>
-struct DoubleKey {
-  const char16_t* key;
-  double Record::*field;
-};
-
-constexpr IntKey<tagSYSPARA_GRAPH> kGraphKeys[] = {
+constexpr ProfileIntKey<tagSYSPARA_GRAPH> kGraphKeys[] = {
     {u"bBackgroundImage", &tagSYSPARA_GRAPH::bBackgroundImage},
     {u"bBackgroundOLE", &tagSYSPARA_GRAPH::bBackgroundOLE},
     {u"bLine", &tagSYSPARA_GRAPH::bLine},
@@ -33,7 +21,7 @@ constexpr IntKey<tagSYSPARA_GRAPH> kGraphKeys[] = {
     {u"bTBezier", &tagSYSPARA_GRAPH::bTBezier},
     {u"iDrawCircleMode", &tagSYSPARA_GRAPH::iDrawCircleMode},
 };
-constexpr IntKey<tagRW_PARA> kRwKeys[] = {
+constexpr ProfileIntKey<tagRW_PARA> kRwKeys[] = {
     {u"rwPara_bSObjOutline", &tagRW_PARA::bSObjOutline},
     {u"rwPara_bRunSP", &tagRW_PARA::bRunSP},
     {u"rwPara_bStitch", &tagRW_PARA::bStitch},
@@ -41,30 +29,25 @@ constexpr IntKey<tagRW_PARA> kRwKeys[] = {
     {u"rwPara_bClose", &tagRW_PARA::bClose},
 };
 // The plotter keys in their stored order (the three doubles come before PLT_iw_type and PLT_iw_cdtype).
-constexpr IntKey<tagPLT_PARA> kPltLeadingKeys[] = {
+constexpr ProfileIntKey<tagPLT_PARA> kPltLeadingKeys[] = {
     {u"PLT_ir_unit", &tagPLT_PARA::PLT_ir_unit},       {u"PLT_ir_cdtype", &tagPLT_PARA::PLT_ir_cdtype},
     {u"PLT_ir_mvori", &tagPLT_PARA::PLT_ir_mvori},     {u"PLT_ir_zmmax", &tagPLT_PARA::PLT_ir_zmmax},
     {u"PLT_iw_Plotter", &tagPLT_PARA::PLT_iw_Plotter}, {u"PLT_iw_unit", &tagPLT_PARA::PLT_iw_unit},
     {u"PLT_iw_ori", &tagPLT_PARA::PLT_iw_ori},         {u"PLT_iw_end", &tagPLT_PARA::PLT_iw_end},
 };
-constexpr DoubleKey<tagPLT_PARA> kPltDoubleKeys[] = {
+constexpr ProfileDoubleKey<tagPLT_PARA> kPltDoubleKeys[] = {
     {u"PLT_dw_xOff", &tagPLT_PARA::PLT_dw_xOff},
     {u"PLT_dw_yOff", &tagPLT_PARA::PLT_dw_yOff},
     {u"PLT_dw_xPage", &tagPLT_PARA::PLT_dw_xPage},
 };
-constexpr IntKey<tagPLT_PARA> kPltTrailingKeys[] = {
+constexpr ProfileIntKey<tagPLT_PARA> kPltTrailingKeys[] = {
     {u"PLT_iw_type", &tagPLT_PARA::PLT_iw_type},
     {u"PLT_iw_cdtype", &tagPLT_PARA::PLT_iw_cdtype},
     {u"PLT_bw_vnCmd", &tagPLT_PARA::PLT_bw_vnCmd},
 };
 
-// The stored keys of the automatic sequin record, in their order; each names an int or a double field.
-struct SequinKey {
-  const char16_t* key;
-  int32_t tagAUTO_SEQUIN_PARA::*intField;
-  double tagAUTO_SEQUIN_PARA::*doubleField;
-};
-constexpr SequinKey kSequinKeys[] = {
+// The stored keys of the automatic sequin record, in their order.
+constexpr ProfileKey<tagAUTO_SEQUIN_PARA> kSequinKeys[] = {
     {u"bStatusPermitted", &tagAUTO_SEQUIN_PARA::bStatusPermitted, nullptr},
     {u"iMode", &tagAUTO_SEQUIN_PARA::iMode, nullptr},
     {u"iStitchMode", &tagAUTO_SEQUIN_PARA::iStitchMode, nullptr},
@@ -81,16 +64,6 @@ constexpr SequinKey kSequinKeys[] = {
     {u"bAutosequinoff", &tagAUTO_SEQUIN_PARA::bAutosequinoff, nullptr},
     {u"nSequinOffDelay", &tagAUTO_SEQUIN_PARA::nSequinOffDelay, nullptr},
 };
-
-template <class Record, std::size_t N>
-void WriteInts(CSettingsProfile& app, const char16_t* section, const Record& rec, const IntKey<Record> (&keys)[N]) {
-  for (const auto& k : keys) WriteIniInt(app, section, k.key, rec.*k.field);
-}
-
-template <class Record, std::size_t N>
-void ReadInts(CSettingsProfile& app, const char16_t* section, Record& rec, const IntKey<Record> (&keys)[N]) {
-  for (const auto& k : keys) rec.*k.field = GetIniInt(app, section, k.key, rec.*k.field);
-}
 
 // No curve kind enabled would leave the drawing tools without one: the line comes back.
 void KeepOneCurveKind(tagSYSPARA_GRAPH& para) {
@@ -146,16 +119,16 @@ void InitPltPara(tagPLT_PARA& para) {
 
 void SaveSysParaGraph(CSettingsProfile& app, tagSYSPARA_GRAPH& para) {
   KeepOneCurveKind(para);
-  WriteInts(app, kGraphSection, para, kGraphKeys);
-  WriteInts(app, kGraphSection, para.rwPara, kRwKeys);
+  WriteKeys(app, kGraphSection, para, kGraphKeys);
+  WriteKeys(app, kGraphSection, para.rwPara, kRwKeys);
   SaveImportOptionPair(app, para.rwPara.importOptions);
   SavePltPara(app, para.rwPara.plt);
 }
 
 void LoadSysParaGraph(CSettingsProfile& app, tagSYSPARA_GRAPH& para) {
-  ReadInts(app, kGraphSection, para, kGraphKeys);
+  ReadKeys(app, kGraphSection, para, kGraphKeys);
   KeepOneCurveKind(para);
-  ReadInts(app, kGraphSection, para.rwPara, kRwKeys);
+  ReadKeys(app, kGraphSection, para.rwPara, kRwKeys);
   LoadImportOptionPair(app, para.rwPara.importOptions);
   LoadPltPara(app, para.rwPara.plt);
 }
@@ -171,16 +144,15 @@ void LoadImportOptionPair(CSettingsProfile& app, tagIMPORT_OPTION_PAIR& pair) {
 }
 
 void SavePltPara(CSettingsProfile& app, const tagPLT_PARA& para) {
-  WriteInts(app, kGraphSection, para, kPltLeadingKeys);
-  for (const auto& k : kPltDoubleKeys) WriteIniDouble(app, kGraphSection, k.key, para.*k.field, kDecimals);
-  WriteInts(app, kGraphSection, para, kPltTrailingKeys);
+  WriteKeys(app, kGraphSection, para, kPltLeadingKeys);
+  WriteKeys(app, kGraphSection, para, kPltDoubleKeys);
+  WriteKeys(app, kGraphSection, para, kPltTrailingKeys);
 }
 
 void LoadPltPara(CSettingsProfile& app, tagPLT_PARA& para) {
-  ReadInts(app, kGraphSection, para, kPltLeadingKeys);
-  for (const auto& k : kPltDoubleKeys)
-    para.*k.field = GetIniDouble(app, kGraphSection, k.key, para.*k.field, kDecimals);
-  ReadInts(app, kGraphSection, para, kPltTrailingKeys);
+  ReadKeys(app, kGraphSection, para, kPltLeadingKeys);
+  ReadKeys(app, kGraphSection, para, kPltDoubleKeys);
+  ReadKeys(app, kGraphSection, para, kPltTrailingKeys);
 }
 
 // ---- start-up ---------------------------------------------------------------------------------------------------
@@ -197,15 +169,15 @@ tagSYSPARA_INIT& InitSysParaInit(tagSYSPARA_INIT& para) {
 
 void SavePageSetup(CSettingsProfile& app, const tagPAGE_SIZE& page) {
   WriteIniInt(app, kInitSection, u"PageType", page.PageType);
-  WriteIniDouble(app, kInitSection, u"PageW", page.PageW, kDecimals);
-  WriteIniDouble(app, kInitSection, u"PageH", page.PageH, kDecimals);
+  WriteIniDouble(app, kInitSection, u"PageW", page.PageW, kProfileDecimals);
+  WriteIniDouble(app, kInitSection, u"PageH", page.PageH, kProfileDecimals);
   WriteIniInt(app, kInitSection, u"PageUnit", page.PageUnit);
 }
 
 void LoadPageSetup(CSettingsProfile& app, tagPAGE_SIZE& page) {
   page.PageType = static_cast<int8_t>(GetIniInt(app, kInitSection, u"PageType", page.PageType));
-  page.PageW = GetIniDouble(app, kInitSection, u"PageW", page.PageW, kDecimals);
-  page.PageH = GetIniDouble(app, kInitSection, u"PageH", page.PageH, kDecimals);
+  page.PageW = GetIniDouble(app, kInitSection, u"PageW", page.PageW, kProfileDecimals);
+  page.PageH = GetIniDouble(app, kInitSection, u"PageH", page.PageH, kProfileDecimals);
   page.PageUnit = static_cast<int8_t>(GetIniInt(app, kInitSection, u"PageUnit", page.PageUnit));
 }
 
@@ -296,23 +268,11 @@ tagAUTO_SEQUIN_PARA& InitAutoSequinPara(tagAUTO_SEQUIN_PARA& para) {
 }
 
 void SaveAutoSequinPara(CSettingsProfile& app, const tagAUTO_SEQUIN_PARA& para) {
-  for (const SequinKey& k : kSequinKeys) {
-    if (k.intField) {
-      WriteIniInt(app, kSequinSection, k.key, para.*k.intField);
-    } else {
-      WriteIniDouble(app, kSequinSection, k.key, para.*k.doubleField, kDecimals);
-    }
-  }
+  WriteKeys(app, kSequinSection, para, kSequinKeys);
 }
 
 void LoadAutoSequinPara(CSettingsProfile& app, tagAUTO_SEQUIN_PARA& para) {
-  for (const SequinKey& k : kSequinKeys) {
-    if (k.intField) {
-      para.*k.intField = GetIniInt(app, kSequinSection, k.key, para.*k.intField);
-    } else {
-      para.*k.doubleField = GetIniDouble(app, kSequinSection, k.key, para.*k.doubleField, kDecimals);
-    }
-  }
+  ReadKeys(app, kSequinSection, para, kSequinKeys);
 }
 
 }  // namespace plintor

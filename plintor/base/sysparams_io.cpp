@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "plintor/base/settings_profile.h"
+#include "plintor/base/profile_keys.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -9,13 +9,10 @@ namespace {
 
 constexpr const char16_t* kIoSection = u"SYSPARA_IO";
 constexpr const char16_t* kEmbroiderSection = u"SYSPARA_EMBROIDER";
-constexpr int kDecimals = 6;
+
+using IntKey = ProfileIntKey<tagSYSPARA_IO>;
 
 // The int keys written before the colour-to-needle table, in their order.
-struct IntKey {
-  const char16_t* key;
-  int32_t tagSYSPARA_IO::*field;
-};
 constexpr IntKey kLeadingKeys[] = {
     {u"bIDTape", &tagSYSPARA_IO::bIDTape},
     {u"bColorLayer", &tagSYSPARA_IO::bColorLayer},
@@ -41,16 +38,6 @@ constexpr IntKey kTrailingKeys[] = {
     {u"iSaveQRGYD", &tagSYSPARA_IO::iSaveQRGYD},
     {u"iDelaySum", &tagSYSPARA_IO::iDelaySum},
 };
-
-template <std::size_t N>
-void WriteKeys(CSettingsProfile& app, const tagSYSPARA_IO& para, const IntKey (&keys)[N]) {
-  for (const IntKey& k : keys) WriteIniInt(app, kIoSection, k.key, para.*k.field);
-}
-
-template <std::size_t N>
-void ReadKeys(CSettingsProfile& app, tagSYSPARA_IO& para, const IntKey (&keys)[N]) {
-  for (const IntKey& k : keys) para.*k.field = GetIniInt(app, kIoSection, k.key, para.*k.field);
-}
 
 CString IndexedKey(const char16_t* format, int index) {
   CString key;
@@ -108,23 +95,23 @@ tagSYSPARA_IO& InitSysParaIO(tagSYSPARA_IO& para) {
 }
 
 void SaveSysParaIO(CSettingsProfile& app, const tagSYSPARA_IO& para) {
-  WriteKeys(app, para, kLeadingKeys);
+  WriteKeys(app, kIoSection, para, kLeadingKeys);
   SaveColorNeedleTable(app, para.colorNeedleTable);
-  WriteKeys(app, para, kSequinKeys);
+  WriteKeys(app, kIoSection, para, kSequinKeys);
   SaveAutoRpmPara(app, para.autoRpm);
-  WriteKeys(app, para, kFormatKeys);
-  WriteIniDouble(app, kIoSection, u"dLowSpeed_PS_PAT", para.dLowSpeed_PS_PAT, kDecimals);
-  WriteKeys(app, para, kTrailingKeys);
+  WriteKeys(app, kIoSection, para, kFormatKeys);
+  WriteIniDouble(app, kIoSection, u"dLowSpeed_PS_PAT", para.dLowSpeed_PS_PAT, kProfileDecimals);
+  WriteKeys(app, kIoSection, para, kTrailingKeys);
 }
 
 void LoadSysParaIO(CSettingsProfile& app, tagSYSPARA_IO& para) {
-  ReadKeys(app, para, kLeadingKeys);
+  ReadKeys(app, kIoSection, para, kLeadingKeys);
   LoadColorNeedleTable(app, para.colorNeedleTable);
-  ReadKeys(app, para, kSequinKeys);
+  ReadKeys(app, kIoSection, para, kSequinKeys);
   LoadAutoRpmPara(app, para.autoRpm);
-  ReadKeys(app, para, kFormatKeys);
-  para.dLowSpeed_PS_PAT = GetIniDouble(app, kIoSection, u"dLowSpeed_PS_PAT", para.dLowSpeed_PS_PAT, kDecimals);
-  ReadKeys(app, para, kTrailingKeys);
+  ReadKeys(app, kIoSection, para, kFormatKeys);
+  para.dLowSpeed_PS_PAT = GetIniDouble(app, kIoSection, u"dLowSpeed_PS_PAT", para.dLowSpeed_PS_PAT, kProfileDecimals);
+  ReadKeys(app, kIoSection, para, kTrailingKeys);
   para.iDstSequinCodeMode = std::clamp(para.iDstSequinCodeMode, 0, 3);
   para.iPatSequinCodeMode = std::clamp(para.iPatSequinCodeMode, 0, 1);
 }
@@ -147,7 +134,7 @@ void SaveAutoRpmPara(CSettingsProfile& app, const tagAUTORPM_PARA& para) {
   WriteIniInt(app, kIoSection, u"dpAutoRpm_iNum", steps);
   for (int i = 0; i < steps; ++i) WriteIniInt(app, kIoSection, IndexedKey(u"dpAutoRpm_iRPM[%d]", i), para.iRPM[i]);
   for (int i = 0; i < steps; ++i)
-    WriteIniDouble(app, kIoSection, IndexedKey(u"dpAutoRpm_dStep[%d]", i), para.dStep[i], kDecimals);
+    WriteIniDouble(app, kIoSection, IndexedKey(u"dpAutoRpm_dStep[%d]", i), para.dStep[i], kProfileDecimals);
 }
 
 void LoadAutoRpmPara(CSettingsProfile& app, tagAUTORPM_PARA& para) {
@@ -158,7 +145,8 @@ void LoadAutoRpmPara(CSettingsProfile& app, tagAUTORPM_PARA& para) {
   for (int i = 0; i < para.iNum; ++i)
     para.iRPM[i] = GetIniInt(app, kIoSection, IndexedKey(u"dpAutoRpm_iRPM[%d]", i), para.iRPM[i]);
   for (int i = 0; i < para.iNum; ++i)
-    para.dStep[i] = GetIniDouble(app, kIoSection, IndexedKey(u"dpAutoRpm_dStep[%d]", i), para.dStep[i], kDecimals);
+    para.dStep[i] =
+        GetIniDouble(app, kIoSection, IndexedKey(u"dpAutoRpm_dStep[%d]", i), para.dStep[i], kProfileDecimals);
 }
 
 }  // namespace plintor
