@@ -67,11 +67,10 @@ TEST(PageSize, PagesCompareExactlyInInternalUnits) {
   tagPAGE_SIZE tenths, mm;
   SetDigitizerPageSize(tenths, 3, UNIT_TENTH_MM);
   SetDigitizerPageSize(mm, 3, UNIT_MM);
-  const int same = IsSamePageSize(tenths, mm);
-  EXPECT_EQ(
-      same,
-      tenths.PageW * GetUnitRatio(UNIT_TENTH_MM, UNIT_INTERNAL) == mm.PageW * GetUnitRatio(UNIT_MM, UNIT_INTERNAL) &&
-          tenths.PageH * GetUnitRatio(UNIT_TENTH_MM, UNIT_INTERNAL) == mm.PageH * GetUnitRatio(UNIT_MM, UNIT_INTERNAL));
+  // 4572 * 0.1 is 457.20000000000005 as a double: the heights differ in the last bit.
+  EXPECT_EQ(IsSamePageSize(tenths, mm), 0);
+  mm.PageH = 457.2;
+  EXPECT_EQ(IsSamePageSize(tenths, mm), 1);
   EXPECT_EQ(IsSamePageSize(tenths, tenths), 1);
   tagPAGE_SIZE nudged = tenths;
   nudged.PageH = std::nextafter(nudged.PageH, 1e9);
