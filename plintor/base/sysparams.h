@@ -191,7 +191,7 @@ extern tagSYSPARA_IO g_SysParaIO;
 tagSYSPARA_IO& InitSysParaIO(tagSYSPARA_IO& para);
 // Colour i to needle i mod 7.
 void InitColorNeedleTable(int32_t table[kColorNeedleCount]);
-// Three steps: 9 mm at 60, 6 mm at 40, 4 mm at 20; the other slots 0.
+// Three steps: lengths 9, 6 and 4 at speeds 60, 40 and 20; the other slots 0.
 tagAUTORPM_PARA& InitAutoRpmPara(tagAUTORPM_PARA& para);
 void SaveSysParaIO(CSettingsProfile& app, const tagSYSPARA_IO& para);
 // The same keys; the two sequin code modes are brought into range.
