@@ -1,5 +1,5 @@
 #include "platform/io/archive.h"
-#include "plintor/base/settings_profile.h"
+#include "plintor/base/profile_keys.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -7,7 +7,17 @@ namespace plintor {
 namespace {
 
 constexpr const char16_t* kSection = u"LINK_LINE_PARA";
-constexpr int kDecimals = 6;
+// The keys in field order.
+using Key = ProfileKey<tagLINK_LINE_PARA>;
+constexpr Key kKeys[] = {
+    {u"LockMode", &tagLINK_LINE_PARA::LockMode, nullptr}, {u"LockMode2", &tagLINK_LINE_PARA::LockMode2, nullptr},
+    {u"LockType", &tagLINK_LINE_PARA::LockType, nullptr}, {u"LockLength", nullptr, &tagLINK_LINE_PARA::LockLength},
+    {u"FixMode", &tagLINK_LINE_PARA::FixMode, nullptr},   {u"FixMode2", &tagLINK_LINE_PARA::FixMode2, nullptr},
+    {u"FixType", &tagLINK_LINE_PARA::FixType, nullptr},   {u"FixLength", nullptr, &tagLINK_LINE_PARA::FixLength},
+    {u"Number", &tagLINK_LINE_PARA::Number, nullptr},     {u"RunStep", nullptr, &tagLINK_LINE_PARA::RunStep},
+    {u"CutMode", &tagLINK_LINE_PARA::CutMode, nullptr},   {u"CutLength", nullptr, &tagLINK_LINE_PARA::CutLength},
+    {u"LinkMode", &tagLINK_LINE_PARA::LinkMode, nullptr}, {u"LinkStep", nullptr, &tagLINK_LINE_PARA::LinkStep},
+};
 
 }  // namespace
 
@@ -45,38 +55,8 @@ void SerializeLinkLinePara(CArchive& ar, tagLINK_LINE_PARA& para) {
   para = loaded;
 }
 
-void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para) {
-  WriteIniInt(app, kSection, u"LockMode", para.LockMode);
-  WriteIniInt(app, kSection, u"LockMode2", para.LockMode2);
-  WriteIniInt(app, kSection, u"LockType", para.LockType);
-  WriteIniDouble(app, kSection, u"LockLength", para.LockLength, kDecimals);
-  WriteIniInt(app, kSection, u"FixMode", para.FixMode);
-  WriteIniInt(app, kSection, u"FixMode2", para.FixMode2);
-  WriteIniInt(app, kSection, u"FixType", para.FixType);
-  WriteIniDouble(app, kSection, u"FixLength", para.FixLength, kDecimals);
-  WriteIniInt(app, kSection, u"Number", para.Number);
-  WriteIniDouble(app, kSection, u"RunStep", para.RunStep, kDecimals);
-  WriteIniInt(app, kSection, u"CutMode", para.CutMode);
-  WriteIniDouble(app, kSection, u"CutLength", para.CutLength, kDecimals);
-  WriteIniInt(app, kSection, u"LinkMode", para.LinkMode);
-  WriteIniDouble(app, kSection, u"LinkStep", para.LinkStep, kDecimals);
-}
+void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para) { WriteKeys(app, kSection, para, kKeys); }
 
-void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para) {
-  para.LockMode = GetIniInt(app, kSection, u"LockMode", para.LockMode);
-  para.LockMode2 = GetIniInt(app, kSection, u"LockMode2", para.LockMode2);
-  para.LockType = GetIniInt(app, kSection, u"LockType", para.LockType);
-  para.LockLength = GetIniDouble(app, kSection, u"LockLength", para.LockLength, kDecimals);
-  para.FixMode = GetIniInt(app, kSection, u"FixMode", para.FixMode);
-  para.FixMode2 = GetIniInt(app, kSection, u"FixMode2", para.FixMode2);
-  para.FixType = GetIniInt(app, kSection, u"FixType", para.FixType);
-  para.FixLength = GetIniDouble(app, kSection, u"FixLength", para.FixLength, kDecimals);
-  para.Number = GetIniInt(app, kSection, u"Number", para.Number);
-  para.RunStep = GetIniDouble(app, kSection, u"RunStep", para.RunStep, kDecimals);
-  para.CutMode = GetIniInt(app, kSection, u"CutMode", para.CutMode);
-  para.CutLength = GetIniDouble(app, kSection, u"CutLength", para.CutLength, kDecimals);
-  para.LinkMode = GetIniInt(app, kSection, u"LinkMode", para.LinkMode);
-  para.LinkStep = GetIniDouble(app, kSection, u"LinkStep", para.LinkStep, kDecimals);
-}
+void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para) { ReadKeys(app, kSection, para, kKeys); }
 
 }  // namespace plintor

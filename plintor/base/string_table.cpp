@@ -14,6 +14,39 @@ const plat::StringEntry kStrings[] = {
     {3814, u"厘米"},    // centimetre
     {3815, u"米"},      // metre
     {3816, u"英寸"},    // inch
+    // File kinds
+    {4085, u"FerolinKadoro"},
+    {4086, u"Ferolin打版"},
+    {4087, u"田岛"},
+    {4088, u"百灵达"},
+    {4089, u"ZSK"},
+    {4090, u"美高"},
+    {4091, u"万佳"},
+    {4092, u"AutoCAD"},
+    {4093, u"Windows Metafile"},
+    {4094, u"Enhanced Windows Metafile"},
+    {4095, u"图案库文件"},    // pattern library file
+    {4096, u"小花样库文件"},  // small motif library file
+    {4097, u"参数库文件"},    // parameter library file
+    {4283, u"空设备"},        // no device
+    {4284, u"绣花机"},        // embroidery machine
+    {4285, u"飞梭机"},        // schiffli machine
+    {4286, u"绗缝机"},        // quilting machine
+    {4287, u"苏拉"},
+    {4288, u"考曼利奥"},
+    {4289, u"平冈"},
+    {4290, u"丽绣"},
+    {4291, u"苍克斯"},
+    {4292, u"羽岛"},
+    {4293, u"苏州单头"},
+    {4294, u"Ferolin"},
+    {4310, u"韩国Micro"},
+    {4356, u"EPROM"},
+    {4364, u"元昌"},
+    {4382, u"绣线表文件"},  // thread table file
+    {4397, u"HPGL Plotter File"},
+    {4398, u"志成"},
+    {4404, u"WEMS"},
 };
 
 }  // namespace

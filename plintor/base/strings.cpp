@@ -1,5 +1,8 @@
 #include "plintor/base/strings.h"
 
+#include <utility>
+
+#include "platform/base/string_collections.h"
 #include "platform/io/resources.h"
 
 namespace plintor {
@@ -57,6 +60,17 @@ void StripAccelerator(CString& text) {
   const int close = text.Find(u')', amp + 1);
   if (close >= 0) last = close;
   text.Delete(first, last - first + 1);
+}
+
+void SortStringsNoCase(CStringArray& texts) {
+  const INT_PTR count = texts.GetSize();
+  for (INT_PTR i = 0; i + 1 < count; ++i) {
+    INT_PTR smallest = i;
+    for (INT_PTR j = i + 1; j < count; ++j) {
+      if (texts[j].CompareNoCase(texts[smallest].GetString()) < 0) smallest = j;
+    }
+    if (smallest != i) std::swap(texts[i], texts[smallest]);
+  }
 }
 
 }  // namespace plintor

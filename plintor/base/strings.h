@@ -5,6 +5,8 @@
 #include "platform/base/cstring.h"
 #include "platform/base/types.h"
 
+class CStringArray;
+
 namespace plintor {
 
 // Set in the shared library that a host loads (the default here, since that is what this library is); the texts
@@ -25,5 +27,8 @@ int FormatResString1(CString& text, int id);
 void StripTabSuffix(CString& text);
 // A menu text loses its mnemonic: the first '&', or the bracketed "(&X)" around it.
 void StripAccelerator(CString& text);
+
+// Sorts ignoring case by selection: of equal entries the one found first comes first.
+void SortStringsNoCase(CStringArray& texts);
 
 }  // namespace plintor

@@ -2,7 +2,7 @@
 
 #include "platform/io/archive.h"
 #include "plintor/base/matrix.h"
-#include "plintor/base/settings_profile.h"
+#include "plintor/base/profile_keys.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -12,15 +12,10 @@ namespace {
 constexpr const char16_t* kCompensationSection = u"COMPENSATION_PARA";
 constexpr const char16_t* kThreadLengthSection = u"CALTHREADLEN_PARA";
 constexpr const char16_t* kEmbroiderSection = u"SYSPARA_EMBROIDER";
-constexpr int kDecimals = 6;
 
 // The int keys of SYSPARA_EMBROIDER after the doubles, in the order they are written and read (not the field
 // order: the three display switches come before bArrowDirectionHand).
-struct IntKey {
-  const char16_t* key;
-  int32_t tagSYSPARA_EMBROIDER::*field;
-};
-constexpr IntKey kIntKeys[] = {
+constexpr ProfileIntKey<tagSYSPARA_EMBROIDER> kIntKeys[] = {
     {u"bAlterSatVecTexture", &tagSYSPARA_EMBROIDER::bAlterSatVecTexture},
     {u"SlowVelocity", &tagSYSPARA_EMBROIDER::SlowVelocity},
     {u"nPasteTypeDfltT", &tagSYSPARA_EMBROIDER::nPasteTypeDfltT},
@@ -52,11 +47,7 @@ constexpr IntKey kIntKeys[] = {
     {u"bWSES_ShowEmbRect", &tagSYSPARA_EMBROIDER::bWSES_ShowEmbRect},
 };
 
-struct DoubleKey {
-  const char16_t* key;
-  double tagSYSPARA_EMBROIDER::*field;
-};
-constexpr DoubleKey kDoubleKeys[] = {
+constexpr ProfileDoubleKey<tagSYSPARA_EMBROIDER> kDoubleKeys[] = {
     {u"dMSDRandFactor", &tagSYSPARA_EMBROIDER::dMSDRandFactor}, {u"dMinStep0", &tagSYSPARA_EMBROIDER::dMinStep0},
     {u"dMinStep1", &tagSYSPARA_EMBROIDER::dMinStep1},           {u"dMaxStep0", &tagSYSPARA_EMBROIDER::dMaxStep0},
     {u"dMaxStep1", &tagSYSPARA_EMBROIDER::dMaxStep1},
@@ -88,12 +79,12 @@ void SerializeCompensationPara(CArchive& ar, tagCOMPENSATION_PARA& para) {
 
 void SaveCompensationPara(CSettingsProfile& app, const tagCOMPENSATION_PARA& para) {
   WriteIniInt(app, kCompensationSection, u"bOn", para.bOn);
-  WriteIniDouble(app, kCompensationSection, u"dLen", para.dLen, kDecimals);
+  WriteIniDouble(app, kCompensationSection, u"dLen", para.dLen, kProfileDecimals);
 }
 
 void LoadCompensationPara(CSettingsProfile& app, tagCOMPENSATION_PARA& para) {
   para.bOn = GetIniInt(app, kCompensationSection, u"bOn", para.bOn);
-  para.dLen = GetIniDouble(app, kCompensationSection, u"dLen", para.dLen, kDecimals);
+  para.dLen = GetIniDouble(app, kCompensationSection, u"dLen", para.dLen, kProfileDecimals);
 }
 
 tagCALTHREADLEN_PARA& InitCalThreadLenPara(tagCALTHREADLEN_PARA& para) {
@@ -105,15 +96,15 @@ tagCALTHREADLEN_PARA& InitCalThreadLenPara(tagCALTHREADLEN_PARA& para) {
 
 void SaveCalThreadLenPara(CSettingsProfile& app, const tagCALTHREADLEN_PARA& para) {
   WriteIniInt(app, kThreadLengthSection, u"iType", para.iType);
-  WriteIniDouble(app, kThreadLengthSection, u"Sur_Real_Ther_Ratio", para.Sur_Real_Ther_Ratio, kDecimals);
-  WriteIniDouble(app, kThreadLengthSection, u"Und_Sur_Ratio", para.Und_Sur_Ratio, kDecimals);
+  WriteIniDouble(app, kThreadLengthSection, u"Sur_Real_Ther_Ratio", para.Sur_Real_Ther_Ratio, kProfileDecimals);
+  WriteIniDouble(app, kThreadLengthSection, u"Und_Sur_Ratio", para.Und_Sur_Ratio, kProfileDecimals);
 }
 
 void LoadCalThreadLenPara(CSettingsProfile& app, tagCALTHREADLEN_PARA& para) {
   para.iType = GetIniInt(app, kThreadLengthSection, u"iType", para.iType);
   para.Sur_Real_Ther_Ratio =
-      GetIniDouble(app, kThreadLengthSection, u"Sur_Real_Ther_Ratio", para.Sur_Real_Ther_Ratio, kDecimals);
-  para.Und_Sur_Ratio = GetIniDouble(app, kThreadLengthSection, u"Und_Sur_Ratio", para.Und_Sur_Ratio, kDecimals);
+      GetIniDouble(app, kThreadLengthSection, u"Sur_Real_Ther_Ratio", para.Sur_Real_Ther_Ratio, kProfileDecimals);
+  para.Und_Sur_Ratio = GetIniDouble(app, kThreadLengthSection, u"Und_Sur_Ratio", para.Und_Sur_Ratio, kProfileDecimals);
 }
 
 int GetThreadLengthRatios(const tagCALTHREADLEN_PARA& para, double& top, double& bottom) {
@@ -179,17 +170,16 @@ void SaveSysParaEmbroider(CSettingsProfile& app, const tagSYSPARA_EMBROIDER& par
   SaveCompensationPara(app, para.compensation);
   SaveCalThreadLenPara(app, para.threadLength);
   WriteIniInt(app, kEmbroiderSection, u"nMaxStepDivMode", para.nMaxStepDivMode);
-  for (const DoubleKey& k : kDoubleKeys) WriteIniDouble(app, kEmbroiderSection, k.key, para.*k.field, kDecimals);
-  for (const IntKey& k : kIntKeys) WriteIniInt(app, kEmbroiderSection, k.key, para.*k.field);
+  WriteKeys(app, kEmbroiderSection, para, kDoubleKeys);
+  WriteKeys(app, kEmbroiderSection, para, kIntKeys);
 }
 
 void LoadSysParaEmbroider(CSettingsProfile& app, tagSYSPARA_EMBROIDER& para) {
   LoadCompensationPara(app, para.compensation);
   LoadCalThreadLenPara(app, para.threadLength);
   para.nMaxStepDivMode = app.GetProfileInt(kEmbroiderSection, u"nMaxStepDivMode", para.nMaxStepDivMode);
-  for (const DoubleKey& k : kDoubleKeys)
-    para.*k.field = GetIniDouble(app, kEmbroiderSection, k.key, para.*k.field, kDecimals);
-  for (const IntKey& k : kIntKeys) para.*k.field = GetIniInt(app, kEmbroiderSection, k.key, para.*k.field);
+  ReadKeys(app, kEmbroiderSection, para, kDoubleKeys);
+  ReadKeys(app, kEmbroiderSection, para, kIntKeys);
   para.dMSDRandFactor = std::clamp(para.dMSDRandFactor, 0.0, 0.4);
 }
 
