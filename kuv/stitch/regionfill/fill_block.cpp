@@ -51,8 +51,8 @@ void InitFillBlock(su_FillBlock& block) {
 }
 
 void DestroyFillBlock(su_FillBlock& block) {
-  for (su_CalcList* list : {&block.points, &block.rows, &block.outline, &block.spine, &block.above, &block.below,
-                            &block.holeContacts}) {
+  for (su_CalcList* list :
+       {&block.points, &block.rows, &block.outline, &block.spine, &block.above, &block.below, &block.holeContacts}) {
     CalcListDestroy(*list);
   }
 }

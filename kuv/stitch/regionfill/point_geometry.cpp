@@ -52,8 +52,8 @@ void PerpendicularMeetsLine(su_CalcPoint& out, const su_CalcPoint& a, const su_C
                             const su_CalcPoint& c, const su_CalcPoint& d) {
   const LineEquation line = LineThrough(a, b);
   tagxypoint meeting;
-  if (SolveLineIntersection(GetPerpendicularLineThroughPoint(p.x, p.y, line.a, line.b), LineThrough(c, d),
-                            meeting) == 1) {
+  if (SolveLineIntersection(GetPerpendicularLineThroughPoint(p.x, p.y, line.a, line.b), LineThrough(c, d), meeting) ==
+      1) {
     MoveTo(out, meeting);
   }
 }
@@ -68,8 +68,8 @@ int ClassifyCollinearPoint(const su_CalcPoint& p, const su_CalcPoint& a, const s
   return std::hypot(p.x - b.x, p.y - b.y) < std::hypot(p.x - a.x, p.y - a.y) ? 1 : -1;
 }
 
-void ProjectSegmentToParallel(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b,
-                              su_CalcPoint& outA, su_CalcPoint& outB) {
+void ProjectSegmentToParallel(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b, su_CalcPoint& outA,
+                              su_CalcPoint& outB) {
   const LineEquation direction = LineThrough(a, b);
   const LineEquation parallel = GetParallelLineThroughPoint(p.x, p.y, direction.a, direction.b);
   const tagxypoint footA = GetPerpendicularFoot(a.x, a.y, parallel);

@@ -22,8 +22,8 @@ double CrossProduct3(const su_CalcPoint& p0, const su_CalcPoint& p1, const su_Ca
 // 2 off the line ab, 0 on the segment, otherwise 1 beyond b's end and -1 beyond a's.
 int ClassifyCollinearPoint(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b);
 // Full copies of a and b moved onto the parallel to ab through p, each to its own foot.
-void ProjectSegmentToParallel(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b,
-                              su_CalcPoint& outA, su_CalcPoint& outB);
+void ProjectSegmentToParallel(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b, su_CalcPoint& outA,
+                              su_CalcPoint& outB);
 
 // Minimum and maximum corner and their midpoint; an empty list leaves the box untouched. Answers 0.
 int GetPointListBox(const su_CalcList& list, su_CalcBox& box);

@@ -32,8 +32,7 @@ int DesignListToPointList(su_CalcList& destination, const DesignPointList& point
   return 1;
 }
 
-void CopyDesignPointRange(DesignPointList& destination, const DesignPointList& points, POSITION first,
-                          POSITION last) {
+void CopyDesignPointRange(DesignPointList& destination, const DesignPointList& points, POSITION first, POSITION last) {
   for (POSITION position = first; position != nullptr;) {
     const POSITION current = position;
     destination.AddTail(points.GetNext(position));

@@ -14,8 +14,7 @@ void DesignRangeToPointList(const DesignPointList& points, POSITION first, POSIT
 // The same for the whole list; answers 1.
 int DesignListToPointList(su_CalcList& destination, const DesignPointList& points);
 // Appends copies of the design points first through last to the destination.
-void CopyDesignPointRange(DesignPointList& destination, const DesignPointList& points, POSITION first,
-                          POSITION last);
+void CopyDesignPointRange(DesignPointList& destination, const DesignPointList& points, POSITION first, POSITION last);
 
 // A heap copy of every needle point, in order (elements of type tagSTITCH_PT); answers 1.
 int StitchListToPtrList(const StitchPointList& stitches, su_CalcList& destination);

@@ -91,15 +91,15 @@ void SortRunInterior(const su_CalcNode* first, const su_CalcNode* last) {
   const bool ascending = alongX ? e.x > f.x : e.y > f.y;
 
   std::vector<su_CalcPoint*> interior;
-  for (const su_CalcNode* node = first->next; node && node != last; node = node->next) interior.push_back(PointOf(node));
+  for (const su_CalcNode* node = first->next; node && node != last; node = node->next)
+    interior.push_back(PointOf(node));
   std::vector<std::pair<double, double>> xy;
   xy.reserve(interior.size());
   for (const su_CalcPoint* p : interior) xy.emplace_back(p->x, p->y);
   const auto key = [alongX](const std::pair<double, double>& p) { return alongX ? p.first : p.second; };
   // Stable, as the insertion sort it stands for: equal keys keep their order.
-  std::stable_sort(xy.begin(), xy.end(), [&](const auto& a, const auto& b) {
-    return ascending ? key(a) < key(b) : key(a) > key(b);
-  });
+  std::stable_sort(xy.begin(), xy.end(),
+                   [&](const auto& a, const auto& b) { return ascending ? key(a) < key(b) : key(a) > key(b); });
   for (size_t i = 0; i < interior.size(); ++i) {
     interior[i]->x = xy[i].first;
     interior[i]->y = xy[i].second;

@@ -55,9 +55,8 @@ TEST(FlattenBezierChain, StraightChainStaysAndCurvesAreHalvedUntilFlat) {
   EXPECT_EQ(GetFirst(straight.list)->pointKind, 0);
 
   OwnedPoints curve;
-  EXPECT_EQ(FlattenBezierChain(curve.list, Design({{0, 0}, {0, 80}, {80, 80}, {80, 0}, {80, -40}, {120, -40},
-                                                   {120, 0}}),
-                               1.0),
+  EXPECT_EQ(FlattenBezierChain(curve.list,
+                               Design({{0, 0}, {0, 80}, {80, 80}, {80, 0}, {80, -40}, {120, -40}, {120, 0}}), 1.0),
             1);
   ASSERT_EQ(curve.list.count % 3, 1);
   EXPECT_GT(curve.list.count, 7);

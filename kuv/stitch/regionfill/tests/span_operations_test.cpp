@@ -77,7 +77,7 @@ TEST_F(SpliceFixture, CrossingsGoInAfterTheirAnchorsAndLinkToTheSharedList) {
   EXPECT_EQ(XYs(refined.list), (XYList{{0, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}}));
   EXPECT_EQ(XYs(shared.list), (XYList{{0, 0}, {4, 0}, {5, 0}, {6, 0}, {8, 0}, {9, 0}, {10, 0}, {20, 0}}));
   EXPECT_EQ(GetFirst(shared.list)->lineIndex, 7);  // the end takes the refined end point
-  EXPECT_EQ(Crossing(0).position, 2);  // positions in the refined list
+  EXPECT_EQ(Crossing(0).position, 2);              // positions in the refined list
   EXPECT_EQ(Crossing(1).position, 3);
   EXPECT_EQ(Crossing(2).position, 5);
   EXPECT_EQ(Crossing(0).link, NodeAt(shared.list, 2));
@@ -111,8 +111,7 @@ TEST(SortSpanPoints, SortsRowInteriorsAlongTheirMainAxisOnly) {
   CalcListAddTail(runs, &across);
   CalcListAddTail(runs, &down);
   EXPECT_EQ(SortSpanPoints(runs), 0);
-  EXPECT_EQ(XYs(points.list),
-            (XYList{{0, 0}, {3, 2}, {5, 3}, {7, 1}, {10, 0}, {0, 9}, {0, 5}, {0, 1}, {0, 0}}));
+  EXPECT_EQ(XYs(points.list), (XYList{{0, 0}, {3, 2}, {5, 3}, {7, 1}, {10, 0}, {0, 9}, {0, 5}, {0, 1}, {0, 0}}));
   EXPECT_EQ(PointOf(NodeAt(points.list, 1))->lineIndex, 1);
 
   CalcListRemoveAll(runs);

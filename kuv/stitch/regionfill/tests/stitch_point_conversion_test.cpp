@@ -12,9 +12,9 @@ TEST(StitchPointConversion, NeedlePointCodesComeInInternalNumbering) {
   stitch.x = 3;
   stitch.y = 4;
   stitch.role = 6;
-  stitch.funcCode = 1;   // colour change
-  stitch.kind = 1;       // rhinestone
-  stitch.subCode = 2;    // empty needle
+  stitch.funcCode = 1;  // colour change
+  stitch.kind = 1;      // rhinestone
+  stitch.subCode = 2;   // empty needle
   stitch.formMask = 0xFFFE;
   su_CalcPoint point;
   point.contourIndex = 9;
