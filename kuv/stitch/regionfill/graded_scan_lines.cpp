@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kuv/stitch/regionfill/scan_line_limits.h"
+#include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {
 
@@ -113,7 +113,7 @@ void LayGraded(su_CalcList& scanLines, const tagEffectParamBlock& effects, su_Ca
 
 int GradedLineCount(double ratio) {
   if (!std::isfinite(ratio)) return 0;
-  CheckScanLineCount(ratio);
+  CheckAddedCount(ratio);
   const double whole = std::trunc(ratio);
   return int(whole) + (ratio - whole > 0.5 ? 1 : 0);
 }

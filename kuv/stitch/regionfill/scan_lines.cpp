@@ -5,7 +5,7 @@
 
 #include "kuv/stitch/regionfill/point_geometry.h"
 #include "kuv/stitch/regionfill/point_list_copies.h"
-#include "kuv/stitch/regionfill/scan_line_limits.h"
+#include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {
 
@@ -30,7 +30,7 @@ void LayLine(const FillFrame& frame, const su_CalcList& direction, double distan
 void LayUniform(const FillFrame& frame, const su_CalcList& direction, su_CalcList& scanPoints, su_CalcList& scanLines,
                 double first, double step, double limit) {
   if (!(step > 0) || !std::isfinite(step)) return;  // would never reach the limit
-  CheckScanLineCount((limit - first) / step);
+  CheckAddedCount((limit - first) / step);
   INT number = 0;
   for (double distance = first; distance < limit; distance += step) {
     LayLine(frame, direction, distance, number++, scanPoints, scanLines);
