@@ -8,10 +8,6 @@ namespace kuv::regionfill {
 
 namespace {
 
-// Every halving costs one node; a chain that would need more than this (non-finite or absurd coordinates) stops
-// with what it has.
-constexpr int kMostHalvings = 1 << 20;
-
 struct XY {
   double x, y;
 };
@@ -66,28 +62,20 @@ double DesignBezierFlatness(const tagsu_dPOINT& p0, const tagsu_dPOINT& p1, cons
   return Flatness(p0, p1, p2, p3);
 }
 
+void HalvePieceAt(su_CalcList& list, su_CalcNode* p0) {
+  su_CalcNode* p1 = p0->next;
+  su_CalcNode* p2 = p1->next;
+  const su_CalcPoint c1 = *PointOf(p1);
+  const su_CalcPoint c2 = *PointOf(p2);
+  DeletePointAt(p1, list);
+  DeletePointAt(p2, list);
+  SplitBezierAtHalf(list, *PointOf(p0), c1, c2, *PointOf(p0->next), p0);
+}
+
 void SubdivideBezierChain(su_CalcList& list, su_CalcNode* start, double tolerance) {
-  // A split leaves the pieces before it as they were, so the walk goes on from the split piece's start instead of
-  // starting again at the head: the same pieces are split in the same order.
-  int halvings = 0;
-  for (su_CalcNode* p0 = start; p0;) {
-    su_CalcNode* p1 = p0->next;
-    su_CalcNode* p2 = p1 ? p1->next : nullptr;
-    su_CalcNode* p3 = p2 ? p2->next : nullptr;
-    if (!p3) return;
-    if (IsFlat(*PointOf(p0), *PointOf(p1), *PointOf(p2), *PointOf(p3), tolerance) || halvings == kMostHalvings) {
-      p0 = p3;
-      continue;
-    }
-    ++halvings;
-    const su_CalcPoint c1 = *PointOf(p1);
-    const su_CalcPoint c2 = *PointOf(p2);
-    delete PointOf(p1);
-    delete PointOf(p2);
-    CalcListRemoveAt(p1, list);
-    CalcListRemoveAt(p2, list);
-    SplitBezierAtHalf(list, *PointOf(p0), c1, c2, *PointOf(p3), p0);
-  }
+  HalveChainPieces(list, start,
+                   [tolerance](const su_CalcPoint& p0, const su_CalcPoint& p1, const su_CalcPoint& p2,
+                               const su_CalcPoint& p3) { return !IsFlat(p0, p1, p2, p3, tolerance); });
 }
 
 int FlattenBezierChain(su_CalcList& out, std::span<const tagsu_dPOINT> points, double tolerance) {

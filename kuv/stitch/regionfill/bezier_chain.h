@@ -19,6 +19,30 @@ double BezierFlatness(const su_CalcPoint& p0, const su_CalcPoint& p1, const su_C
 double DesignBezierFlatness(const tagsu_dPOINT& p0, const tagsu_dPOINT& p1, const tagsu_dPOINT& p2,
                             const tagsu_dPOINT& p3);
 
+// Replaces the two handles after p0 by the five points of the piece's halving.
+void HalvePieceAt(su_CalcList& list, su_CalcNode* p0);
+
+// Walks the chain from `start` piece by piece (anchor, handle, handle, anchor) and halves each piece for as long as
+// `needsHalving(p0, p1, p2, p3)` holds. A split leaves the pieces before it as they were, so the walk goes on
+// from the split piece rather than from the start again: the same pieces are split. Points that do not complete a
+// piece stay as they are; after 2^20 halvings the rest of the chain counts as done (absurd coordinates).
+template <class NeedsHalving>
+void HalveChainPieces(su_CalcList& list, su_CalcNode* start, NeedsHalving needsHalving) {
+  int halvings = 0;
+  for (su_CalcNode* p0 = start; p0;) {
+    su_CalcNode* p1 = p0->next;
+    su_CalcNode* p2 = p1 ? p1->next : nullptr;
+    su_CalcNode* p3 = p2 ? p2->next : nullptr;
+    if (!p3) return;
+    if (halvings < (1 << 20) && needsHalving(*PointOf(p0), *PointOf(p1), *PointOf(p2), *PointOf(p3))) {
+      ++halvings;
+      HalvePieceAt(list, p0);
+    } else {
+      p0 = p3;
+    }
+  }
+}
+
 // Halves the pieces of the chain that starts at `start` (anchor, handle, handle, anchor, ...) until each is flat:
 // both handles within the tolerance of the chord, or of the end anchor when the chord is shorter than 1. Points
 // that do not complete a piece stay as they are.

@@ -24,6 +24,20 @@ su_CalcNode* LinkNew(su_CalcList& list, su_CalcNode* prev, su_CalcNode* next, vo
   return node;
 }
 
+// Takes the chain first..last (`count` nodes) out of the list; its outer links are left as they were.
+void Unlink(su_CalcList& list, su_CalcNode* first, su_CalcNode* last, INT count) {
+  if (first->prev)
+    first->prev->next = last->next;
+  else
+    list.head = last->next;
+  if (last->next)
+    last->next->prev = first->prev;
+  else
+    list.tail = first->prev;
+  list.count -= count;
+  list.indexValid = 0;
+}
+
 su_CalcNode* InsertCopy(su_CalcList& list, su_CalcNode* prev, su_CalcNode* next, const su_CalcPoint& source) {
   auto point = std::make_unique<su_CalcPoint>(source);
   su_CalcNode* node = LinkNew(list, prev, next, point.get());
@@ -50,15 +64,7 @@ su_CalcNode* CalcListInsertBefore(su_CalcNode* node, su_CalcList& list, void* da
 void* CalcListRemoveAt(su_CalcNode* node, su_CalcList& list) {
   list.indexValid = 0;
   if (!node) return nullptr;
-  if (node->prev)
-    node->prev->next = node->next;
-  else
-    list.head = node->next;
-  if (node->next)
-    node->next->prev = node->prev;
-  else
-    list.tail = node->prev;
-  --list.count;
+  Unlink(list, node, node, 1);
   void* data = node->data;
   delete node;
   return data;
@@ -109,6 +115,20 @@ void CalcListAppendNodes(su_CalcList& to, su_CalcList& from) {
   to.count += from.count;
   from.head = from.tail = nullptr;
   from.count = 0;
+}
+
+void CalcListMoveToTail(su_CalcList& list, su_CalcNode* first, su_CalcNode* last) {
+  if (!first) return;
+  su_CalcList stretch;
+  stretch.head = stretch.tail = first;
+  stretch.count = 1;
+  while (stretch.tail != last && stretch.tail->next) {
+    stretch.tail = stretch.tail->next;
+    ++stretch.count;
+  }
+  Unlink(list, first, stretch.tail, stretch.count);
+  first->prev = stretch.tail->next = nullptr;
+  CalcListAppendNodes(list, stretch);
 }
 
 su_CalcNode* AppendPointCopy(su_CalcList& list, const su_CalcPoint& source) {

@@ -39,6 +39,10 @@ su_CalcNode* CalcListInsertAfter(su_CalcNode* node, su_CalcList& list, void* dat
 su_CalcNode* CalcListInsertBefore(su_CalcNode* node, su_CalcList& list, void* data);
 // Unlinks and frees the node and answers its data, which stays alive; null for a null node.
 void* CalcListRemoveAt(su_CalcNode* node, su_CalcList& list);
+// Unlinks the node and deletes its point.
+inline void DeletePointAt(su_CalcNode* node, su_CalcList& list) {
+  delete static_cast<su_CalcPoint*>(CalcListRemoveAt(node, list));
+}
 // Removes the last node and answers its data; null for an empty list.
 void* CalcListRemoveTail(su_CalcList& list);
 
@@ -69,6 +73,8 @@ void CalcListDeleteAll(su_CalcList& list) {
 
 // Moves the nodes of `from` to the tail of `to`, emptying `from`.
 void CalcListAppendNodes(su_CalcList& to, su_CalcList& from);
+// Moves the nodes first..last (to the tail when last does not follow first) to the tail of the list.
+void CalcListMoveToTail(su_CalcList& list, su_CalcNode* first, su_CalcNode* last);
 
 inline su_CalcPoint* PointOf(const su_CalcNode* node) { return static_cast<su_CalcPoint*>(node->data); }
 // The first point of a point list, null when it is empty.

@@ -12,8 +12,6 @@ constexpr double kFlatWithin = 1.0;
 constexpr double kShortChord = 60;
 constexpr double kLongChord = 200;
 constexpr double kMostBend = 4;
-// Finite pieces stop well before this; pieces with absurd coordinates stop here.
-constexpr int kMostHalvings = 1 << 20;
 
 bool StartsCurveGroup(const su_CalcPoint& point) { return point.pointKind == 1 || point.pointKind == 2; }
 
@@ -22,39 +20,18 @@ bool NeedsHalving(const su_CalcPoint& p0, const su_CalcPoint& p1, const su_CalcP
   return chord > kShortChord && (chord > kLongChord || BezierFlatness(p0, p1, p2, p3) > kMostBend);
 }
 
-void DeletePoint(su_CalcNode* node, su_CalcList& list) {
-  delete static_cast<su_CalcPoint*>(CalcListRemoveAt(node, list));
-}
-
 }  // namespace
 
 void RefineCurveGroups(su_CalcList& chain) {
-  // A split leaves the pieces before it as they were, so the walk goes on from the split piece instead of the
-  // head: the same pieces are split.
-  int halvings = 0;
+  HalveChainPieces(chain, chain.head, NeedsHalving);
+  // Then only the anchors stay.
   for (su_CalcNode* p0 = chain.head; p0;) {
     su_CalcNode* p1 = p0->next;
     su_CalcNode* p2 = p1 ? p1->next : nullptr;
     su_CalcNode* p3 = p2 ? p2->next : nullptr;
     if (!p3) break;
-    if (halvings == kMostHalvings || !NeedsHalving(*PointOf(p0), *PointOf(p1), *PointOf(p2), *PointOf(p3))) {
-      p0 = p3;
-      continue;
-    }
-    ++halvings;
-    const su_CalcPoint c1 = *PointOf(p1);
-    const su_CalcPoint c2 = *PointOf(p2);
-    DeletePoint(p1, chain);
-    DeletePoint(p2, chain);
-    SplitBezierAtHalf(chain, *PointOf(p0), c1, c2, *PointOf(p3), p0);
-  }
-  for (su_CalcNode* p0 = chain.head; p0;) {
-    su_CalcNode* p1 = p0->next;
-    su_CalcNode* p2 = p1 ? p1->next : nullptr;
-    su_CalcNode* p3 = p2 ? p2->next : nullptr;
-    if (!p3) break;
-    DeletePoint(p1, chain);
-    DeletePoint(p2, chain);
+    DeletePointAt(p1, chain);
+    DeletePointAt(p2, chain);
     p0 = p3;
   }
 }
@@ -74,7 +51,7 @@ void FlattenCurveGroups(const su_CalcList& source, su_CalcList& destination) {
     for (const su_CalcNode* at : {node, c1, c2, end}) AppendPointCopy(chain, *PointOf(at));
     SubdivideBezierChain(chain, chain.head, kFlatWithin);
     RefineCurveGroups(chain);
-    DeletePoint(chain.tail, chain);  // the end point: the walk goes on from it
+    DeletePointAt(chain.tail, chain);  // the end point: the walk goes on from it
     CalcListAppendNodes(destination, chain);
     node = c2->next;  // null when the group ended on the first point
   }

@@ -29,34 +29,6 @@ su_CalcNode* CutGap(su_CalcNode* from, const su_CalcNode* to, double step, su_Ca
   return after;
 }
 
-void DeleteNode(su_CalcNode* node, su_CalcList& points) {
-  delete static_cast<su_CalcPoint*>(CalcListRemoveAt(node, points));
-}
-
-// Moves the nodes first..last (to the list's tail when last does not follow) to the tail of the list.
-void MoveStretchToTail(su_CalcList& list, su_CalcNode* first, su_CalcNode* last) {
-  su_CalcList stretch;
-  su_CalcNode* end = first;
-  stretch.count = 1;
-  while (end != last && end->next) {
-    end = end->next;
-    ++stretch.count;
-  }
-  if (first->prev)
-    first->prev->next = end->next;
-  else
-    list.head = end->next;
-  if (end->next)
-    end->next->prev = first->prev;
-  else
-    list.tail = first->prev;
-  list.count -= stretch.count;
-  first->prev = end->next = nullptr;
-  stretch.head = first;
-  stretch.tail = end;
-  CalcListAppendNodes(list, stretch);
-}
-
 }  // namespace
 
 int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
@@ -75,10 +47,10 @@ int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
       CutGap(at, next, step, points);
       at = next;
     } else if (d < step) {
-      DeleteNode(next, points);
+      DeletePointAt(next, points);
       su_CalcNode* kept = at->next;
       while (kept && kept != last && Distance(at, kept) < step) {
-        DeleteNode(kept, points);
+        DeletePointAt(kept, points);
         kept = at->next;
       }
       if (!kept || kept == last) break;
@@ -97,7 +69,7 @@ void ReverseTrailingRuns(su_CalcList& points, su_CalcList& runs, su_CalcNode* fr
     su_CalcNode* const before = node->prev;
     const bool reachedFrom = node == from;
     auto* run = static_cast<su_StitchRun*>(CalcListRemoveAt(node, runs));
-    if (run->first) MoveStretchToTail(points, run->first, run->last);
+    CalcListMoveToTail(points, run->first, run->last);
     CalcListAddTail(runs, run);
     if (reachedFrom) break;
     node = before;

@@ -60,7 +60,7 @@ int ReplaceSpanInterior(su_CalcList& refined, su_CalcList& crossings, const su_C
 
   for (su_CalcNode* node = span.first ? span.first->next : nullptr; node && node != spanLast;) {
     su_CalcNode* next = node->next;
-    delete static_cast<su_CalcPoint*>(CalcListRemoveAt(node, shared));
+    DeletePointAt(node, shared);
     node = next;
   }
   if (refined.head && span.first && spanLast) {

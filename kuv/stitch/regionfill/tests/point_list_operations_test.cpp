@@ -11,21 +11,10 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::ExpectXs;
 using test::OwnedPoints;
 using test::XYList;
 using test::XYs;
-
-std::vector<double> Xs(const su_CalcList& list) {
-  std::vector<double> xs;
-  for (const su_CalcNode* node = list.head; node; node = node->next) xs.push_back(PointOf(node)->x);
-  return xs;
-}
-
-void ExpectXs(const su_CalcList& list, const std::vector<double>& expected) {
-  const std::vector<double> xs = Xs(list);
-  ASSERT_EQ(xs.size(), expected.size());
-  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3) << "at " << i;
-}
 
 TEST(DensifyContour, CutsLongGapsAtEqualPieces) {
   OwnedPoints list{{0, 0}, {10, 0}, {14, 0}, {32, 0}};
@@ -33,7 +22,7 @@ TEST(DensifyContour, CutsLongGapsAtEqualPieces) {
   CalcListBuildIndex(list.list);
   DensifyContour(list.list, 4);
   // 10 gets three points 2.857 apart, 4 (exactly the step) none, 18 = 4.5 steps five points 3.273 apart.
-  ExpectXs(list.list, {0, 2.857, 5.714, 8.571, 10, 14, 17.273, 20.545, 23.818, 27.091, 30.364, 32});
+  ExpectXs(list.list, {0, 2.857, 5.714, 8.571, 10, 14, 17.273, 20.545, 23.818, 27.091, 30.364, 32}, 1e-3);
   EXPECT_EQ(GetFirst(list.list)->contourIndex, 2);
   EXPECT_EQ(PointOf(list.list.head->next)->contourIndex, -1);
   EXPECT_EQ(list.list.indexValid, 0);

@@ -9,22 +9,11 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::ExpectXs;
+using test::NodeAt;
 using test::OwnedPoints;
 using test::XYList;
 using test::XYs;
-
-su_CalcNode* NodeAt(const su_CalcList& list, int i) {
-  su_CalcNode* node = list.head;
-  while (i-- > 0) node = node->next;
-  return node;
-}
-
-void ExpectXs(const su_CalcList& list, const std::vector<double>& expected) {
-  std::vector<double> xs;
-  for (const su_CalcNode* node = list.head; node; node = node->next) xs.push_back(PointOf(node)->x);
-  ASSERT_EQ(xs.size(), expected.size());
-  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-9) << "at " << i;
-}
 
 TEST(ResampleRun, LongGapsAreCutShortOnesThinnedAndTheLastGapKept) {
   // Step 4: F 0, G 10 (2.5 steps), H 12, J 13, K 20, T 60.

@@ -10,6 +10,7 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::NodeAt;
 using test::OwnedPoints;
 using test::XYList;
 
@@ -17,12 +18,6 @@ XYList XYsOf(const StitchPointList& stitches) {
   XYList xy;
   for (const tagSTITCH_PT& s : stitches) xy.emplace_back(s.x, s.y);
   return xy;
-}
-
-su_CalcNode* NodeAt(const su_CalcList& list, int i) {
-  su_CalcNode* node = list.head;
-  while (i-- > 0) node = node->next;
-  return node;
 }
 
 // Points 0 ... 5 on y = 0; every point of type 1.

@@ -7,15 +7,10 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::NodeAt;
 using test::OwnedPoints;
 using test::XYList;
 using test::XYs;
-
-su_CalcNode* NodeAt(const su_CalcList& list, int i) {
-  su_CalcNode* node = list.head;
-  while (i-- > 0) node = node->next;
-  return node;
-}
 
 TEST(SpanCopies, CopySpanSetRebuildsSpansOverTheCopies) {
   OwnedPoints points{{0, 0}, {1, 0}, {2, 0}, {5, 0}, {6, 0}};
