@@ -8,6 +8,7 @@
 #include "kuv/geometry/paths/path_flattening.h"
 #include "kuv/geometry/paths/path_ranges.h"
 #include "kuv/geometry/points/segment_tests.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/point_list_conversions.h"
 #include "kuv/stitch/regionfill/point_list_copies.h"
 

@@ -7,8 +7,11 @@
 #include <span>
 
 #include "kuv/geometry/points/design_point.h"
-#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/calc_list.h"
+
+namespace kuv {
+struct tagGroupParamBlock;
+}
 
 namespace kuv::regionfill {
 

@@ -81,7 +81,8 @@ namespace kuv::regionfill {
 // Raw transfer of `count` 20-byte records; a null buffer with a count raises the invalid-argument exception and a
 // short load the archive's end-of-file exception.
 template <class Record>
-requires(plat::WireTraits<Record>::size == 20) void SerializeElements20(Record* buffer, INT_PTR count, CArchive& ar) {
+void SerializeElements20(Record* buffer, INT_PTR count, CArchive& ar) {
+  static_assert(plat::WireTraits<Record>::size == 20, "a record of 20 stored bytes");
   if (count <= 0) return;
   if (!buffer) throw CInvalidArgException();
   for (INT_PTR i = 0; i < count; ++i) {
@@ -94,7 +95,8 @@ requires(plat::WireTraits<Record>::size == 20) void SerializeElements20(Record* 
 
 // Raw transfer of one 40-byte record, with the same checks.
 template <class Record>
-requires(plat::WireTraits<Record>::size == 40) void ArchiveRaw40ByteElement(Record* record, CArchive& ar) {
+void ArchiveRaw40ByteElement(Record* record, CArchive& ar) {
+  static_assert(plat::WireTraits<Record>::size == 40, "a record of 40 stored bytes");
   if (!record) throw CInvalidArgException();
   if (ar.IsStoring())
     plat::wire::Write(ar, *record);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/contour_gathering.h"
 #include "kuv/stitch/regionfill/curve_groups.h"
 #include "kuv/stitch/regionfill/point_geometry.h"

@@ -5,8 +5,11 @@
 #include <array>
 
 #include "kuv/geometry/points/design_point.h"
-#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/calc_list.h"
+
+namespace kuv {
+struct tagGroupParamBlock;
+}
 
 namespace kuv::regionfill {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {

@@ -4,8 +4,11 @@
 
 #include <vector>
 
-#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/scan_lines.h"
+
+namespace kuv {
+struct tagEffectParamBlock;
+}
 
 namespace kuv::regionfill {
 

@@ -58,7 +58,9 @@ int ReplaceSpanInterior(su_CalcList& refined, su_CalcList& crossings, const su_C
     ++inserted;
   }
 
-  for (su_CalcNode* node = span.first ? span.first->next : nullptr; node && node != spanLast;) {
+  // The span's interior goes; a one-point span has none.
+  for (su_CalcNode* node = span.first && span.first != spanLast ? span.first->next : nullptr;
+       node && node != spanLast;) {
     su_CalcNode* next = node->next;
     DeletePointAt(node, shared);
     node = next;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/graded_scan_lines.h"
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
 
