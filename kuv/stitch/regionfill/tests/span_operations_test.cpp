@@ -96,6 +96,13 @@ TEST_F(SpliceFixture, CrossingWithoutAnchorIsPassedOver) {
   EXPECT_EQ(Crossing(2).link, NodeAt(shared.list, 4));
 }
 
+TEST_F(SpliceFixture, AOnePointSpanKeepsThePointsAfterIt) {
+  span.last = span.first;
+  OwnedPoints single{{1, 1}};
+  ReplaceSpanInterior(single.list, crossings.list, span, span.last, shared.list);
+  EXPECT_EQ(XYs(shared.list), (XYList{{1, 1}, {3, 0}, {6, 0}, {10, 0}, {20, 0}}));
+}
+
 TEST(SortSpanPoints, SortsRowInteriorsAlongTheirMainAxisOnly) {
   OwnedPoints points{{0, 0}, {7, 1}, {3, 2}, {5, 3}, {10, 0}, {0, 9}, {0, 1}, {0, 5}, {0, 0}};
   PointOf(NodeAt(points.list, 1))->lineIndex = 1;  // fields stay with their nodes
