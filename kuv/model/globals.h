@@ -9,6 +9,9 @@ namespace kuv {
 // Raised while imported machine stitch data is converted: the stitch code writers leave existing codes alone
 // and generated points are not marked.
 inline BYTE g_bMachineImport = 0;
+// Raised during the step of a stitch file import whose colour changes must keep no function code: the function
+// code writer then leaves a colour change unwritten.
+inline BYTE g_bKeepColourChange = 0;
 
 // Twice the column width in design units, written by the column engine before it builds a column's lines; the
 // corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.

@@ -1,5 +1,6 @@
 #include "kuv/model/stitch_codes.h"
 
+#include "kuv/model/globals.h"
 #include "platform/base/exceptions.h"
 
 namespace kuv {
@@ -9,6 +10,13 @@ const tagSTITCH_PT& Checked(const tagSTITCH_PT* stitch) {
   if (!stitch) throw CInvalidArgException();
   return *stitch;
 }
+
+tagSTITCH_PT& Checked(tagSTITCH_PT* stitch) {
+  if (!stitch) throw CInvalidArgException();
+  return *stitch;
+}
+
+bool IsKeptKindCode(int code) { return code == 80 || code == 81 || (code >= 87 && code <= 89); }
 
 }  // namespace
 
@@ -57,6 +65,62 @@ int GetStitchSubCode(const tagSTITCH_PT* stitch) {
     case 3: return 7;
     default: return 0;
   }
+}
+
+tagSTITCH_PT* SetStitchFuncCode(tagSTITCH_PT* stitch, int code) {
+  tagSTITCH_PT& target = Checked(stitch);
+  if (g_bMachineImport || (code == 3 && g_bKeepColourChange)) return stitch;
+  BYTE raw = 0;
+  switch (code) {
+    case 3: raw = 1; break;
+    case 30: raw = 2; break;
+    case 31: raw = 3; break;
+    case 32: raw = 4; break;
+    case 33: raw = 5; break;
+    case 15: raw = 6; break;
+    case 13: raw = 7; break;
+    case 14: raw = 8; break;
+    case 8: raw = 9; break;
+    case 9: raw = 10; break;
+    case 100: raw = 100; break;
+    default:
+      if (code >= 20 && code <= 29) raw = BYTE(code - 9);
+      break;
+  }
+  target.funcCode = raw;
+  return stitch;
+}
+
+tagSTITCH_PT* SetStitchKindCode(tagSTITCH_PT* stitch, int code) {
+  tagSTITCH_PT& target = Checked(stitch);
+  if (g_bMachineImport) return stitch;
+  BYTE raw = 0;
+  switch (code) {
+    case 2: raw = 1; break;
+    case 10: raw = 2; break;
+    case 11: raw = 3; break;
+    case 12: raw = 4; break;
+    case 4: raw = 5; break;
+    case 5: raw = 6; break;
+    case 7: raw = 7; break;
+    default:
+      if (IsKeptKindCode(code)) raw = BYTE(code);
+      break;
+  }
+  target.kind = raw;
+  return stitch;
+}
+
+tagSTITCH_PT* SetStitchSubCode(tagSTITCH_PT* stitch, int code) {
+  tagSTITCH_PT& target = Checked(stitch);
+  if (g_bMachineImport) return stitch;
+  switch (code) {
+    case 1: target.subCode = 1; break;
+    case 6: target.subCode = 2; break;
+    case 7: target.subCode = 3; break;
+    default: target.subCode = 0; break;
+  }
+  return stitch;
 }
 
 }  // namespace kuv

@@ -12,6 +12,7 @@
 
 namespace kuv {
 
+using archive_io::CheckStoredCount;
 using archive_io::From;
 
 namespace {
@@ -30,26 +31,6 @@ ULONGLONG LeastBoundaryBytes(double version) {
   if (From(version, kWithFlag)) ++bytes;
   if (From(version, kWithParameters)) ++bytes;
   return bytes;
-}
-
-// Bytes a loading archive can still deliver: the read-ahead goes back to the file, which knows the rest.
-ULONGLONG BytesLeft(CArchive& ar) {
-  ar.Flush();
-  const CFile* file = ar.GetFile();
-  if (!file) return 0;
-  const ULONGLONG length = file->GetLength();
-  const ULONGLONG position = file->GetPosition();
-  return position < length ? length - position : 0;
-}
-
-// A count read from the file must fit in what the file still holds, so a damaged count can neither allocate
-// without limit nor spin through a long run of failing reads.
-void CheckStoredCount(CArchive& ar, INT count, ULONGLONG leastBytesEach) {
-  if (count == 0) return;
-  if (count < 0 || ULONGLONG(count) * leastBytesEach > BytesLeft(ar)) {
-    const CFile* file = ar.GetFile();
-    throw CArchiveException(CArchiveException::endOfFile, file ? file->GetFilePath() : CString());
-  }
 }
 
 INT StoredPointCount(const tagTatamiBoundary& boundary) {

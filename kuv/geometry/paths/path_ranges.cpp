@@ -39,6 +39,14 @@ void AppendPointList(const DesignPointList& source, DesignPointList& out) {
   for (const tagsu_dPOINT& point : source) out.AddTail(point);
 }
 
+void AppendDesignPointList(const DesignPointList& source, DesignPointList& out, POSITION& first, POSITION& last) {
+  first = last = nullptr;
+  for (const tagsu_dPOINT& point : source) {
+    last = out.AddTail(point);
+    if (!first) first = last;
+  }
+}
+
 POSITION CopyPointListRange(DesignPointList& out, const DesignPointList& path, POSITION start, POSITION end) {
   out.RemoveAll();
   POSITION last = nullptr;

@@ -15,6 +15,9 @@ namespace kuv {
 
 // Appends a copy of every source point (all bytes) to out.
 void AppendPointList(const DesignPointList& source, DesignPointList& out);
+// The same, answering the positions in out of the copies of the source's first and last point (null for an empty
+// source).
+void AppendDesignPointList(const DesignPointList& source, DesignPointList& out, POSITION& first, POSITION& last);
 
 // Of a run of points each within 0.02 in both x and y of the point kept before it, only the last stays.
 void RemoveNearDuplicatePoints(DesignPointList& points);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kuv/model/globals.h"
 #include "kuv/model/parm/stitch_mark.h"
 #include "platform/base/exceptions.h"
 
@@ -51,10 +52,72 @@ TEST(StitchCodes, KindAndSubCodesReadThroughTheirTables) {
   }
 }
 
+TEST(StitchCodes, WritersInvertTheReaders) {
+  for (int raw = 0; raw < 256; ++raw) {
+    tagSTITCH_PT stitch = WithFunc(BYTE(raw));
+    const int code = GetStitchFuncCode(&stitch);
+    if (code < 0) continue;
+    tagSTITCH_PT written;
+    EXPECT_EQ(SetStitchFuncCode(&written, code), &written);
+    EXPECT_EQ(written.funcCode, raw) << "function code " << code;
+  }
+  for (int raw = 0; raw < 256; ++raw) {
+    tagSTITCH_PT stitch = WithKind(BYTE(raw));
+    const int code = GetStitchKindCode(&stitch);
+    if (code < 0) continue;
+    tagSTITCH_PT written;
+    SetStitchKindCode(&written, code);
+    EXPECT_EQ(written.kind, raw) << "kind code " << code;
+  }
+  for (int raw = 0; raw < 4; ++raw) {
+    tagSTITCH_PT stitch;
+    stitch.subCode = BYTE(raw);
+    tagSTITCH_PT written;
+    SetStitchSubCode(&written, GetStitchSubCode(&stitch));
+    EXPECT_EQ(written.subCode, raw);
+  }
+  // Codes outside the tables store 0.
+  tagSTITCH_PT stitch = WithFunc(5);
+  stitch.kind = 5;
+  stitch.subCode = 3;
+  SetStitchFuncCode(&stitch, 19);
+  SetStitchKindCode(&stitch, 3);
+  SetStitchSubCode(&stitch, 2);
+  EXPECT_EQ(stitch.funcCode, 0);
+  EXPECT_EQ(stitch.kind, 0);
+  EXPECT_EQ(stitch.subCode, 0);
+}
+
+TEST(StitchCodes, ImportFlagsKeepTheStoredCodes) {
+  tagSTITCH_PT stitch = WithFunc(2);
+  stitch.kind = 1;
+  stitch.subCode = 1;
+  g_bMachineImport = 1;
+  SetStitchFuncCode(&stitch, 15);
+  SetStitchKindCode(&stitch, 4);
+  SetStitchSubCode(&stitch, 7);
+  g_bMachineImport = 0;
+  EXPECT_EQ(stitch.funcCode, 2);
+  EXPECT_EQ(stitch.kind, 1);
+  EXPECT_EQ(stitch.subCode, 1);
+
+  g_bKeepColourChange = 1;
+  SetStitchFuncCode(&stitch, 3);  // a colour change is kept out
+  EXPECT_EQ(stitch.funcCode, 2);
+  SetStitchFuncCode(&stitch, 15);  // other codes are written
+  EXPECT_EQ(stitch.funcCode, 6);
+  g_bKeepColourChange = 0;
+  SetStitchFuncCode(&stitch, 3);
+  EXPECT_EQ(stitch.funcCode, 1);
+}
+
 TEST(StitchCodes, NullStitchIsRefused) {
   EXPECT_THROW(GetStitchFuncCode(nullptr), CInvalidArgException);
   EXPECT_THROW(GetStitchKindCode(nullptr), CInvalidArgException);
   EXPECT_THROW(GetStitchSubCode(nullptr), CInvalidArgException);
+  EXPECT_THROW(SetStitchFuncCode(nullptr, 3), CInvalidArgException);
+  EXPECT_THROW(SetStitchKindCode(nullptr, 2), CInvalidArgException);
+  EXPECT_THROW(SetStitchSubCode(nullptr, 1), CInvalidArgException);
 }
 
 TEST(StitchMark, MarkedKindsAndFunctions) {

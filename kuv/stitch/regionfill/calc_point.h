@@ -35,7 +35,26 @@ struct su_CalcPoint {
 };
 static_assert(std::is_trivially_copyable_v<su_CalcPoint>);
 
+// Sets every field to its default.
+inline void InitCalcPoint(su_CalcPoint& point) { point = su_CalcPoint{}; }
 // Copies every field, the link and the work values included.
 inline void CopyCalcPoint(su_CalcPoint& destination, const su_CalcPoint& source) { destination = source; }
+
+// A point with the defaults at (x, y).
+inline su_CalcPoint CalcPointAt(double x, double y) {
+  su_CalcPoint point;
+  point.x = x;
+  point.y = y;
+  return point;
+}
+
+// A bounding box: the minimum corner, the maximum corner and the centre.
+struct su_CalcBox {
+  su_CalcPoint min;
+  su_CalcPoint max;
+  su_CalcPoint centre;
+};
+
+inline void InitCalcBox(su_CalcBox& box) { box = su_CalcBox{}; }
 
 }  // namespace kuv::regionfill

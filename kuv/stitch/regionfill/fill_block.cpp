@@ -41,6 +41,24 @@ void BuildBlockOutline(su_FillBlock& block) {
 
 }  // namespace
 
+void InitFillBlock(su_FillBlock& block) {
+  DestroyFillBlock(block);
+  for (su_CalcPoint* point : {&block.midMiddle, &block.midFirst, &block.midLast, &block.firstStart, &block.firstEnd,
+                              &block.lastStart, &block.lastEnd}) {
+    point->x = point->y = 0;
+    point->pointFlag = point->pointKind = 0;
+  }
+}
+
+void DestroyFillBlock(su_FillBlock& block) {
+  for (su_CalcList* list :
+       {&block.points, &block.rows, &block.outline, &block.spine, &block.above, &block.below, &block.holeContacts}) {
+    CalcListDestroy(*list);
+  }
+}
+
+void DeleteFillBlocks(su_CalcList& blocks) { CalcListDeleteAll<su_FillBlock>(blocks); }
+
 void BuildPairOutlines(su_CalcList& blocks) {
   for (su_CalcNode* node = blocks.head; node; node = node->next)
     BuildBlockOutline(*static_cast<su_FillBlock*>(node->data));

@@ -3,17 +3,9 @@
 #pragma once
 
 #include "kuv/stitch/regionfill/calc_list.h"
+#include "kuv/stitch/regionfill/calc_span.h"
 
 namespace kuv::regionfill {
-
-// A run of consecutive points of a shared point list; its producers give the other fields their meaning.
-struct su_CalcSpan {
-  su_CalcNode* first = nullptr;
-  su_CalcNode* last = nullptr;
-  INT flag = 0;
-  INT index = 0;
-  INT extra = 0;
-};
 
 struct su_FillBlock {
   INT id = 0;
@@ -35,6 +27,14 @@ struct su_FillBlock {
   INT visitCount = 0;
   BYTE touchesHole = 0;
 };
+
+// Empties the seven lists (nodes and index; the elements must have been handed on) and zeroes the coordinates and
+// the two flag bytes of the seven points. The builder sets the other fields.
+void InitFillBlock(su_FillBlock& block);
+// Releases the nodes and index of the seven lists; their elements must have been deleted before.
+void DestroyFillBlock(su_FillBlock& block);
+// Destroys and frees every block of the list and every node; the list's index array is kept.
+void DeleteFillBlocks(su_CalcList& blocks);
 
 // For every block of the list (data su_FillBlock): the outline is emptied (points deleted) and rebuilt as a closed
 // ring: the row starts from the first row to the last, the row ends back from the last row to the first, and the

@@ -31,6 +31,20 @@ tagGROUP_INDEX Ordinals(int first, int last, BYTE closed) {
   return group;
 }
 
+TEST(AppendDesignPointList, AppendsAndNamesTheCopiesOfTheEnds) {
+  const DesignPointList source = PathOf({{1, 0, 1}, {2, 0, 3}, {3, 0, 0}});
+  DesignPointList out = PathOf({{9, 9, 0}});
+  POSITION first = nullptr, last = nullptr;
+  AppendDesignPointList(source, out, first, last);
+  ExpectPath(out, {{9, 9, 0}, {1, 0, 1}, {2, 0, 3}, {3, 0, 0}});
+  EXPECT_EQ(first, out.FindIndex(1));
+  EXPECT_EQ(last, out.GetTailPosition());
+  AppendDesignPointList(DesignPointList(), out, first, last);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(last, nullptr);
+  EXPECT_EQ(out.GetCount(), 4);
+}
+
 TEST(CopyPointListRange, CopiesInclusiveRangesAndRunsToTheTailWithoutAnEnd) {
   DesignPointList path = PathOf({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
   const POSITION p1 = path.FindIndex(1), p2 = path.FindIndex(2);

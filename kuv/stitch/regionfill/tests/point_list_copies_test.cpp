@@ -38,6 +38,54 @@ TEST(CopyPointList, ReplacesTheDestinationWithIndependentFullCopies) {
   EXPECT_EQ(destination.list.tail->prev, destination.list.head);
 }
 
+TEST(CopyPointListInto, AtTheHeadTheCopiesStandBeforeTheOldHeadInSourceOrder) {
+  OwnedPoints source{{1, 0}, {2, 0}, {3, 0}};
+  OwnedPoints destination{{8, 0}, {9, 0}};
+  su_CalcNode* first = nullptr;
+  su_CalcNode* last = nullptr;
+  CopyPointListInto(source.list, destination.list, &first, &last, 1);
+  EXPECT_EQ(XYs(destination.list), (XYList{{1, 0}, {2, 0}, {3, 0}, {8, 0}, {9, 0}}));
+  EXPECT_EQ(first, destination.list.head);
+  EXPECT_EQ(last, destination.list.head->next->next);
+  EXPECT_NE(PointOf(first), GetFirst(source.list));
+
+  CopyPointListInto(source.list, destination.list, &first, &last, 0);
+  EXPECT_EQ(destination.list.count, 8);
+  EXPECT_EQ(PointOf(first)->x, 1);
+  EXPECT_EQ(first->next->next, last);
+  EXPECT_EQ(last, destination.list.tail);
+
+  OwnedPoints empty;
+  CopyPointListInto(empty.list, destination.list, &first, &last, 0);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_EQ(last, nullptr);
+}
+
+TEST(CopyPointListUpTo, StopsAfterTheEndNodeOrCopiesAll) {
+  OwnedPoints source{{1, 0}, {2, 0}, {3, 0}};
+  OwnedPoints destination{{9, 9}};
+  CopyPointListUpTo(destination.list, source.list, source.list.head->next);
+  EXPECT_EQ(XYs(destination.list), (XYList{{1, 0}, {2, 0}}));
+  OwnedPoints other{{5, 5}};
+  CopyPointListUpTo(destination.list, source.list, other.list.head);
+  EXPECT_EQ(destination.list.count, 3);
+}
+
+TEST(CopyIntList, CopiesTheCells) {
+  su_CalcList source;
+  INT a = 4, b = 5;
+  CalcListAddTail(source, &a);
+  CalcListAddTail(source, &b);
+  su_CalcList destination;
+  CalcListAddTail(destination, new INT(9));
+  EXPECT_EQ(CopyIntList(destination, source), 1);
+  ASSERT_EQ(destination.count, 2);
+  EXPECT_EQ(*static_cast<INT*>(destination.head->data), 4);
+  EXPECT_NE(destination.head->data, &a);
+  EXPECT_EQ(*static_cast<INT*>(destination.tail->data), 5);
+  CalcListDeleteAll<INT>(destination);
+}
+
 TEST(AppendFillPointsCopy, AppendsInEitherDirectionAfterWhatIsThere) {
   OwnedPoints source{{1, 0}, {2, 0}, {3, 0}};
   OwnedPoints target{{0, 0}};
@@ -56,6 +104,16 @@ TEST(AppendFillPointsFrom, RunsRoundTheRingBackToTheStart) {
   OwnedPoints fromHead;
   AppendFillPointsFrom(ring.list, fromHead.list, ring.list.head);
   EXPECT_EQ(XYs(fromHead.list), (XYList{{0, 0}, {1, 0}, {2, 0}, {3, 0}}));
+}
+
+TEST(CopyRingFromNode, AlwaysClosesOnTheStartPoint) {
+  OwnedPoints ring{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+  OwnedPoints fromHead;
+  CopyRingFromNode(ring.list, ring.list.head, fromHead.list);
+  EXPECT_EQ(XYs(fromHead.list), (XYList{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 0}}));
+  OwnedPoints fromTail{{9, 9}};  // appended to
+  CopyRingFromNode(ring.list, ring.list.tail, fromTail.list);
+  EXPECT_EQ(XYs(fromTail.list), (XYList{{9, 9}, {3, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}}));
 }
 
 // A 10 x 10 square, its corners and edge midpoints counter-clockwise from (0, 0), closed by repeating the head.

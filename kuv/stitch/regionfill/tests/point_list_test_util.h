@@ -1,6 +1,8 @@
 // Point lists that free their points, for the region fill tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -31,5 +33,20 @@ inline std::vector<std::pair<double, double>> XYs(const su_CalcList& list) {
 }
 
 using XYList = std::vector<std::pair<double, double>>;
+
+// The node at a position, counted from the head; the list must be long enough.
+inline su_CalcNode* NodeAt(const su_CalcList& list, int position) {
+  su_CalcNode* node = list.head;
+  while (position-- > 0) node = node->next;
+  return node;
+}
+
+// The x of every point, each within `tolerance` of the expected one.
+inline void ExpectXs(const su_CalcList& list, const std::vector<double>& expected, double tolerance = 1e-9) {
+  std::vector<double> xs;
+  for (const su_CalcNode* node = list.head; node; node = node->next) xs.push_back(PointOf(node)->x);
+  ASSERT_EQ(xs.size(), expected.size());
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], tolerance) << "at " << i;
+}
 
 }  // namespace kuv::regionfill::test

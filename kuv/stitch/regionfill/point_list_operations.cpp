@@ -1,0 +1,128 @@
+#include "kuv/stitch/regionfill/point_list_operations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "kuv/geometry/points/segment_tests.h"
+#include "kuv/stitch/regionfill/contour_crossings.h"
+#include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/work_limits.h"
+
+namespace kuv::regionfill {
+
+namespace {
+
+double Distance(const su_CalcPoint& a, const su_CalcPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+su_CalcNode* NodeHolding(const su_CalcPoint* point, const su_CalcList& list) {
+  for (su_CalcNode* node = list.head; node; node = node->next) {
+    if (node->data == point) return node;
+  }
+  return nullptr;
+}
+
+// Fills the work array with the contour's points apart from crossing vertices; answers their count.
+int LoadContour(const su_CalcList& contour, std::vector<tagxypoint>& work) {
+  int n = 0;
+  for (const su_CalcNode* node = contour.head; node; node = node->next) {
+    if (PointOf(node)->pointKind != kCrossingVertexKind) work[size_t(n++)] = {PointOf(node)->x, PointOf(node)->y};
+  }
+  if (n > 0) work[size_t(n)] = work[0];
+  return n;
+}
+
+// Near ends that are crossings of one contour this close in number belong to one stretch of the contour.
+bool AreNeighbouringCrossings(const su_CalcPoint& a, const su_CalcPoint& b) {
+  return a.contourIndex == b.contourIndex && std::abs(a.crossIndex - b.crossIndex) < 5;
+}
+
+bool FootLiesOnSegment(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b) {
+  su_CalcPoint foot;
+  FootOfPerpendicular(foot, a, b, p);
+  return IsPointOnSegment(a.x, a.y, b.x, b.y, foot.x, foot.y) != 0;
+}
+
+}  // namespace
+
+void DensifyContour(su_CalcList& list, double step) {
+  list.indexValid = 0;
+  if (!(step > 0) || !std::isfinite(step) || !list.head) return;
+  su_CalcPoint previous = *PointOf(list.head);
+  for (su_CalcNode* node = list.head->next; node; node = node->next) {
+    const su_CalcPoint next = *PointOf(node);
+    const double d = Distance(previous, next);
+    if (d > step) {
+      const double pieces = d / step + 1;
+      CheckAddedCount(pieces);
+      const double h = d / pieces;
+      su_CalcNode* after = node->prev;
+      for (int k = 1; k < pieces; ++k) {
+        su_CalcPoint inserted;
+        PointAtDistance(inserted, previous, next, k * h);
+        after = InsertPointCopyAfter(after, list, inserted);
+      }
+    }
+    previous = next;
+  }
+}
+
+void FindNearestInSpan(const su_CalcList& list, su_CalcNode* first, su_CalcNode* last, const su_CalcPoint& query,
+                       su_CalcPoint& nearest, su_CalcNode*& nearestNode) {
+  if (!list.head || !first || !last || first == last) return;
+  nearestNode = first;
+  CopyCalcPoint(nearest, *PointOf(first));
+  double best = 1e100;
+  for (su_CalcNode* node = first; node; node = node->next) {
+    const double d = Distance(*PointOf(node), query);
+    if (d < best) {
+      best = d;
+      nearestNode = node;
+      CopyCalcPoint(nearest, *PointOf(node));
+    }
+    if (node == last) break;
+  }
+}
+
+void CalcListDeletePoint(su_CalcPoint* point, su_CalcList& list) {
+  su_CalcNode* node = NodeHolding(point, list);
+  list.indexValid = 0;
+  if (!node) return;
+  CalcListRemoveAt(node, list);
+  delete point;
+}
+
+su_CalcNode* CalcListInsertAfterPoint(const su_CalcPoint* point, su_CalcList& list, su_CalcPoint* newPoint) {
+  return CalcListInsertAfter(NodeHolding(point, list), list, newPoint);
+}
+
+int IsMidpointOutsideRegion(const su_CalcList& outer, std::span<const su_CalcList> holes, const su_CalcPoint& a,
+                            const su_CalcPoint& b) {
+  if (!outer.head) return -1;
+  INT longest = outer.count;
+  for (const su_CalcList& hole : holes) longest = std::max(longest, hole.count);
+  std::vector<tagxypoint> work;
+  try {
+    work.resize(size_t(longest) + 1);
+  } catch (const std::bad_alloc&) {
+    return -2;
+  }
+  const double mx = (a.x + b.x) / 2;
+  const double my = (a.y + b.y) / 2;
+  if (IsPointInPolygon(work.data(), LoadContour(outer, work), mx, my) < 0) return 1;
+  for (const su_CalcList& hole : holes) {
+    if (!hole.head) continue;
+    if (IsPointInPolygon(work.data(), LoadContour(hole, work), mx, my) >= 0) return 1;
+  }
+  return 0;
+}
+
+int DoRowPiecesOverlap(const su_CalcPoint& p1, const su_CalcPoint& p2, const su_CalcPoint& p3, const su_CalcPoint& p4) {
+  if (FootLiesOnSegment(p3, p1, p2)) return AreNeighbouringCrossings(p3, p2) ? 0 : 1;
+  if (FootLiesOnSegment(p4, p1, p2)) return AreNeighbouringCrossings(p4, p1) ? 0 : 1;
+  return FootLiesOnSegment(p1, p3, p4) || FootLiesOnSegment(p2, p3, p4) ? 1 : 0;
+}
+
+}  // namespace kuv::regionfill

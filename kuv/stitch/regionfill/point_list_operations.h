@@ -1,0 +1,36 @@
+// Small operations on engine point lists that several fill stages share: densifying a contour, the nearest point
+// of a stretch, removing and inserting by point, whether a midpoint leaves the region, and whether two row pieces
+// of neighbouring scan lines overlap.
+#pragma once
+
+#include <span>
+
+#include "kuv/stitch/regionfill/calc_list.h"
+
+namespace kuv::regionfill {
+
+// Cuts every gap d longer than the step at the multiples of d / (d / step + 1) with new default points; the
+// points that were there keep all their values. A step that is not positive or not finite inserts nothing.
+void DensifyContour(su_CalcList& list, double step);
+
+// The point of the stretch first..last (or to the end of the list) nearest to the query: its node and a copy of
+// it; the first met wins ties. Nothing is written for an empty list, a null end or first equal to last.
+void FindNearestInSpan(const su_CalcList& list, su_CalcNode* first, su_CalcNode* last, const su_CalcPoint& query,
+                       su_CalcPoint& nearest, su_CalcNode*& nearestNode);
+
+// Removes the node holding the point and deletes the point; nothing when no node holds it.
+void CalcListDeletePoint(su_CalcPoint* point, su_CalcList& list);
+// Inserts the new point after the node holding the point; null (nothing inserted) when no node holds it.
+su_CalcNode* CalcListInsertAfterPoint(const su_CalcPoint* point, su_CalcList& list, su_CalcPoint* newPoint);
+
+// 1 when the midpoint of a and b lies outside the outer contour or inside or on a hole, 0 when it lies inside the
+// region; -1 for an empty outer contour, -2 when the work array cannot be had. Crossing vertices (point kind 6)
+// are left out of the contours.
+int IsMidpointOutsideRegion(const su_CalcList& outer, std::span<const su_CalcList> holes, const su_CalcPoint& a,
+                            const su_CalcPoint& b);
+
+// Whether piece p1-p2 of one scan line and piece p3-p4 of the next overlap across the lines: 1 or 0. Pieces
+// whose near ends are crossings of one contour less than 5 crossings apart count as not overlapping.
+int DoRowPiecesOverlap(const su_CalcPoint& p1, const su_CalcPoint& p2, const su_CalcPoint& p3, const su_CalcPoint& p4);
+
+}  // namespace kuv::regionfill
