@@ -1,7 +1,5 @@
 // Bitmap pattern texture: each rung stitch gets a needle point on every grid point it passes that is a cell of a
 // tile of the pattern.
-#include <cmath>
-
 #include "plintor/geometry/column/rung_strokes.h"
 
 namespace plintor {
@@ -10,10 +8,13 @@ namespace {
 
 tagCEED_POINT Marked(tagPOINT p, BYTE mark) { return tagCEED_POINT{p.x, p.y, mark, 0, 0, 0}; }
 
+// Products of lattice values and coordinates, exact whatever the values.
+__extension__ typedef __int128 Wide;
+
 // Whether x is a cell of row `row` of the tile whose corner column is u; the cells of a row rise.
-bool RowHasCell(const tagBITMAP_LATTICE& l, int row, long long u, int x) {
+bool RowHasCell(const tagBITMAP_LATTICE& l, int row, Wide u, int x) {
   for (int i = l.pRowStart[row]; i < l.pRowStart[row + 1]; ++i) {
-    const long long c = u + l.pCellCol[i];
+    const Wide c = u + l.pCellCol[i];
     if (c > x) return false;
     if (c == x) return true;
   }
@@ -24,26 +25,26 @@ bool RowHasCell(const tagBITMAP_LATTICE& l, int row, long long u, int x) {
 
 int CRegionKernel::IsOnBitmapLattice(int x, int y, const tagBITMAP_LATTICE& l) {
   if (l.nStepX == 0) return 0;
-  // A lattice that does not advance in both directions, or has no cells, holds nothing to find.
+  // A lattice that does not advance along its rows, or has no cells, holds nothing to find.
   if (l.nStepX < 0 || l.nTileW < 0 || l.nTileH < 0 || !l.pRowStart || !l.pCellCol) return 0;
-  const long long stepX = l.nStepX, shiftY = l.nShiftY, shiftX = l.nShiftX, stepY = l.nStepY;
-  // Lines of constant level m x + y run along the first period; each tile row lies t higher than the one before.
-  const double m = static_cast<double>(l.nShiftY) / l.nStepX;
-  const double t = m * l.nShiftX + l.nStepY;
-  if (!(t > 0)) return 0;
-  const auto level = [m](long long u, long long v) { return m * static_cast<double>(u) + static_cast<double>(v); };
-  const double o = level(x, y);
+  const Wide stepX = l.nStepX, shiftY = l.nShiftY, shiftX = l.nShiftX, stepY = l.nStepY;
+  // Lines of constant level (shiftY / stepX) x + y run along the first period; each tile row lies `rise` higher
+  // than the one before. Levels are kept multiplied by stepX, so that points on a tile's edge compare exactly.
+  const Wide rise = shiftY * shiftX + stepY * stepX;
+  if (rise <= 0) return 0;
+  const auto level = [&](Wide u, Wide v) { return shiftY * u + stepX * v; };
+  const Wide o = level(x, y);
 
   // The tile row at or just below the point's level: (d, e) is the far corner of one of its tiles.
-  long long d = static_cast<long long>(l.nOriginX) + l.nTileW;
-  long long e = static_cast<long long>(l.nOriginY) + l.nTileH;
-  const double r = level(l.nOriginX, l.nOriginY);
+  Wide d = static_cast<Wide>(l.nOriginX) + l.nTileW;
+  Wide e = static_cast<Wide>(l.nOriginY) + l.nTileH;
+  const Wide r = level(l.nOriginX, l.nOriginY);
   if (o < r) {
-    const long long k = static_cast<long long>(std::trunc((r - o) / t)) + 1;
+    const Wide k = (r - o) / rise + 1;
     d -= k * shiftX;
     e -= k * stepY;
   } else if (o > level(d, e)) {
-    const long long k = static_cast<long long>(std::trunc((o - level(d, e)) / t));
+    const Wide k = (o - level(d, e)) / rise;
     d += k * shiftX;
     e += k * stepY;
   }
@@ -54,18 +55,18 @@ int CRegionKernel::IsOnBitmapLattice(int x, int y, const tagBITMAP_LATTICE& l) {
   }
   // Along the row to the tile next to the point.
   if (d < x) {
-    const long long k = (x - d) / stepX;
+    const Wide k = (x - d) / stepX;
     d += k * stepX;
     e -= k * shiftY;
   } else if (x < d) {
-    const long long k = (d - x) / stepX + 1;
+    const Wide k = (d - x) / stepX + 1;
     d -= k * stepX;
     e += k * shiftY;
   }
 
-  long long u = d - l.nTileW, v = e - l.nTileH;
+  Wide u = d - l.nTileW, v = e - l.nTileH;
   while (level(u, v) <= o) {
-    long long cu = u, cv = v, ca = d, cb = e;
+    Wide cu = u, cv = v, ca = d, cb = e;
     for (;;) {
       if (cu <= x && x <= ca && cv <= y && y <= cb && RowHasCell(l, static_cast<int>(y - cv), cu, x)) return 1;
       if (x < cu || cb < y) break;

@@ -1,6 +1,6 @@
-// The lattices over which a pattern repeats under a column. A tile of the pattern sits at every lattice point
-// origin + i * (nStepX, -nShiftY) + j * (nShiftX, nStepY); the tile reaches back from its lattice point by its
-// extent (nTileW, nTileH). The fill engine reads the same records under its own names.
+// The lattices over which a pattern repeats under a column. A tile of the pattern has its corner at every lattice
+// point origin + i * (nStepX, -nShiftY) + j * (nShiftX, nStepY) and reaches (nTileW, nTileH) beyond it. The fill
+// engine reads the same records under its own names.
 #pragma once
 
 namespace plintor {
