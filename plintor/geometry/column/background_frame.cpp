@@ -62,6 +62,11 @@ TopLine& TopLine::AddInsets(int first, int last, double d, int fromB) {
   return *this;
 }
 
+bool BeginBackground(CRegionKernel& k, const tagCOLUMN_ROUTE& plan) {
+  k.ResetColumnPieces();
+  return plan.nRungs > 1 && k.m_pStitchA && k.m_pStitchB;
+}
+
 BackgroundBuilder::BackgroundBuilder(CRegionKernel& k, tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background)
     : m_k(k),
       m_plan(plan),
@@ -103,6 +108,15 @@ void BackgroundBuilder::StartLead(double travelFraction, double splitFraction, t
   } else {
     m_f = CRegionKernel::Lerp(m_plan.ptEntryFootA, m_plan.ptEntryFootB, splitFraction);
   }
+}
+
+void BackgroundBuilder::InnerRun(double t, tagPOINT end) {
+  const int n = m_shape.N();
+  TopLine run = Line();
+  run.Add(m_f);
+  if (m_h > 0 && m_h < n - 1) run.AddFractions(m_h, n - 2, t);
+  run.Add(end);
+  Stitch(run);
 }
 
 void BackgroundBuilder::StartPlainLead() {

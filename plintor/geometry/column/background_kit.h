@@ -70,6 +70,9 @@ class TopLine {
   int m_count = 0;
 };
 
+// Every kind starts with empty pieces and builds nothing for a column of fewer than two rungs.
+bool BeginBackground(CRegionKernel& k, const tagCOLUMN_ROUTE& plan);
+
 // The lead-in of one background kind, from the entry point to the end of the background, and the frame around
 // it.
 class BackgroundBuilder {
@@ -86,6 +89,8 @@ class BackgroundBuilder {
   // The entry point and, for a tie-in that does not travel, its lock stitches.
   void StartPlainLead();
 
+  // The run from F along the t line of the rungs from H to the last inner one, then to end.
+  void InnerRun(double t, tagPOINT end);
   // Running stitches of the background's step along the polyline, into the lead-in.
   void Stitch(const TopLine& line) { m_lead.Took(m_k.RunAlongPolyline(line.Points(), line.Count(), m_step, 0)); }
   void Append(tagPOINT p) { m_lead.Append(p); }

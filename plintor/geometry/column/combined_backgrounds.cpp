@@ -15,16 +15,6 @@ double DeepInset(const BackgroundBuilder& b) {
   return std::min(CRegionKernel::PointDistance(s.A(n - 1), s.B(n - 1)) / 8, 2 * b.NearDist()) + b.Inset();
 }
 
-// F, the t line from the start rung to the last inner rung, then end.
-void InnerRun(BackgroundBuilder& b, double t, tagPOINT end) {
-  const int n = b.Shape().N();
-  TopLine run = b.Line();
-  run.Add(b.F());
-  if (b.H() > 0 && b.H() < n - 1) run.AddFractions(b.H(), n - 2, t);
-  run.Add(end);
-  b.Stitch(run);
-}
-
 // Back along rail B's inset line, the pointed turn at the start, out along rail A's.
 void EdgeLoopFromEnd(CRegionKernel& k, BackgroundBuilder& b) {
   const ColumnShape& s = b.Shape();
@@ -49,16 +39,15 @@ void EdgeLoopFromEnd(CRegionKernel& k, BackgroundBuilder& b) {
 }  // namespace
 
 void CRegionKernel::BuildZigzagDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
+  if (!BeginBackground(*this, plan)) return;
   const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double deep = DeepInset(b);
   const tagPOINT dbs = ColumnShape::Inset(s.B(0), s.A(0), deep);
 
   b.StartLead(0.75, 0.25, s.Start(0.75), BackgroundBuilder::RungMove::kOnWhenForward);
-  InnerRun(b, 0.75, s.End(0.75));
+  b.InnerRun(0.75, s.End(0.75));
   EdgeLoopFromEnd(*this, b);
   b.UprightFill(deep, ColumnShape::Inset(s.B(n - 1), s.A(n - 1), deep), dbs,
                 ColumnShape::Inset(s.A(n - 1), s.B(n - 1), deep), ColumnShape::Inset(s.A(0), s.B(0), deep));
@@ -66,9 +55,7 @@ void CRegionKernel::BuildZigzagDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const
 }
 
 void CRegionKernel::BuildCrossDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
-  const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
+  if (!BeginBackground(*this, plan)) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double deep = DeepInset(b);
@@ -78,7 +65,7 @@ void CRegionKernel::BuildCrossDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const 
   // A travelling tie-in arrives on the three-quarter line and needs no turn at the end.
   const double t = b.Travelled() ? 0.75 : 0.25;
   const tagPOINT runEnd = s.End(t);
-  InnerRun(b, t, runEnd);
+  b.InnerRun(t, runEnd);
   if (!b.Travelled()) b.Append(TurnApexPoint(runEnd, s.EndInsetB(deep), TurnApexAngle(1)));
   EdgeLoopFromEnd(*this, b);
   b.Append(s.End(0.5));
@@ -88,16 +75,15 @@ void CRegionKernel::BuildCrossDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const 
 }
 
 void CRegionKernel::BuildMeshBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
+  if (!BeginBackground(*this, plan)) return;
   const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double deep = DeepInset(b);
   const tagPOINT s3 = s.Start(0.75), e3 = s.End(0.75), em = s.End(0.5);
 
   b.StartLead(0.75, 0.25, s3, BackgroundBuilder::RungMove::kOnWhenForward);
-  InnerRun(b, 0.75, e3);
+  b.InnerRun(0.75, e3);
   b.Append(em);
   b.SlantedFill(deep, false);
   b.Append(s.Start(0.5));

@@ -7,9 +7,8 @@
 namespace plintor {
 
 void CRegionKernel::BuildSingleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
+  if (!BeginBackground(*this, plan)) return;
   const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double inset = b.Inset();
@@ -18,13 +17,7 @@ void CRegionKernel::BuildSingleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKE
   const tagPOINT s2 = s.StartInsetA(inset);
 
   b.StartLead(0.25, 0.25, s.Start(0.25), BackgroundBuilder::RungMove::kOnWhenForward);
-  {
-    TopLine run = b.Line();
-    run.Add(b.F());
-    if (b.H() > 0 && b.H() < n - 1) run.AddFractions(b.H(), n - 2, 0.25);
-    run.Add(e1);
-    b.Stitch(run);
-  }
+  b.InnerRun(0.25, e1);
   {
     TopLine run = b.Line();
     run.Add(e2);
@@ -36,9 +29,8 @@ void CRegionKernel::BuildSingleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKE
 }
 
 void CRegionKernel::BuildDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
+  if (!BeginBackground(*this, plan)) return;
   const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double inset = b.Inset();

@@ -5,30 +5,20 @@
 namespace plintor {
 
 void CRegionKernel::BuildZigzagBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
-  const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
+  if (!BeginBackground(*this, plan)) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const double inset = b.Inset();
   const tagPOINT sib = s.StartInsetB(inset);
 
   b.StartLead(0.25, 0.25, s.Start(0.25), BackgroundBuilder::RungMove::kOnWhenForward);
-  {
-    TopLine run = b.Line();
-    run.Add(b.F());
-    if (b.H() > 0 && b.H() < n - 1) run.AddFractions(b.H(), n - 2, 0.25);
-    run.Add(s.End(0.25));
-    b.Stitch(run);
-  }
+  b.InnerRun(0.25, s.End(0.25));
   b.UprightFill(inset, s.EndInsetB(inset), sib, s.EndInsetA(inset), s.StartInsetA(inset));
   b.Finish(b.NearDist() < PointDistance(sib, s.B(0)));
 }
 
 void CRegionKernel::BuildCrossBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background) {
-  ResetColumnPieces();
-  const int n = plan.nRungs;
-  if (n <= 1 || !m_pStitchA || !m_pStitchB) return;
+  if (!BeginBackground(*this, plan)) return;
   BackgroundBuilder b(*this, plan, background);
   const ColumnShape& s = b.Shape();
   const tagPOINT sm = s.Start(0.5);
@@ -36,13 +26,7 @@ void CRegionKernel::BuildCrossBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_
   b.StartLead(0.25, 0.75, s.Start(0.75), BackgroundBuilder::RungMove::kOnWhenForward);
   // A travelling tie-in arrives on the quarter line and ends the run there.
   const double t = b.Travelled() ? 0.25 : 0.75;
-  {
-    TopLine run = b.Line();
-    run.Add(b.F());
-    if (b.H() > 0 && b.H() < n - 1) run.AddFractions(b.H(), n - 2, t);
-    run.Add(s.End(t));
-    b.Stitch(run);
-  }
+  b.InnerRun(t, s.End(t));
   b.Append(s.End(0.5));
   b.SlantedFill(b.Inset(), false);
   b.Append(b.Travelled() && !b.Split() ? Lerp(b.P1(), b.P2(), 0.25) : sm);
