@@ -27,6 +27,7 @@ tagPOINT CRegionKernel::TurnApexPoint(tagPOINT p, tagPOINT q, double angle) {
 
 double CRegionKernel::TurnApexAngle(int atEnd) const {
   const int n = m_nStitchPairs;
+  if (n < 1 || !m_pStitchA || !m_pStitchB) return kClosedApex * g_RadPerDegree;
   const int at = atEnd ? n - 1 : 0;
   const int k = NextDistinctRailPoint(atEnd, 0, n, at);
   const tagPOINT pivot = m_pStitchA[at];

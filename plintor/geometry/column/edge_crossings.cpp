@@ -33,6 +33,8 @@ int CRegionKernel::WalkOutline(const tagPOINT* points, int count, int start, dou
 tagPOINT CRegionKernel::FindEdgeCrossing(double t, int atEnd, int side, double angle, double inset,
                                          int& rung) const {
   const int n = m_nStitchPairs;
+  rung = 0;
+  if (n < 2 || !m_pStitchA || !m_pStitchB) return tagPOINT{0, 0};
   const tagPOINT* own = side == 0 ? m_pStitchA : m_pStitchB;
   const tagPOINT* other = side == 0 ? m_pStitchB : m_pStitchA;
   const int s0 = atEnd ? n - 2 : 0;
@@ -64,6 +66,7 @@ tagPOINT CRegionKernel::FindEdgeCrossing(double t, int atEnd, int side, double a
 
 double CRegionKernel::EdgeLineLength(tagPOINT pt, int atEnd, int side, double inset, int rung) const {
   const int n = m_nStitchPairs;
+  if (n < 1 || !m_pStitchA || !m_pStitchB) return 0;
   const tagPOINT* own = side == 0 ? m_pStitchA : m_pStitchB;
   const tagPOINT* other = side == 0 ? m_pStitchB : m_pStitchA;
   const auto at = [&](int i) { return ColumnShape::Inset(own[i], other[i], inset); };
