@@ -2,6 +2,7 @@
 // column's, and the plain unsplit sequence stands when none of them made one.
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "plintor/geometry/kernel/bottom_list.h"
 #include "plintor/geometry/kernel/region_kernel.h"
@@ -17,11 +18,6 @@ constexpr int kVectorPatternKind = 700;
 bool SamePlace(const tagCEED_POINT& a, const tagCEED_POINT& b) { return a.x == b.x && a.y == b.y; }
 
 int L1(const tagCEED_POINT& p, const tagCEED_POINT& from) { return std::abs(p.x - from.x) + std::abs(p.y - from.y); }
-
-// Room for the pattern readers' record; they own the arrays it points to and free them with it.
-struct PatternRecord {
-  alignas(8) BYTE bytes[256];
-};
 
 }  // namespace
 
@@ -68,9 +64,11 @@ int CRegionKernel::ApplyBitmapPatterns(tagCEED_POINT*, tagKERNEL_CURVE* curves, 
     CObject* pattern = GetBitmapPattern(curves[c].pOverlayRef);
     if (!pattern) continue;
     if (!anyKind && GetPatternKind(pattern) == kVectorPatternKind) continue;
-    PatternRecord record{};
-    if (!FetchPatternOverlay(pattern, &record)) continue;
-    ThreadStrokesThroughPattern(&record);
+    tagBITMAP_LATTICE lattice{};
+    if (!FetchPatternOverlay(&lattice, curves[c].pOverlayRef)) continue;
+    // The lattice's two tables are ours, also when the arena runs out while the strokes are threaded.
+    const std::unique_ptr<int[]> rowStarts(lattice.pRowStart), cells(lattice.pCellCol);
+    ThreadStrokesThroughPattern(&lattice);
     if (a == 0) {
       a = m_nPatternSeq;
     } else if (a == 2 * m_nStitchPairs) {

@@ -17,6 +17,7 @@
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/geom.h"
 #include "plintor/base/workpool.h"
+#include "plintor/geometry/column/pattern_lattice.h"
 #include "plintor/geometry/kernel/kernel_records.h"
 #include "plintor/geometry/outline/path_stitcher.h"
 #include "plintor/geometry/regionfill/ceed_slant.h"
@@ -26,6 +27,7 @@ class CObList;
 
 namespace plintor {
 
+class CBitmapPattern;
 class CSatin;
 
 // Exit codes of a run.
@@ -492,17 +494,50 @@ class CRegionKernel {
                           int parityBits);
   int StrokeWithContacts(tagPOINT p, tagPOINT q, const tagPOINT* chain, int chainCount);
 
-  // ---- Pattern overlay readers (owned by the pattern share of the kernel) ----
+  // ---- Pattern textures ----
+  // A pattern reference is the position of the pattern object in m_pObjects; a null position, or one that is
+  // not in the list, finds nothing. Other parts of the library know SetupSlantTexture as FillSlantTexture,
+  // VectorLatticeFromPattern as FillVectorTiling, FetchPatternOverlay as BitmapLatticeFromPattern (or
+  // FillBitmapPattern), ThreadStrokesThroughPattern as BuildBitmapTextureColumn, BuildVectorPatternOutlines as
+  // GetVectorPatternPoints and IsOnBitmapLattice as IsPatternNeedle.
 
+  // The object at the reference when it is a vector pattern (700), a bitmap pattern (701) or a slant texture
+  // (703); null otherwise.
+  CObject* GetVectorPattern(const void* reference) const;
+  CObject* GetBitmapPattern(const void* reference) const;
+  CObject* GetSlantTexture(const void* reference) const;
   // 1 with the texture block of the slant texture the reference finds (scaled to kernel units), 0 when none.
   int SetupSlantTexture(const void* reference, tagCEED_SLANT* out);
-  CObject* GetVectorPattern(const void* reference);
-  CObject* GetBitmapPattern(const void* reference);
-  // 1 with the pattern's data in the record (its two arrays owned by it), 0 when it cannot be read.
-  int FetchPatternOverlay(CObject* pattern, void* record);
-  // The column's strokes threaded through the pattern into m_pPatternSeq; answers the count.
-  int ThreadStrokesThroughPattern(void* record);
+  // Period at least 1; the phase, and phase plus span, brought into (-1, 1) when they leave [-1, 1].
+  static void NormaliseSlantTexture(tagCEED_SLANT* texture);
+  // 1 with the lattice of the vector or bitmap pattern at the reference, 0 for anything else.
+  int VectorLatticeFromPattern(tagPATTERN_LATTICE* out, const void* reference) const;
+  static void NormaliseVectorLattice(tagPATTERN_LATTICE* lattice);
+  // 1 with the lattice and cells of the pattern at the reference: a bitmap pattern's own cells, a vector
+  // pattern's outlines rasterised, a hollow 20 x 20 square without a reference or pattern list. The two tables
+  // are the caller's (delete[]). 0 when there is no usable pattern.
+  int FetchPatternOverlay(tagBITMAP_LATTICE* out, const void* reference);
+  static void NormaliseBitmapLattice(tagBITMAP_LATTICE* lattice);
+  // The bitmap pattern's lattice and a heap copy of its cells; 0 (no tables) when its row starts do not fit its
+  // cells.
+  static int LatticeFromBitmapPattern(const CBitmapPattern& pattern, tagBITMAP_LATTICE* out);
+  // 1 when (x, y) is a cell of a tile of the lattice.
+  static int IsOnBitmapLattice(int x, int y, const tagBITMAP_LATTICE& lattice);
+  // P (98), the grid points of P-Q on a cell (0), Q (98) at the arena bottom; answers their count.
+  int RungStitchThroughBitmap(tagPOINT p, tagPOINT q, const tagBITMAP_LATTICE& lattice);
+  // The column's rungs stitched through the lattice into m_pPatternSeq (m_nPatternSeq points); answers the count.
+  int ThreadStrokesThroughPattern(const tagBITMAP_LATTICE* lattice);
+  // The flattened outlines of the pattern's objects at the arena bottom, each followed by a separator (254
+  // closed, 255 open); mode 1 reduces them to lines and arcs, mode 2 to polylines (all then open). Null with
+  // count 0 when there are none or the scratch runs out.
+  tagCEED_POINT* BuildVectorPatternOutlines(CObject* pattern, double scale, int mode, int& count);
+  // Every vector pattern curve's tiles threaded into the rungs and merged into m_pOutPoints; answers its count.
   int ApplyVectorPatternTextures(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int count, int a);
+  int TileVectorPatternOnRungs(const tagCEED_POINT* outlines, int count, const tagPATTERN_LATTICE& lattice,
+                               int listCount);
+  // P (98), the crossings of P-Q with the outlines tiled over the box of P and Q (0), Q (98); answers the count.
+  int RungStitchThroughTiles(tagPOINT p, tagPOINT q, const tagCEED_POINT* outlines, int count,
+                             const tagPATTERN_LATTICE& lattice);
 
   // ---- Fill path (owned by the region fill engine) ----
   // Answer > 0 with the points at m_pResult and their count; otherwise no points.
@@ -589,6 +624,42 @@ class CRegionKernel {
   // The shared end of a background's split case: the exit side (exchanged first with swapExit), the entry
   // re-planned at the column start, the middle run and the lead-out.
   void FinishEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background, int swapExit);
+
+  // ---- Column backgrounds ----
+  // The background (underlay) kinds 1 to 7 under the column: runs along inner and inset lines and fills between
+  // two inset edge lines, all in the lead-in. The record's nKind is the kind, dLength1 the inset of the edge runs,
+  // dRunStep their stitch length, dLength3 the line spacing of the fills. With one rung or none the pieces stay
+  // empty.
+
+  void BuildSingleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildZigzagBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildCrossBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildZigzagDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildCrossDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  void BuildMeshBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_RUN_PARA& background);
+  // The tip of the isosceles triangle over p-q whose base angles are `angle`.
+  static tagPOINT TurnApexPoint(tagPOINT p, tagPOINT q, double angle);
+  // The apex angle of the pointed turn at the column's start (or end): 350 degrees when rail A turns away from
+  // the rung by pi or more there, else 10 degrees.
+  double TurnApexAngle(int atEnd) const;
+  // The zigzag between two edge lines, made by a nested column over them with the background's line spacing,
+  // appended to the piece being built; answers the points appended. The slanted form gives the nested column
+  // rung lines shifted along the rail chains.
+  int FillBetweenEdgeLines(const tagPOINT* line1, int count1, const tagPOINT* line2, int count2,
+                           const tagKERNEL_RUN_PARA& background);
+  int FillBetweenEdgeLinesSlanted(const tagPOINT* line1, int count1, const tagPOINT* line2, int count2,
+                                  const tagKERNEL_RUN_PARA& background, double shiftA, double shiftB);
+  // Rung lines of the inner rung pairs with each end walked along its rail chain by the shift, at the bottom.
+  tagDIRLINE_SET MakeSlantedRungLines(double shiftA, double shiftB);
+  // The first index at which the length walked from start (backwards for dist < 0) reaches |dist|; start for
+  // |dist| < 1; -1 off the ends, for a start outside the points and for a dist of exactly 1 or -1.
+  static int WalkOutline(const tagPOINT* points, int count, int start, double dist);
+  // Where a line at `angle` from the far side crosses a rail's inset line (side 0 A, 1 B), searched from the
+  // column's end (atEnd) or start; rung receives the rung where it was found.
+  tagPOINT FindEdgeCrossing(double t, int atEnd, int side, double angle, double inset, int& rung) const;
+  // Length of the inset line from pt to the column's end (atEnd) or from the column's start to pt.
+  double EdgeLineLength(tagPOINT pt, int atEnd, int side, double inset, int rung) const;
 
   // ---- Column assembly ----
   // [AssembleColumn] Splices lead-in, first part, middle run, second part and lead-out around the column's
@@ -745,6 +816,9 @@ class CRegionKernel {
   int m_nRunSeq = 0;
   tagCEED_POINT* m_pPatternSeq = nullptr;
   int m_nPatternSeq = 0;
+  // The rung stitches through the last vector pattern tiled.
+  tagCEED_POINT* m_pTextureStart = nullptr;
+  int m_nTexturePoints = 0;
 
   tagPOINT* m_pResult = nullptr;
   BYTE* m_pBlock = nullptr;

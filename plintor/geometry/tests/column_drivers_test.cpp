@@ -9,7 +9,7 @@ namespace {
 using ColumnDrivers = ColumnJobTest;
 
 TEST_F(ColumnDrivers, PlainColumnRunsEndToEnd) {
-  // The backgrounds that walk the rails again get copies of them; the result is the same.
+  // The backgrounds that walk the rails again get copies of them; the column itself comes out the same.
   for (const int background : {0, 4}) {
     SCOPED_TRACE(background);
     para_.run.nKind = background;
@@ -19,7 +19,16 @@ TEST_F(ColumnDrivers, PlainColumnRunsEndToEnd) {
     const tagPOINT* result = k.Run(&count);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(reinterpret_cast<const BYTE*>(result), block_.data());
-    EXPECT_EQ(ToPts(result, count), PlainZigzag());
+    Pts expected = PlainZigzag();
+    if (background == 4) {
+      // The cross leads in from the entry through the middle of both column ends (its runs of more than two
+      // points and its fill go through the running-stitch engine), and the column follows on exchanged rails,
+      // from B's start to A's end, before the lead-out back to the exit on rail B.
+      for (auto& [x, y] : expected) x = 400 - x;
+      expected.insert(expected.begin(), {{0, 0}, {200, 975}, {200, 25}});
+      expected.emplace_back(400, 1000);
+    }
+    EXPECT_EQ(ToPts(result, count), expected);
     EXPECT_EQ(k.m_nExitCode, 0);
     // Nothing is left taken at the top of the block.
     EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
