@@ -1,11 +1,8 @@
 // The base bodies of the node and end marks and their hit tests.
 #include <cmath>
 
-#include "kuv/geometry/points/point_markers.h"
-#include "kuv/geometry/points/segment_tests.h"
+#include "kuv/geometry/fills/direction_line.h"
 #include "kuv/geometry/points/view_mapping.h"
-#include "kuv/model/drawing/design_primitives.h"
-#include "kuv/model/drawing/point_marks.h"
 #include "kuv/model/drawing/screen_primitives.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
@@ -22,10 +19,7 @@ constexpr int kCornerSquare = 4;
 constexpr COLORREF kEndMarkHighlight = RGB(0, 0, 255);
 constexpr COLORREF kStartMarkColor = RGB(90, 210, 90);
 constexpr COLORREF kEndCrossColor = RGB(210, 90, 90);
-constexpr double kNodeSquareRadius = 6.0;  // the square and round node marks reach 6 pixels out
-constexpr double kNodePointedRadius = 7.0;  // the triangle and diamond marks 7
 constexpr double kNearNodePixels = 12.726;
-constexpr double kCos30 = 0.8660254037844387;  // cos(0.5235987755982988)
 
 // The corners of the end marks' square around the design point, in screen coordinates.
 void EndMarkCorners(const tagDocEditState& state, double x, double y, POINT corners[4]) {
@@ -96,45 +90,13 @@ void CDrawObject::DrawLineEndMarks(tagDocEditState& ctx, const tagsu_dPOINT* seg
 
 bool CDrawObject::HitTestNodeMark(tagDocEditState& ctx, double x, double y, WORD mark, double cursorX,
                                   double cursorY, INT form) {
-  const double zoom = ctx.m_dZoom;
-  const tagxypoint node{x * zoom, y * zoom};
-  const tagxypoint cursor{cursorX * zoom, cursorY * zoom};
-  tagxypoint shape[16];
-  int count = 0;
-  switch (form) {
-    case kMarkSquare: {
-      tagsu_dPOINT corners[4];
-      SquareMarkerPointsD(corners, node, kNodeSquareRadius);
-      for (const tagsu_dPOINT& c : corners) shape[count++] = {c.x, c.y};
-      break;
-    }
-    case kMarkCircle: {
-      tagsu_dPOINT corners[16];
-      CircleMarkerPointsD(corners, node, kNodeSquareRadius);
-      for (const tagsu_dPOINT& c : corners) shape[count++] = {c.x, c.y};
-      break;
-    }
-    case kMarkTriangle: {
-      const double r = kNodePointedRadius;
-      shape[0] = {node.x, node.y - r};
-      shape[1] = {node.x + r * kCos30, node.y + r / 2};
-      shape[2] = {node.x - r * kCos30, node.y + r / 2};
-      count = 3;
-      break;
-    }
-    case kMarkDiamond: {
-      const double r = kNodePointedRadius;
-      shape[0] = {node.x, node.y - r};
-      shape[1] = {node.x + r, node.y};
-      shape[2] = {node.x, node.y + r};
-      shape[3] = {node.x - r, node.y};
-      count = 4;
-      break;
-    }
-    default:
-      return false;
-  }
-  return IsPointInPolygon(shape, count, cursor.x, cursor.y) >= 0;
+  tagsu_dPOINT node;
+  node.x = x;
+  node.y = y;
+  tagsu_dPOINT cursor;
+  cursor.x = cursorX;
+  cursor.y = cursorY;
+  return IsPointInControlMark(node, ctx, cursor, form);
 }
 
 bool CDrawObject::IsNearNode(tagDocEditState& ctx, double x1, double y1, double x2, double y2, BYTE skip) {

@@ -171,8 +171,8 @@ void DrawObjectOutlineAndPoints(tagDocEditState& state, const DesignPointList& p
   DrawObjectOutlineInView(state, points, closed, mode, 0);
   for (POSITION pos = points.GetHeadPosition(); pos != nullptr;) {
     const tagsu_dPOINT& p = points.GetNext(pos);
-    const INT shape = MarkShapeForPointKind(p.kind);
-    if (shape >= 0) DrawPointMark(shape, state, 1, 1, 0, 0, p.x, p.y, p.mark == 1 ? 1 : 0);
+    const ControlMarkType shape = ControlMarkOfKind(p.kind);
+    if (shape != kMarkNone) DrawPointMark(shape, state, 1, 1, 0, 0, p.x, p.y, p.mark == 1 ? 1 : 0);
   }
 }
 

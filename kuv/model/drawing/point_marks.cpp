@@ -3,7 +3,6 @@
 #include <cmath>
 #include <optional>
 
-#include "kuv/geometry/points/point_markers.h"
 #include "kuv/model/drawing/design_primitives.h"
 #include "kuv/model/drawing/screen_primitives.h"
 #include "kuv/model/editstate.h"
@@ -90,27 +89,6 @@ void DrawRedFrames(CDC& dc, const tagxypoint& centre, const POINT& off, int e) {
 }
 
 }  // namespace
-
-INT MarkShapeForPointKind(BYTE kind) {
-  switch (kind) {
-    case kPointLine:
-    case kPointIgnored:
-      return kMarkSquare;
-    case kPointBezier:
-    case kPointBezierInRun:
-    case kPointSpline:
-    case kPointNoPiece15:
-    case kPointSpline2:
-      return kMarkCircle;
-    case kPointArcStart:
-    case kPointArcMiddle:
-      return kMarkTriangle;
-    case kPointBezierControl:
-      return kMarkDiamond;
-    default:
-      return -1;
-  }
-}
 
 void DrawPointMark(INT shape, tagDocEditState& state, BYTE fill, BYTE ownPen, INT reserved, INT frameKind, double x,
                    double y, BYTE pointState) {

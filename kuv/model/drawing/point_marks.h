@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/point_markers.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
@@ -13,13 +14,7 @@ namespace kuv {
 
 struct tagDocEditState;
 
-enum MarkShape : INT { kMarkSquare = 0, kMarkCircle = 1, kMarkTriangle = 2, kMarkDiamond = 3 };
-
-// The mark of a point kind: corner points square (0, 14), curve points circle (1, 2, 12, 15, 16), arc points
-// triangle (4, 5), Bezier control points diamond (3); -1 for kinds that get no mark.
-INT MarkShapeForPointKind(BYTE kind);
-
-// One mark at the design point (x, y) in the current DC. With `ownPen` (and the editing state's keep-pen byte
+// One mark of a ControlMarkType `shape` at the design point (x, y) in the current DC. With `ownPen` (and the editing state's keep-pen byte
 // clear) the mark is drawn with a black pen of width 1 in copy mode, both restored afterwards. `pointState` non-zero
 // fills with the highlighted brush. `frameKind` 5 adds two red frames around the mark; `reserved` is not used.
 void DrawPointMark(INT shape, tagDocEditState& state, BYTE fill, BYTE ownPen, INT reserved, INT frameKind, double x,
