@@ -1,0 +1,60 @@
+// An editing state drawing into a recording DC at zoom 1 over a 200 x 100 view, and design points.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/model/editstate.h"
+#include "platform/gfx/recording_dc.h"
+
+namespace kuv::test {
+
+struct RecordingView {
+  RecordingView() {
+    state.m_pCurDC = &dc;
+    state.m_dZoom = 1.0;
+    state.m_rcClient = RECT{0, 0, 200, 100};
+  }
+  RecordingView(const RecordingView&) = delete;
+  RecordingView& operator=(const RecordingView&) = delete;
+
+  // Every drawing call in order as "Op x,y x,y ..." of its device points.
+  std::vector<std::string> Calls() const {
+    std::vector<std::string> calls;
+    for (const plat::DrawRecord& r : dc.Records()) {
+      std::string call = r.op;
+      for (const POINT& p : r.device) call += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+      calls.push_back(call);
+    }
+    return calls;
+  }
+
+  plat::RecordingDC dc;
+  tagDocEditState state;
+};
+
+inline tagsu_dPOINT Pt(double x, double y, BYTE kind = 0, BYTE mark = 0) {
+  tagsu_dPOINT p;
+  p.x = x;
+  p.y = y;
+  p.kind = kind;
+  p.mark = mark;
+  return p;
+}
+
+inline DesignPointList Outline(std::initializer_list<tagsu_dPOINT> points) {
+  DesignPointList list;
+  for (const tagsu_dPOINT& p : points) list.AddTail(p);
+  return list;
+}
+
+inline std::vector<tagsu_dPOINT> Items(const DesignPointList& list) {
+  std::vector<tagsu_dPOINT> items;
+  for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) items.push_back(list.GetNext(pos));
+  return items;
+}
+
+}  // namespace kuv::test
