@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "kuv/geometry/tests/geometry_test_util.h"
 #include "kuv/model/class_registry.h"
 #include "kuv/model/editstate.h"
 #include "platform/gfx/recording_dc.h"
@@ -11,14 +12,7 @@
 namespace kuv {
 namespace {
 
-tagsu_dPOINT Pt(double x, double y, BYTE kind = 0, BYTE mark = 0) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  p.kind = kind;
-  p.mark = mark;
-  return p;
-}
+using test::Pt;
 
 TEST(DrawObjectAttributes, LockReferenceAndSelectionKeepEachOtherConsistent) {
   tagDocEditState ctx;

@@ -10,6 +10,7 @@
 namespace kuv {
 namespace {
 
+using test::ExpectPath;
 using test::Items;
 using test::Outline;
 using test::Pt;
@@ -23,28 +24,16 @@ tagDocEditState ArchState(double chord, double height, BYTE side, BYTE type) {
   return state;
 }
 
-void ExpectChain(const DesignPointList& chain, std::initializer_list<tagsu_dPOINT> expected) {
-  const std::vector<tagsu_dPOINT> got = Items(chain);
-  ASSERT_EQ(got.size(), expected.size());
-  int i = 0;
-  for (const tagsu_dPOINT& e : expected) {
-    EXPECT_NEAR(got[i].x, e.x, 1e-9) << i;
-    EXPECT_NEAR(got[i].y, e.y, 1e-9) << i;
-    EXPECT_EQ(got[i].kind, e.kind) << i;
-    ++i;
-  }
-}
-
 TEST(ArchLines, ArchesBulgeToOneSideWavesAlternate) {
   const DesignPointList segment = Outline({Pt(0, 0), Pt(0, 60)});
   DesignPointList chain;
   BuildArchChain(ArchState(3, 1, 1, kLineArch), chain, segment);
-  ExpectChain(chain, {Pt(0, 0, 4), Pt(-10, 15, 5), Pt(0, 30, 4), Pt(-10, 45, 5), Pt(0, 60, 0)});
+  ExpectPath(chain, {{0, 0, 4}, {-10, 15, 5}, {0, 30, 4}, {-10, 45, 5}, {0, 60, 0}});
   BuildArchChain(ArchState(3, 1, 1, kLineWave), chain, segment);
-  ExpectChain(chain, {Pt(0, 0, 4), Pt(-10, 15, 5), Pt(0, 30, 4), Pt(10, 45, 5), Pt(0, 60, 0)});
+  ExpectPath(chain, {{0, 0, 4}, {-10, 15, 5}, {0, 30, 4}, {10, 45, 5}, {0, 60, 0}});
   // Side 0 turns the other way.
   BuildArchChain(ArchState(5, 2.5, 0, kLineArch), chain, Outline({Pt(0, 0), Pt(100, 0)}));
-  ExpectChain(chain, {Pt(0, 0, 4), Pt(25, -25, 5), Pt(50, 0, 4), Pt(75, -25, 5), Pt(100, 0, 0)});
+  ExpectPath(chain, {{0, 0, 4}, {25, -25, 5}, {50, 0, 4}, {75, -25, 5}, {100, 0, 0}});
 }
 
 TEST(ArchLines, TheArcCountIsTheRoundedNumberOfSteps) {
@@ -95,14 +84,14 @@ TEST(ArchLines, ResamplingFollowsThePathAndRefusesStepsWithoutBound) {
   EXPECT_TRUE(out.IsEmpty());
   DesignPointList chain;
   BuildArchChain(ArchState(0, 2.5, 0, kLineArch), chain, Outline({Pt(0, 0), Pt(100, 0)}));
-  ExpectChain(chain, {Pt(0, 0, 0)});
+  ExpectPath(chain, {{0, 0, 0}});
 }
 
 TEST(ArchLines, ApplyingReplacesEachPieceAndKeepsItsEndPoint) {
   const tagDocEditState state = ArchState(3, 1, 1, kLineArch);
   DesignPointList outline = Outline({Pt(0, 0), Pt(0, 60, 0, 1)});
   ApplyArchChain(state, outline, 0);
-  ExpectChain(outline, {Pt(0, 0, 4), Pt(-10, 15, 5), Pt(0, 30, 4), Pt(-10, 45, 5), Pt(0, 60, 0)});
+  ExpectPath(outline, {{0, 0, 4}, {-10, 15, 5}, {0, 30, 4}, {-10, 45, 5}, {0, 60, 0}});
   EXPECT_EQ(outline.GetTail().mark, 1);  // the open outline's last point is untouched
 
   // Closed: the last piece runs to the head, which stays.

@@ -1,12 +1,13 @@
-// An editing state drawing into a recording DC at zoom 1 over a 200 x 100 view, and design points.
+// An editing state drawing into a recording DC at zoom 1 over a 200 x 100 view, and outlines of design points.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
-#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/tests/geometry_test_util.h"
 #include "kuv/model/editstate.h"
 #include "platform/gfx/recording_dc.h"
 
@@ -36,25 +37,11 @@ struct RecordingView {
   tagDocEditState state;
 };
 
-inline tagsu_dPOINT Pt(double x, double y, BYTE kind = 0, BYTE mark = 0) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  p.kind = kind;
-  p.mark = mark;
-  return p;
-}
-
+// Points with their kinds and marks, as written.
 inline DesignPointList Outline(std::initializer_list<tagsu_dPOINT> points) {
   DesignPointList list;
   for (const tagsu_dPOINT& p : points) list.AddTail(p);
   return list;
-}
-
-inline std::vector<tagsu_dPOINT> Items(const DesignPointList& list) {
-  std::vector<tagsu_dPOINT> items;
-  for (POSITION pos = list.GetHeadPosition(); pos != nullptr;) items.push_back(list.GetNext(pos));
-  return items;
 }
 
 }  // namespace kuv::test
