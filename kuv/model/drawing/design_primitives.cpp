@@ -1,9 +1,7 @@
 #include "kuv/model/drawing/design_primitives.h"
 
-#include <cmath>
-#include <limits>
-
 #include "kuv/geometry/points/design_distances.h"
+#include "kuv/geometry/points/point_records.h"
 #include "kuv/geometry/points/view_mapping.h"
 #include "kuv/model/drawing/arch_lines.h"
 #include "kuv/model/drawing/screen_primitives.h"
@@ -16,14 +14,6 @@ namespace kuv {
 namespace {
 
 constexpr double kExtensionPixels = 10.0;
-
-LONG TruncRound(double v) {
-  if (!(v == v)) return 0;
-  const double t = std::trunc(v);
-  if (t >= double(std::numeric_limits<LONG>::max())) return std::numeric_limits<LONG>::max();
-  if (t <= double(std::numeric_limits<LONG>::min())) return std::numeric_limits<LONG>::min();
-  return LONG(t) + (v - t > 0.5 ? 1 : 0);
-}
 
 POINT ToScreen(double x, double y, const tagDocEditState& state) {
   POINT p;
@@ -65,8 +55,12 @@ void DrawStitchToPointSegment(const tagSTITCH_PT& stitch, tagDocEditState& state
 }
 
 void DesignPointToScreenTruncRound(double x, double y, const tagDocEditState& state, POINT& out) {
-  out.x = TruncRound(x * state.m_dZoom);
-  out.y = TruncRound(y * state.m_dZoom);
+  tagsu_dPOINT scaled;
+  scaled.x = x * state.m_dZoom;
+  scaled.y = y * state.m_dZoom;
+  CPoint rounded;
+  RoundPointToInt(scaled, rounded);
+  out = rounded;
 }
 
 void DrawDesignLineIndirect(tagDocEditState* const* statePointer, const tagxypoint& from, const tagxypoint& to) {
