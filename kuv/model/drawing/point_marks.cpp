@@ -77,6 +77,22 @@ void OutlineOnDc(tagMarkDrawContext& context, const MarkPolygon& poly) {
   for (int i = 0; i < poly.count; ++i) DrawLineOnDc(poly.at[i], poly.at[(i + 1) % poly.count], context);
 }
 
+// The square's fill: with its own pen, the highlighted brush or yellow-grey when asked; without it only a node picked
+// in reshape is filled, in blue. Null for no fill.
+CBrush* SquareFill(const tagDocEditState& state, BYTE fill, BYTE ownPen, BYTE pointState, CBrush& solid) {
+  if (ownPen) {
+    if (!fill) return nullptr;
+    if (pointState) return state.m_pMarkBrushHighlighted;
+    solid.CreateSolidBrush(kSquareFill);
+    return &solid;
+  }
+  const bool reshapePick = pointState == 1 && state.m_nInputTool == kToolSelect &&
+                           state.m_nSelectSubMode == kSubModeReshape && state.m_nPickCode != kPickNothing;
+  if (!reshapePick) return nullptr;
+  solid.CreateSolidBrush(kReshapeFill);
+  return &solid;
+}
+
 // The two red frames of frame kind 5, half size e + 9 and one pixel more.
 void DrawRedFrames(CDC& dc, const tagxypoint& centre, const POINT& off, int e) {
   CBrush red(kFrameColor);
@@ -109,25 +125,11 @@ void DrawPointMark(INT shape, tagDocEditState& state, BYTE fill, BYTE ownPen, IN
   const POINT off = BackBufferOffset(state);
   const bool backBuffer = state.m_pBackBuffer != nullptr;
   const MarkPolygon poly = ShapeVertices(shape, centre, e, state.m_nLargeCircleMarks != 0);
-  CBrush solid;
   if (shape == kMarkSquare) {
-    CBrush* brush = nullptr;
-    if (ownPen) {
-      if (fill) {
-        brush = pointState ? state.m_pMarkBrushHighlighted : &solid;
-        if (!pointState) solid.CreateSolidBrush(kSquareFill);
-      }
-    } else if (pointState == 1 && state.m_nInputTool == kToolSelect && state.m_nSelectSubMode == kSubModeReshape &&
-               state.m_nPickCode != kPickNothing) {
-      solid.CreateSolidBrush(kReshapeFill);
-      brush = &solid;
-    }
+    CBrush solid;
     // In the back buffer the fill sits one pixel right of and below the outline.
-    if (backBuffer) {
-      FillPolygon(*dc, poly, 1 - off.x, 1 - off.y, brush);
-    } else {
-      FillPolygon(*dc, poly, 0, 0, brush);
-    }
+    const POINT shift = backBuffer ? POINT{1 - off.x, 1 - off.y} : POINT{0, 0};
+    FillPolygon(*dc, poly, shift.x, shift.y, SquareFill(state, fill, ownPen, pointState, solid));
     OutlineInView(state, poly);
   } else if (poly.count > 0) {
     OutlineInView(state, poly);

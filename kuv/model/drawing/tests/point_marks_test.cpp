@@ -99,6 +99,21 @@ TEST_F(PointMarks, FillsBySelectionAndTheReshapeRule) {
   EXPECT_EQ(fillColour(kMarkSquare, 0, 0, 1, true), RGB(0, 0, 255));
 }
 
+TEST_F(PointMarks, InTheBackBufferTheSquaresFillSitsOnePixelRightAndBelowItsOutline) {
+  test::RecordingView view;
+  plat::RecordingDC backBuffer;
+  view.state.m_pBackBuffer = &backBuffer;
+  view.state.m_nScrollPosX = 10;
+  view.state.m_nScrollPosY = 20;
+  DrawPointMark(kMarkSquare, view.state, 1, 1, 0, 0, 100, 100, 0);
+  const POINT outline = view.dc.DevicePoints("MoveTo")[0];
+  const POINT fill = view.dc.Last("FillRgn")->device[0];
+  EXPECT_EQ(outline.x, 86);
+  EXPECT_EQ(outline.y, 76);
+  EXPECT_EQ(fill.x, 87);
+  EXPECT_EQ(fill.y, 77);
+}
+
 TEST_F(PointMarks, FrameKindFiveAddsTwoRedFrames) {
   test::RecordingView view;
   DrawPointMark(kMarkSquare, view.state, 0, 1, 0, 5, 50, 50, 0);
