@@ -12,9 +12,7 @@ constexpr double kRepeatDistanceTolerance = 0.001;
 
 }  // namespace
 
-CDrawObject::CDrawObject(const CDrawObject& source) : CObject() {
-  if (&source != this) CopyBaseAttributes(source);
-}
+CDrawObject::CDrawObject(const CDrawObject& source) : CObject() { CopyBaseAttributes(source); }
 
 CDrawObject::~CDrawObject() {
   FreeBaseData();
