@@ -9,9 +9,18 @@
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
+class CBrush;
+class CDC;
+class CPen;
+class CWnd;
+
 namespace kuv {
+
+class CDesignContent;
+class CDrawBRect;
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -29,7 +38,7 @@ struct tagDocEditState {
   // --- View and point editing ---
   double m_dZoom = 1.0;        // screen pixels per design unit; the document sets its start value
   tagsu_dPOINT m_ptCursor;     // the cursor in design units, set by the view before it routes an event
-  INT m_nToolMode = 0;         // the tool in use
+  INT m_nSelectSubMode = 0;    // sub-mode of the selection tool: 3 reshape (node editing), 10 stitch editing ...
   INT m_nCurPointIndex = -1;   // the control point under work, -1 for none
   tagsu_dPOINT m_ptEditPoint;  // where the control point being edited goes
   INT m_nEditPointIndex = -1;  // the index of that control point
@@ -38,6 +47,55 @@ struct tagDocEditState {
   BYTE m_bPickShapes = 0;      // basic shapes may be picked
   BYTE m_bPickPictures = 0;    // pictures may be picked
   DesignPointList m_CutPath;   // the path of the finished cutting tool
+
+  // --- Document links ---
+  CWnd* m_pView = nullptr;              // the view showing the design; null until its initial update
+  CDesignContent* m_pCanvas = nullptr;  // the design content (owned by the document's set-up)
+  CDrawBRect* m_pFrameRect = nullptr;   // the selection frame (owned by the document's set-up)
+  INT m_nNextNumber = 0;                // the number the next committed object receives
+
+  // --- View drawing context ---
+  CDC* m_pCurDC = nullptr;        // every view primitive draws here; nothing is drawn without it
+  RECT m_rcClient{};              // the view's client area in pixels
+  double m_dBaseZoom = 1.0;       // the zoom that relative mark sizes are measured against
+  tagsu_dPOINT m_ptScrollOrigin;  // design point at the top-left corner of the visible part
+  CDC* m_pBackBuffer = nullptr;   // set while the view draws into its client-sized memory DC
+  INT m_nScrollPosX = 0;          // back-buffer offset: the view's scroll positions in pixels
+  INT m_nScrollPosY = 0;
+  BYTE m_bFixedVisibleRect = 0;   // set while the whole object list repaints: m_rcFixedVisible holds the widened
+  RECT m_rcFixedVisible{};        // visible rectangle for the Bezier culling
+  INT m_nDesignOriginX = 0;       // design origin of the measuring read-outs
+  INT m_nDesignOriginY = 0;
+
+  // --- Point marks and handles ---
+  INT m_nShowControlHandles = 0;             // Bezier control lines of selected ends are drawn
+  INT m_nShowStartEndMarks = 0;              // outlines get their start circle and end cross
+  INT m_nLargeCircleMarks = 0;               // circle marks one pixel larger
+  BYTE m_bKeepPen = 0;                       // point marks draw with the pen already selected
+  CBrush* m_pMarkBrush = nullptr;            // fill of point marks
+  CBrush* m_pMarkBrushHighlighted = nullptr;  // fill of point marks of selected points
+  CPen* m_pMarkPen = nullptr;                // pen of the line end marks
+
+  // --- Arch and wave lines ("Main" of systemPara.opt) ---
+  BYTE LineType = 0;         // 0 normal, 1 arch, 2 wave
+  BYTE Direction = 0;        // side the arcs bulge to: 0 one side, any other value the other
+  double ChordLength = 5.0;  // length of one arc along the path, in millimetres
+  double ArcHeight = 2.5;    // distance of an arc's middle point from its chord, in millimetres
+
+  // --- Tools ---
+  INT m_nInputTool = -1;  // ToolMode: -1 selection tool, -2 lasso, -4 ruler, -5 direct line, 0 and above input
+  INT m_nPickCode = 0;    // what the selection tool's last pick hit (-4 nothing)
+
+  // --- View rotation, mirror line and point moves ---
+  BYTE m_bAltRotation = 0;            // while set the rotation tool's own angle counts
+  double m_dAltRotationAngle = 0;     // degrees
+  double m_dRotationAngle = 0;        // the plain view rotation angle, degrees
+  tagsu_dPOINT m_ptRotationCentre;
+  BYTE m_nRotationReference = 0;      // 1 to 5: the centre is measured from a point of the frame box
+  tagsu_dPOINT m_ptMirrorA;           // the mirror line runs through these two points
+  tagsu_dPOINT m_ptMirrorB;
+  double m_dMarkedPointMoveX = 0;     // pending move of marked points, millimetres
+  double m_dMarkedPointMoveY = 0;
 };
 
 }  // namespace kuv

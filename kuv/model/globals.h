@@ -31,4 +31,13 @@ inline BYTE g_RunningMode = 0;
 // Embroidery/Quilting switch, which takes effect at the next start. Chooses the file-dialog memory file.
 inline BYTE g_SoftType = 0;
 
+// Extra pixels of every point mark: the setting plus 3 when it is not 0. Read from "PublicParm" / "parm5" (below 0
+// gives 0, above 20 gives 4) and set by the options dialog.
+inline INT g_nMarkEnlargement = 0;
+
+// The offset of the last preview of a stitch drag, in design units: drawing it again erases that preview, and the
+// drag's end applies it to the marked stitches.
+inline double g_dPendingStitchOffsetX = 0.0;
+inline double g_dPendingStitchOffsetY = 0.0;
+
 }  // namespace kuv

@@ -8,26 +8,3 @@ namespace kuv {
 int LoadPointListsFromBlock(INT, BYTE*, DesignPointList&, GroupIndexList&) { return 0; }
 
 }  // namespace kuv
-
-// --- view drawing of object outlines ---
-#include "kuv/model/object_drawing.h"
-
-namespace kuv {
-
-// Stand-in: draws nothing.
-void DrawObjectOutlineInView(tagDocEditState&, const DesignPointList&, BYTE, INT, BYTE) {}
-
-// Stand-in: draws nothing.
-void DrawObjectOutlineAndPoints(tagDocEditState&, const DesignPointList&, BYTE, INT) {}
-
-}  // namespace kuv
-
-// --- moving marked stitches of an object ---
-#include "kuv/model/drawobject.h"
-
-namespace kuv {
-
-// Stand-in: draws nothing.
-void DrawMovedMarkedStitches(tagDocEditState&, CDrawObject&) {}
-
-}  // namespace kuv

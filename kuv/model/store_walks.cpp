@@ -6,6 +6,7 @@
 
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
+#include "kuv/model/objectbase/marked_stitch_preview.h"
 #include "kuv/model/store.h"
 
 namespace kuv {
@@ -13,7 +14,7 @@ namespace kuv {
 namespace {
 
 constexpr double kZeroSize = 1e-6;
-constexpr INT kToolModeNodeEdit = 3;
+constexpr INT kSubModeNodeEdit = 3;
 
 bool IsMissingOrEmpty(const tagsu_dBOX* box) {
   return box == nullptr ||
@@ -31,7 +32,7 @@ bool IsPickable(CDrawObject& object, tagDocEditState& state) {
       kind == ObjectKind::Ellipse || kind == ObjectKind::Rectangle || kind == ObjectKind::Polyline;
   if (basicShape && !state.m_bPickShapes) return false;
   if (kind == ObjectKind::Picture && !state.m_bPickPictures) return false;
-  if (kind == ObjectKind::RawStitch && state.m_nToolMode == kToolModeNodeEdit) return false;
+  if (kind == ObjectKind::RawStitch && state.m_nSelectSubMode == kSubModeNodeEdit) return false;
   return object.HitTestStitches(state);
 }
 
@@ -116,10 +117,10 @@ void SwapObjectsInStore(tagStoreEntryPair& pair, CDrawObjectNew*& head, CDrawObj
 }
 
 void SelectFirstForPointEdit(tagDocEditState& state, CDrawObjectNew* head) {
-  if (state.m_nToolMode != kToolModeNodeEdit || state.m_nCurPointIndex != -1) return;
+  if (state.m_nSelectSubMode != kSubModeNodeEdit || state.m_nCurPointIndex != -1) return;
   for (CDrawObjectNew* e = head; e != nullptr; e = e->pNext) {
     if (e->pObject != nullptr && e->pObject->IsSelected()) {
-      e->pObject->SetHandleKind(kToolModeNodeEdit);
+      e->pObject->SetHandleKind(kSubModeNodeEdit);
       return;
     }
   }

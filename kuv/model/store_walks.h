@@ -34,7 +34,7 @@ CDrawObjectNew* NextObjectWithStitches(CDrawObjectNew* entry);
 
 // Walking towards the head from the entry itself (the store's tail for a pick): the first object that is neither
 // locked nor hidden, that the editing state lets be picked (basic shapes and pictures only when allowed, no raw
-// stitch object in tool mode 3), and whose stitches lie under the cursor. Null when none.
+// stitch object in selection sub-mode 3), and whose stitches lie under the cursor. Null when none.
 CDrawObjectNew* FindTopmostPickableObject(CDrawObjectNew* entry, tagDocEditState& state);
 
 // Exchanges the places of the pair's two entries in the chain (neighbours in either order or apart), keeps head
@@ -42,8 +42,8 @@ CDrawObjectNew* FindTopmostPickableObject(CDrawObjectNew* entry, tagDocEditState
 // objects.
 void SwapObjectsInStore(tagStoreEntryPair& pair, CDrawObjectNew*& head, CDrawObjectNew*& tail);
 
-// In tool mode 3 with no current point, gives the first selected object of the store the handle kind 3 (node
-// editing); used after undo and redo.
+// In selection sub-mode 3 (reshape) with no current point, gives the first selected object of the store the handle
+// kind 3 (node editing); used after undo and redo.
 void SelectFirstForPointEdit(tagDocEditState& state, CDrawObjectNew* head);
 
 // From the entry towards the tail, draws the marked stitches of every visible object with stitches of its own

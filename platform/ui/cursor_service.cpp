@@ -1,5 +1,6 @@
 #include "platform/ui/cursor_service.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -11,6 +12,8 @@ struct CursorState {
   std::map<std::pair<int, UINT>, HCURSOR__> handles;  // node-based: handles stay valid
   HCURSOR current = nullptr;
   int waitDepth = 0;
+  bool clipped = false;
+  RECT clip{};
   CursorBackend* backend = nullptr;
 };
 
@@ -92,6 +95,30 @@ bool CursorService::Waiting() {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   return s.waitDepth > 0;
+}
+
+void CursorService::SetClip(const RECT* clip) {
+  auto& s = State();
+  CursorBackend* backend;
+  RECT normalised{};
+  {
+    std::lock_guard lock(s.mutex);
+    s.clipped = clip != nullptr;
+    if (clip) {
+      normalised = {std::min(clip->left, clip->right), std::min(clip->top, clip->bottom),
+                    std::max(clip->left, clip->right), std::max(clip->top, clip->bottom)};
+      s.clip = normalised;
+    }
+    backend = s.backend;
+  }
+  if (backend) backend->ClipChanged(clip ? &normalised : nullptr);
+}
+
+bool CursorService::GetClip(RECT& clip) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.clipped) clip = s.clip;
+  return s.clipped;
 }
 
 void CursorService::SetBackend(CursorBackend* backend) {

@@ -1,7 +1,9 @@
-// Cursors: the shape the pointer shows over a window and the waiting cursor around long work. The window layer
-// installs the real implementation; without one the calls only keep their state (for tests).
+// Cursors: the shape the pointer shows over a window, the waiting cursor around long work and the rectangle the
+// pointer is confined to. The window layer installs the real implementation; without one the calls only keep their
+// state (for tests).
 #pragma once
 
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
 // A cursor: a standard shape or a resource id of the application's cursor table.
@@ -22,6 +24,8 @@ class CursorBackend {
   virtual ~CursorBackend() = default;
   virtual void Show(HCURSOR cursor) = 0;
   virtual void WaitChanged(bool waiting) = 0;
+  // The pointer is confined to `clip` (screen coordinates), or free again when it is null.
+  virtual void ClipChanged(const RECT* clip) { (void)clip; }
 };
 
 class CursorService {
@@ -38,6 +42,11 @@ class CursorService {
   static void RestoreWait();
   static bool Waiting();
 
+  // ClipCursor: confines the pointer to the rectangle (screen coordinates, normalised), or frees it for null.
+  static void SetClip(const RECT* clip);
+  // The rectangle the pointer is confined to; false (and `clip` untouched) while it is free.
+  static bool GetClip(RECT& clip);
+
   static void SetBackend(CursorBackend* backend);
 };
 
@@ -45,3 +54,7 @@ class CursorService {
 
 inline HCURSOR SetCursor(HCURSOR cursor) { return plat::CursorService::Set(cursor); }
 inline HCURSOR GetCursor() { return plat::CursorService::Current(); }
+inline BOOL ClipCursor(const RECT* clip) {
+  plat::CursorService::SetClip(clip);
+  return TRUE;
+}

@@ -63,25 +63,6 @@ int RunPairAfter(const std::vector<tagsu_dPOINT>& run, const tagsu_dPOINT& n) {
 
 }  // namespace
 
-ControlMarkType ControlMarkOfKind(BYTE kind) {
-  switch (kind) {
-    case kPointLine:
-    case kPointSpline:
-    case kPointSpline2:
-      return kMarkSquare;
-    case kPointBezier:
-    case kPointBezierInRun:
-      return kMarkCircle;
-    case kPointArcStart:
-    case kPointArcMiddle:
-      return kMarkTriangle;
-    case kPointBezierControl:
-      return kMarkDiamond;
-    default:
-      return kMarkNone;
-  }
-}
-
 void MakeDefaultDirectionLine(DesignPointList& line, const DesignPointList& outline) {
   line.RemoveAll();
   DesignPointList polyline;

@@ -5,21 +5,12 @@
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/point_markers.h"
 #include "platform/base/types.h"
 
 namespace kuv {
 
 struct tagDocEditState;
-
-// Screen-pixel marks drawn around control points, by the point's kind.
-enum ControlMarkType : int {
-  kMarkNone = -1,
-  kMarkSquare = 0,    // kinds 0, 12, 16
-  kMarkCircle = 1,    // kinds 1, 2
-  kMarkTriangle = 2,  // kinds 4, 5
-  kMarkDiamond = 3,   // kind 3
-};
-ControlMarkType ControlMarkOfKind(BYTE kind);
 
 // Empties `line`; when the outline flattens to more than one point, writes a curve from 50 units left of the
 // outline's box to 50 units right of it at the box's middle height, through a spline point 50 units above the

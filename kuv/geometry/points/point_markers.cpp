@@ -56,6 +56,25 @@ const CircleOffsets kCircle;
 
 }  // namespace
 
+ControlMarkType ControlMarkOfKind(BYTE kind) {
+  switch (kind) {
+    case kPointLine:
+    case kPointSpline:
+    case kPointSpline2:
+      return kMarkSquare;
+    case kPointBezier:
+    case kPointBezierInRun:
+      return kMarkCircle;
+    case kPointArcStart:
+    case kPointArcMiddle:
+      return kMarkTriangle;
+    case kPointBezierControl:
+      return kMarkDiamond;
+    default:
+      return kMarkNone;
+  }
+}
+
 void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r) {
   IntCorners(out, kSquare, 4, centre.x, centre.y, r);
 }

@@ -8,6 +8,16 @@
 
 namespace kuv {
 
+// The mark drawn around a control point, by the point's kind.
+enum ControlMarkType : int {
+  kMarkNone = -1,
+  kMarkSquare = 0,    // kinds 0, 12, 16
+  kMarkCircle = 1,    // kinds 1, 2
+  kMarkTriangle = 2,  // kinds 4, 5
+  kMarkDiamond = 3,   // kind 3
+};
+ControlMarkType ControlMarkOfKind(BYTE kind);
+
 // Integer corners are rounded half up; double corners fill only x and y of the records.
 void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r);
 void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r);

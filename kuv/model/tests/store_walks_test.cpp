@@ -146,8 +146,8 @@ TEST(SelectFirstForPointEdit, GivesTheFirstSelectedObjectNodeEditing) {
   s.objects[2].Selected = true;
   tagDocEditState state;
   SelectFirstForPointEdit(state, s.head);
-  EXPECT_EQ(s.objects[1].HandleKind, 0);  // not in tool mode 3
-  state.m_nToolMode = 3;
+  EXPECT_EQ(s.objects[1].HandleKind, 0);  // not in selection sub-mode 3
+  state.m_nSelectSubMode = 3;
   SelectFirstForPointEdit(state, s.head);
   EXPECT_EQ(s.objects[1].HandleKind, 3);
   EXPECT_EQ(s.objects[2].HandleKind, 0);

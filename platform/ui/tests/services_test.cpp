@@ -6,6 +6,7 @@
 #include "platform/gfx/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/cursor_service.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_service.h"
@@ -275,6 +276,33 @@ TEST(ShellTest, OpenRequestsAndBeepsGoToTheService) {
   EXPECT_LE(ShellExecute(nullptr, nullptr, u"/no/program/for.this", nullptr, nullptr, SW_SHOW), 32);
   MessageBeep(MB_ICONINFORMATION);
   EXPECT_EQ(shell.beeps, std::vector<UINT>{0x40});
+}
+
+// ---- cursor confinement ----
+
+TEST(CursorClipTest, ClipIsKeptNormalisedAndReleasedWithNull) {
+  struct Recorder : plat::CursorBackend {
+    void Show(HCURSOR) override {}
+    void WaitChanged(bool) override {}
+    void ClipChanged(const RECT* clip) override { seen.push_back(clip ? *clip : RECT{-1, -1, -1, -1}); }
+    std::vector<RECT> seen;
+  } recorder;
+  plat::CursorService::SetBackend(&recorder);
+
+  const RECT reversed{300, 200, 100, 50};
+  EXPECT_TRUE(ClipCursor(&reversed));
+  RECT clip{};
+  ASSERT_TRUE(plat::CursorService::GetClip(clip));
+  EXPECT_EQ(CRect(clip), CRect(100, 50, 300, 200));
+  EXPECT_TRUE(ClipCursor(nullptr));
+  RECT untouched{7, 7, 7, 7};
+  EXPECT_FALSE(plat::CursorService::GetClip(untouched));
+  EXPECT_EQ(CRect(untouched), CRect(7, 7, 7, 7));
+
+  plat::CursorService::SetBackend(nullptr);
+  ASSERT_EQ(recorder.seen.size(), 2u);
+  EXPECT_EQ(CRect(recorder.seen[0]), CRect(100, 50, 300, 200));
+  EXPECT_EQ(CRect(recorder.seen[1]), CRect(-1, -1, -1, -1));
 }
 
 }  // namespace
