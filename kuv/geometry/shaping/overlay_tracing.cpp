@@ -101,13 +101,17 @@ class OverlayTracer {
       if (used_[s0]) continue;
       std::vector<int> loop = {int(s0)};
       used_[s0] = true;
-      for (std::size_t guard = steps_.size(); guard > 0; --guard) {
+      bool closed = false;
+      for (std::size_t guard = steps_.size(); guard > 0 && !closed; --guard) {
         const int next = NextStep(loop.back(), int(s0));
-        if (next < 0 || next == int(s0)) break;
+        if (next < 0) break;
+        closed = next == int(s0);
+        if (closed) break;
         used_[std::size_t(next)] = true;
         loop.push_back(next);
       }
-      loops_.push_back(std::move(loop));
+      // A chain that ends nowhere comes only from outlines that touch or cross themselves: it is no outline.
+      if (closed) loops_.push_back(std::move(loop));
     }
   }
 
