@@ -124,7 +124,7 @@ void OutlineOverlay::MeetEdges(std::size_t i, std::size_t j, const tagxypoint& p
     double distance2 = 0;
     if (pAtEnd[u]) continue;
     const double along = ProjectOnto(p[u], q0, q1, distance2);
-    if (along <= 0 || along >= 1 || distance2 > tolerance2) continue;
+    if (!(along > 0 && along < 1 && distance2 <= tolerance2)) continue;
     cuts_.push_back({1, int(j), along, endsOfA[u]});
     met = true;
   }
@@ -132,7 +132,7 @@ void OutlineOverlay::MeetEdges(std::size_t i, std::size_t j, const tagxypoint& p
     double distance2 = 0;
     if (qAtEnd[v]) continue;
     const double along = ProjectOnto(q[v], p0, p1, distance2);
-    if (along <= 0 || along >= 1 || distance2 > tolerance2) continue;
+    if (!(along > 0 && along < 1 && distance2 <= tolerance2)) continue;
     cuts_.push_back({0, int(i), along, endsOfB[v]});
     met = true;
   }
