@@ -120,21 +120,18 @@ void OutlineOverlay::MeetEdges(std::size_t i, std::size_t j, const tagxypoint& p
       pAtEnd[u] = qAtEnd[v] = met = true;
     }
   }
+  // An end that is no end of the other edge but lies on it cuts the other edge there.
+  const auto cutAtEnd = [&](const tagxypoint& end, int vertex, const tagxypoint& a, const tagxypoint& b,
+                            int outline, std::size_t edge) {
+    double distance2 = 0;
+    const double along = ProjectOnto(end, a, b, distance2);
+    if (!(along > 0 && along < 1 && distance2 <= tolerance2)) return;
+    cuts_.push_back({outline, int(edge), along, vertex});
+    met = true;
+  };
   for (int u = 0; u < 2; ++u) {
-    double distance2 = 0;
-    if (pAtEnd[u]) continue;
-    const double along = ProjectOnto(p[u], q0, q1, distance2);
-    if (!(along > 0 && along < 1 && distance2 <= tolerance2)) continue;
-    cuts_.push_back({1, int(j), along, endsOfA[u]});
-    met = true;
-  }
-  for (int v = 0; v < 2; ++v) {
-    double distance2 = 0;
-    if (qAtEnd[v]) continue;
-    const double along = ProjectOnto(q[v], p0, p1, distance2);
-    if (!(along > 0 && along < 1 && distance2 <= tolerance2)) continue;
-    cuts_.push_back({0, int(i), along, endsOfB[v]});
-    met = true;
+    if (!pAtEnd[u]) cutAtEnd(p[u], endsOfA[u], q0, q1, 1, j);
+    if (!qAtEnd[u]) cutAtEnd(q[u], endsOfB[u], p0, p1, 0, i);
   }
   if (met) return;
 

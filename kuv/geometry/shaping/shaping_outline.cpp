@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kuv/geometry/curves/bezier_arc_helpers.h"
+#include "kuv/geometry/points/point_extent.h"
 
 namespace kuv {
 
@@ -18,17 +19,13 @@ constexpr int kMaxEdgesPerCurve = 4096;
 double Length(double dx, double dy) { return std::hypot(dx, dy); }
 
 // Edges for a uniform subdivision that keeps within the tolerance (the bound of the second differences).
-int EdgesFor(const std::array<tagxypoint, 4>& c) {
-  const double second = std::max(Length(c[0].x - 2 * c[1].x + c[2].x, c[0].y - 2 * c[1].y + c[2].y),
-                                 Length(c[1].x - 2 * c[2].x + c[3].x, c[1].y - 2 * c[2].y + c[3].y));
-  double minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const tagxypoint& p : c) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
-  }
-  const double tolerance = std::min(kFlatness, kRelativeFlatness * std::max(maxX - minX, maxY - minY));
+int EdgesFor(const OutlinePiece& piece) {
+  const auto& c = piece.points;
+  const double second = std::max(Length(c[0]->x - 2 * c[1]->x + c[2]->x, c[0]->y - 2 * c[1]->y + c[2]->y),
+                                 Length(c[1]->x - 2 * c[2]->x + c[3]->x, c[1]->y - 2 * c[2]->y + c[3]->y));
+  PointExtent extent;
+  for (const tagsu_dPOINT* p : c) extent.Add(*p);
+  const double tolerance = std::min(kFlatness, kRelativeFlatness * extent.LongerSide());
   if (!(tolerance > 0) || !std::isfinite(second)) return 1;
   const double edges = std::ceil(std::sqrt(0.75 * second / tolerance));
   return int(std::clamp(edges, 1.0, double(kMaxEdgesPerCurve)));
@@ -93,12 +90,7 @@ ShapingOutline::ShapingOutline(const DesignPointList& path, const tagGROUP_INFO&
 
 void ShapingOutline::Flatten(int index) {
   const OutlinePiece& piece = pieces_[std::size_t(index)];
-  int edges = 1;
-  if (piece.curve) {
-    std::array<tagxypoint, 4> c;
-    for (int k = 0; k < 4; ++k) c[k] = {piece.points[k]->x, piece.points[k]->y};
-    edges = EdgesFor(c);
-  }
+  const int edges = piece.curve ? EdgesFor(piece) : 1;
   for (int k = 0; k < edges; ++k) {
     const double t = double(k) / edges;
     vertices_.push_back(k == 0 ? piece.Start() : piece.At(t));

@@ -205,6 +205,7 @@ TEST(ShapingPairs, ResultsAreClosedWholeAndCoverTheRightArea) {
       {"squares sharing part of an edge", Box(0, 0, 10, 10), Box(10, 5, 20, 15), {1, 0, 2, 2}},
       {"squares sharing a whole edge", Box(0, 0, 10, 10), Box(10, 0, 20, 10), {1, 0, 2, 2}},
       {"squares touching at a corner", Box(0, 0, 10, 10), Box(10, 10, 20, 20), {2, 0, 2, 2}},
+      {"squares apart", Box(0, 0, 10, 10), Box(12, 3, 20, 9), {2, 0, 2, 2}},
       {"squares overlapping along two edges", Box(0, 0, 10, 10), Box(5, 0, 15, 10), {1, 1, 2, 2}},
       {"square inside on the other's edge", Box(0, 0, 10, 10), Box(0, 2, 5, 8), {1, 1, 1, 2}},
       {"identical squares", Box(0, 0, 10, 10), Relisted(Box(0, 0, 10, 10), 2, true), {0, 0, 0, 0}},
