@@ -14,6 +14,9 @@ namespace {
 // Points closer than this are one point; far from the origin the rounding of the coordinates sets the bound.
 constexpr double kCoincident = 1e-6;
 constexpr double kRelativeCoincident = 1e-11;
+// Newton steps for a crossing of curves, and how close (in tolerances) the curve points must come.
+constexpr int kNewtonSteps = 12;
+constexpr double kRefined = 1e-3;
 
 double Distance2(const tagxypoint& a, const tagxypoint& b) {
   const double dx = a.x - b.x, dy = a.y - b.y;
@@ -78,10 +81,51 @@ OutlineOverlay::OutlineOverlay(const ShapingOutline& a, const ShapingOutline& b)
       MeetEdges(i, k - counts[0], edgeOfA.a, edgeOfA.b, edgeOfB.a, edgeOfB.b);
     });
   }
+  for (Crossing& crossing : crossings_) RefineCrossing(crossing);
   BuildEdges();
   FindSharedEdges();
   ClassifyRuns(0, grid);
   ClassifyRuns(1, grid);
+  // The decisions are made on the polygons; the result is written where the curves really cross.
+  for (const Crossing& crossing : crossings_) {
+    if (crossing.refined && Root(crossing.vertex) == crossing.vertex) {
+      vertices_[std::size_t(crossing.vertex)] = crossing.exact;
+    }
+  }
+}
+
+// Newton steps from the polygons' crossing towards the crossing of the pieces themselves. The parameters found
+// are kept only when both stay on the polygon edges that crossed, so that the order of the cuts is unchanged.
+void OutlineOverlay::RefineCrossing(Crossing& crossing) {
+  Cut& onA = cuts_[crossing.cutOfA];
+  Cut& onB = cuts_[crossing.cutOfA + 1];
+  const OutlinePiece& a = outlines_[0]->Pieces()[std::size_t(outlines_[0]->PieceOfEdge(std::size_t(onA.edge)))];
+  const OutlinePiece& b = outlines_[1]->Pieces()[std::size_t(outlines_[1]->PieceOfEdge(std::size_t(onB.edge)))];
+  if (!a.curve && !b.curve) return;  // the polygon edges are the pieces
+  double ta = onA.t, tb = onB.t;
+  for (int step = 0; step < kNewtonSteps; ++step) {
+    const tagxypoint pa = a.At(ta), pb = b.At(tb), da = a.Tangent(ta), db = b.Tangent(tb);
+    const double fx = pa.x - pb.x, fy = pa.y - pb.y;
+    if (fx * fx + fy * fy <= kRefined * kRefined * tolerance_ * tolerance_) {
+      const auto within = [&](int which, const Cut& cut, double t) {
+        const ShapingOutline& outline = *outlines_[which];
+        return t > outline.EdgeStartParameter(std::size_t(cut.edge)) &&
+               t < outline.EdgeEndParameter(std::size_t(cut.edge));
+      };
+      if (!within(0, onA, ta) || !within(1, onB, tb)) return;
+      onA.t = ta;
+      onB.t = tb;
+      crossing.exact = pa;
+      crossing.refined = true;
+      return;
+    }
+    // da * dta - db * dtb = -f
+    const double det = -da.x * db.y + da.y * db.x;
+    if (!(std::fabs(det) > 0)) return;
+    ta += (fx * db.y - fy * db.x) / det;
+    tb += (da.y * fx - da.x * fy) / det;
+    if (!std::isfinite(ta) || !std::isfinite(tb)) return;
+  }
 }
 
 int OutlineOverlay::Root(int v) {
@@ -126,7 +170,7 @@ void OutlineOverlay::MeetEdges(std::size_t i, std::size_t j, const tagxypoint& p
     double distance2 = 0;
     const double along = ProjectOnto(end, a, b, distance2);
     if (!(along > 0 && along < 1 && distance2 <= tolerance2)) return;
-    cuts_.push_back({outline, int(edge), along, vertex});
+    cuts_.push_back({outline, int(edge), along, vertex, ParameterAt(outline, edge, along)});
     met = true;
   };
   for (int u = 0; u < 2; ++u) {
@@ -142,8 +186,9 @@ void OutlineOverlay::MeetEdges(std::size_t i, std::size_t j, const tagxypoint& p
   const int crossing = int(vertices_.size());
   vertices_.push_back({p0.x + (p1.x - p0.x) * alongA, p0.y + (p1.y - p0.y) * alongA});
   parent_.push_back(crossing);
-  cuts_.push_back({0, int(i), alongA, crossing});
-  cuts_.push_back({1, int(j), alongB, crossing});
+  crossings_.push_back({cuts_.size(), crossing, {}, false});
+  cuts_.push_back({0, int(i), alongA, crossing, ParameterAt(0, i, alongA)});
+  cuts_.push_back({1, int(j), alongB, crossing, ParameterAt(1, j, alongB)});
 }
 
 void OutlineOverlay::BuildEdges() {
@@ -177,7 +222,6 @@ void OutlineOverlay::BuildEdges() {
     std::vector<OverlayEdge>& edges = edges_[w];
     for (std::size_t i = 0; i < n; ++i) {
       const double t0 = outline.EdgeStartParameter(i), t1 = outline.EdgeEndParameter(i);
-      const auto parameter = [&](double along) { return t0 + (t1 - t0) * along; };
       int at = Root(FirstVertex(w) + int(i));
       double atParameter = t0;
       const std::size_t firstOfEdge = edges.size();
@@ -196,7 +240,7 @@ void OutlineOverlay::BuildEdges() {
         atParameter = t;
       };
       for (; k < cuts.size() && cuts[k].outline == w && cuts[k].edge == int(i); ++k) {
-        reach(cuts[k].vertex, parameter(cuts[k].along));
+        reach(cuts[k].vertex, std::clamp(cuts[k].t, atParameter, t1));
       }
       reach(FirstVertex(w) + int((i + 1) % n), t1);
     }

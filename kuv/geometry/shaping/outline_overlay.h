@@ -53,13 +53,27 @@ class OutlineOverlay {
     int edge;
     double along;  // 0 at the edge's start, 1 at its end
     int vertex;
+    double t;  // on the edge's piece
+  };
+  // A crossing of the polygons: its cut of A's edge, followed by that of B's.
+  struct Crossing {
+    std::size_t cutOfA;
+    int vertex;
+    tagxypoint exact;
+    bool refined;
   };
 
   int Root(int v);
   void Join(int a, int b);
   int FirstVertex(int which) const { return which == 0 ? 0 : int(outlines_[0]->VertexCount()); }
+  double ParameterAt(int which, std::size_t edge, double along) const {
+    const ShapingOutline& outline = *outlines_[which];
+    const double t0 = outline.EdgeStartParameter(edge), t1 = outline.EdgeEndParameter(edge);
+    return t0 + (t1 - t0) * along;
+  }
   void MeetEdges(std::size_t edgeOfA, std::size_t edgeOfB, const tagxypoint& p0, const tagxypoint& p1,
                  const tagxypoint& q0, const tagxypoint& q1);
+  void RefineCrossing(Crossing& crossing);
   void BuildEdges();
   void FindSharedEdges();
   void ClassifyRuns(int which, class SegmentGrid& grid);
@@ -70,6 +84,7 @@ class OutlineOverlay {
   std::vector<tagxypoint> vertices_;  // the polygon vertices of A, then of B, then the crossings
   std::vector<int> parent_;           // vertices found to be one point, joined under the lowest index
   std::vector<Cut> cuts_;
+  std::vector<Crossing> crossings_;
   std::vector<std::uint8_t> contact_;  // per vertex: bit 0 an edge of A ends there, bit 1 one of B
   std::array<std::vector<OverlayEdge>, 2> edges_;
 };

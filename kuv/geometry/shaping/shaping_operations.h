@@ -13,8 +13,8 @@ namespace kuv {
 // Outlines that touch, share edges or are listed from any point in either direction give the same result (see
 // TraceOverlayOutlines for its form); an outline inside the other without meeting it is no hole of the result.
 
-// A and B together; outlines apart give both. Two open paths are joined end to start instead, the joint point kept once when the ends lie
-// closer than 1.0; the joined path takes A's flags and value.
+// A and B together; outlines apart give both. Two open paths are joined end to start instead, the joint point kept
+// once when the ends lie closer than 1.0; the joined path takes A's flags and value.
 void ShapeUnion(DesignPointList& path, const GroupIndexList& groups, GroupIndexList& resultGroups,
                 DesignPointList& resultPath);
 // What A and B share; nothing when B lies inside A without meeting its outline.

@@ -44,6 +44,18 @@ tagxypoint OutlinePiece::At(double t) const {
           w0 * points[0]->y + w1 * points[1]->y + w2 * points[2]->y + w3 * points[3]->y};
 }
 
+tagxypoint OutlinePiece::Tangent(double t) const {
+  if (!curve) {
+    const tagxypoint a = Start(), b = End();
+    return {b.x - a.x, b.y - a.y};
+  }
+  const double u = 1 - t;
+  const double w0 = 3 * u * u, w1 = 6 * u * t, w2 = 3 * t * t;
+  const auto& c = points;
+  return {w0 * (c[1]->x - c[0]->x) + w1 * (c[2]->x - c[1]->x) + w2 * (c[3]->x - c[2]->x),
+          w0 * (c[1]->y - c[0]->y) + w1 * (c[2]->y - c[1]->y) + w2 * (c[3]->y - c[2]->y)};
+}
+
 std::array<tagxypoint, 4> OutlinePiece::CurvePart(double t0, double t1) const {
   std::array<tagxypoint, 4> part;
   for (int i = 0; i < 4; ++i) part[i] = {points[i]->x, points[i]->y};

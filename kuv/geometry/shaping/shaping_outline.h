@@ -21,6 +21,8 @@ struct OutlinePiece {
   tagxypoint Start() const { return {points[0]->x, points[0]->y}; }
   tagxypoint End() const { return {points[3]->x, points[3]->y}; }
   tagxypoint At(double t) const;
+  // The derivative with respect to the parameter.
+  tagxypoint Tangent(double t) const;
   // The four points of the part of the curve between the parameters (t0 < t1).
   std::array<tagxypoint, 4> CurvePart(double t0, double t1) const;
 };

@@ -42,7 +42,9 @@ Outline Relisted(const Outline& outline, std::size_t start, bool reversed) {
   return PolygonOutline(corners);
 }
 
-Outline Box(double x0, double y0, double x1, double y1) { return PolygonOutline({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
+Outline Box(double x0, double y0, double x1, double y1) {
+  return PolygonOutline({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
 
 // A circle as four Bezier quarters, starting at the quarter `start` and running clockwise when `reversed`; its
 // joints lie at the top, bottom, left and right.
@@ -60,6 +62,15 @@ Outline Circle(double cx, double cy, double r, int start = 0, bool reversed = fa
     outline.push_back(test::Pt(p1.x + h * std::sin(a1), p1.y - h * std::cos(a1), kPointBezierControl));
   }
   return outline;
+}
+
+// A triangle whose first side runs along the chord between the circle points at the two angles (degrees), past
+// both of them, with its far corner outside the circle.
+Outline ChordTriangle(double r, double degrees0, double degrees1, Vec far) {
+  const Vec p = {r * std::cos(degrees0 * kPi / 180), r * std::sin(degrees0 * kPi / 180)};
+  const Vec q = {r * std::cos(degrees1 * kPi / 180), r * std::sin(degrees1 * kPi / 180)};
+  return PolygonOutline(
+      {{p.x + (p.x - q.x) / 2, p.y + (p.y - q.y) / 2}, far, {q.x + (q.x - p.x) / 2, q.y + (q.y - p.y) / 2}});
 }
 
 // Teeth [2k, 2k + 1] x [0, 10] for k = 0..19 on a spine [0, 39] x [-2, 0].
@@ -211,6 +222,10 @@ TEST(ShapingPairs, ResultsAreClosedWholeAndCoverTheRightArea) {
       {"identical squares", Box(0, 0, 10, 10), Relisted(Box(0, 0, 10, 10), 2, true), {0, 0, 0, 0}},
       {"overlapping circles", Circle(0, 0, 10), Circle(12, 0, 10, 1, true), {1, 1, 2, 2}},
       {"circle crossing a square's edge at its joints", Box(0, 0, 20, 20), Circle(20, 10, 6), {1, 1, 2, 2}},
+      {"chord cutting one quarter of a circle twice, once near its end",
+       Circle(0, 0, 10),
+       ChordTriangle(10, 1, 60, {20, 20}),
+       {1, 1, 2, 2}},
       {"circle in a square touching it at its joints", Box(0, 0, 20, 20), Circle(10, 10, 10), {1, 0, 4, 5}},
       {"circle touching a square's side from outside", Box(0, 0, 20, 20), Circle(30, 10, 10, 2), {2, 0, 2, 2}},
       // Without crossings the inner outline is no hole of the difference.
