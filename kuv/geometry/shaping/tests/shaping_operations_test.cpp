@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kuv/geometry/paths/path_ranges.h"
+#include "kuv/geometry/shaping/tests/region_measure.h"
 #include "kuv/geometry/tests/geometry_test_util.h"
 
 namespace kuv {
@@ -63,27 +64,7 @@ Result Apply(Operation operation, const std::vector<KindedPoint>& a, const std::
 double AreaOf(const DesignPointList& path, const tagGROUP_INFO& group) {
   DesignPointList outline;
   CopyPointListRange(outline, path, group.first, group.last);
-  const std::vector<tagsu_dPOINT> points = test::Items(outline);
-  std::vector<test::XY> polyline;
-  for (size_t i = 0; i < points.size(); ++i) {
-    const tagsu_dPOINT& p = points[i];
-    if (p.kind == kPointLine) polyline.push_back({p.x, p.y});
-    if (p.kind != kPointBezier && p.kind != kPointBezierInRun) continue;
-    const tagsu_dPOINT& c1 = points[(i + 1) % points.size()];
-    const tagsu_dPOINT& c2 = points[(i + 2) % points.size()];
-    const tagsu_dPOINT& e = points[(i + 3) % points.size()];
-    for (int k = 0; k < 64; ++k) {
-      const double t = k / 64.0, u = 1 - t;
-      polyline.push_back({u * u * u * p.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * e.x,
-                          u * u * u * p.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * e.y});
-    }
-  }
-  double twice = 0;
-  for (size_t i = 0; i < polyline.size(); ++i) {
-    const test::XY& q = polyline[(i + 1) % polyline.size()];
-    twice += polyline[i].x * q.y - q.x * polyline[i].y;
-  }
-  return std::fabs(twice) / 2;
+  return std::fabs(test::SignedArea(test::FlattenOutline(test::Items(outline), 64)));
 }
 
 std::vector<double> AreasOf(const Result& result) {
@@ -158,6 +139,47 @@ TEST(ShapingOperations, EllipseTakesPartAsItsBezierExpansion) {
   for (const tagsu_dPOINT& p : result.path) kinds.push_back(p.kind);
   EXPECT_EQ(kinds, (std::vector<int>{1, 3, 3, 2, 3, 3, 2, 3, 3, 2, 3, 3}));
   EXPECT_NEAR(AreaOf(result.path, result.groups.GetHead()), 50.27, 0.3);
+}
+
+TEST(ShapingOperations, CutCurvesStayCurvesOnTheirOutlines) {
+  // Two circles about (8, 5) and (14, 5) of radius 4: every result piece is a part of one of them.
+  const std::vector<KindedPoint> other = {{10, 5, kPointEllipse}, {14, 9, kPointEllipseBox}, {18, 5}};
+  const struct {
+    const char* name;
+    Operation operation;
+    std::vector<WORD> flags;
+  } cases[] = {
+      {"union", ShapeUnion, {0x101}},
+      {"intersection", ShapeIntersect, {0x101}},
+      {"exclusion", ShapeExclude, {1, 1}},
+      {"trim", ShapeTrim, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    const Result result = Apply(c.operation, kCircle, other);
+    std::vector<WORD> flags;
+    for (const tagGROUP_INFO& g : result.groups) flags.push_back(g.flags);
+    EXPECT_EQ(flags, c.flags) << c.name;
+    for (const tagGROUP_INFO& g : result.groups) {
+      DesignPointList outline;
+      CopyPointListRange(outline, result.path, g.first, g.last);
+      const std::vector<tagsu_dPOINT> points = test::Items(outline);
+      for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(points[i].mark, 0) << c.name;
+        if (points[i].kind == kPointBezierControl) continue;
+        ASSERT_TRUE(points[i].kind == kPointBezier || points[i].kind == kPointBezierInRun) << c.name << " " << i;
+        ASSERT_LT(i + 2, points.size());
+        EXPECT_EQ(points[i + 1].kind, kPointBezierControl) << c.name;
+        EXPECT_EQ(points[i + 2].kind, kPointBezierControl) << c.name;
+        // The middle of the piece lies on one of the circles, as far as four Bezier quarters make a circle.
+        const tagsu_dPOINT& end = points[(i + 3) % points.size()];
+        const double mx = (points[i].x + 3 * points[i + 1].x + 3 * points[i + 2].x + end.x) / 8;
+        const double my = (points[i].y + 3 * points[i + 1].y + 3 * points[i + 2].y + end.y) / 8;
+        const double off =
+            std::min(std::fabs(std::hypot(mx - 8, my - 5) - 4), std::fabs(std::hypot(mx - 14, my - 5) - 4));
+        EXPECT_LT(off, 4e-3) << c.name << " " << i;
+      }
+    }
+  }
 }
 
 TEST(ShapingOperations, UnionJoinsOpenPathsWithoutDuplicateJointPoint) {
