@@ -388,8 +388,10 @@ class CRegionKernel {
 
   // ---- Stitch length limits ----
   // The last pass over m_pOutPoints: points closer than minLen are dropped, stitches longer than maxLen broken.
-  // mode 0 breaks evenly, any other mode into random lengths seeded from the clock; variation (0..0.4) keeps
-  // consecutive random lengths apart. Answers the new count; the bottom mark ends up behind the sequence.
+  // mode 0 breaks evenly, kLongStitchesWhole (2) leaves them whole, any other mode breaks into random lengths
+  // seeded from the clock; variation (0..0.4) keeps consecutive random lengths apart. Answers the new count; the
+  // bottom mark ends up behind the sequence.
+  static constexpr int kLongStitchesWhole = 2;
 
   int BreakLongStitches(int count, double minLen, double maxLen, int mode, double variation);
   // The 16-bit sequence state' = (state * 2053 + 13849) mod 65536; *length = lo + state' / 65536 * (hi - lo).
