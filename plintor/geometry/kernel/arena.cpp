@@ -59,10 +59,10 @@ BYTE* CRegionKernel::AllocBottom(int count, int size) {
 }
 
 BYTE* CRegionKernel::AllocTop(UINT count, UINT size, UINT align) {
-  const unsigned long long padding = align > 1 ? (Address(m_pHigh) - static_cast<unsigned long long>(count) * size) &
-                                                     (align - 1)
-                                               : 0;
-  const unsigned long long bytes = static_cast<unsigned long long>(count) * size + padding;
+  const unsigned long long wanted = static_cast<unsigned long long>(count) * size;
+  // The array starts on the next boundary down; the bytes between its end and the old mark are padding.
+  const unsigned long long padding = align > 1 ? (Address(m_pHigh) - wanted) & (align - 1) : 0;
+  const unsigned long long bytes = wanted + padding;
   const unsigned long long free = Address(m_pHigh) - Address(m_pLow);
   if (Address(m_pHigh) < Address(m_pLow) || bytes > free)
     ArenaFull(KERNEL_EXIT_TOP, reinterpret_cast<const void*>(Address(m_pHigh) - bytes), m_pLow);

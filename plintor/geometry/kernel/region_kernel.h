@@ -404,12 +404,12 @@ class CRegionKernel {
   static int PrevBoundary(const tagCEED_POINT* points, int count, int i);
 
   // ---- Stitch length limits ----
-  // The last pass over m_pOutPoints: points closer than minLen are dropped, stitches longer than maxLen broken.
-  // mode 0 breaks evenly, kLongStitchesWhole (2) leaves them whole, any other mode breaks into random lengths
-  // seeded from the clock; variation (0..0.4) keeps consecutive random lengths apart. Answers the new count; the
-  // bottom mark ends up behind the sequence.
+  // The library's long-stitch mode that divides no stitch.
   static constexpr int kLongStitchesWhole = 2;
-
+  // The last pass over m_pOutPoints: points closer than minLen are dropped, stitches longer than maxLen broken.
+  // mode 0 breaks evenly, kLongStitchesWhole leaves them whole, any other mode breaks into random lengths seeded
+  // from the clock; variation (0..0.4) keeps consecutive random lengths apart. Answers the new count; the bottom
+  // mark ends up behind the sequence.
   int BreakLongStitches(int count, double minLen, double maxLen, int mode, double variation);
   // The 16-bit sequence state' = (state * 2053 + 13849) mod 65536; *length = lo + state' / 65536 * (hi - lo).
   static double NextRandomLength(double state, double* length, double lo, double hi);
