@@ -44,17 +44,86 @@ struct Candidate {
   double distance = 0;  // from the first point of the line
 };
 
-// Crossings of segment p-q with the contour's edges, in edge order.
-void CrossContour(const tagsu_dPOINT& p, const tagsu_dPOINT& q, Contour contour, ContourEdgeIndex& edges,
-                  std::vector<Candidate>& out) {
-  edges.ForEachNear(p, q, [&](std::size_t i) {
-    if (!SegmentsMayMeet(p, q, *contour[i - 1], *contour[i])) return;
-    Candidate c{};
-    if (IntersectSegmentsCoded(p, q, *contour[i - 1], *contour[i], c.point) == 1) {
-      c.point.mark = c.point.kind = c.point.extra = 0;
-      c.edge = int(i) - 1;
-      out.push_back(c);
+// Positive left of p->q, negative right of it, in proportion to the distance from the line through p and q.
+double LeftOf(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const tagsu_dPOINT& v) {
+  return (q.x - p.x) * (v.y - p.y) - (q.y - p.y) * (v.x - p.x);
+}
+
+// Which side of that line a point lies on: 1 left, -1 right, 0 on it.
+int SideOf(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const tagsu_dPOINT& v) {
+  const double left = LeftOf(p, q, v);
+  return left > 0 ? 1 : left < 0 ? -1 : 0;
+}
+
+// The side of the first vertex off the line met walking from vertex `from` by `direction` (+1 or -1), wrapping
+// round a closed contour (whose last point repeats its first); 0 when the walk finds none.
+int SideBeyondLine(const tagsu_dPOINT& p, const tagsu_dPOINT& q, Contour contour, std::size_t from, int direction) {
+  const std::size_t n = contour.size();
+  const bool closed = n > 2 && contour.front()->x == contour.back()->x && contour.front()->y == contour.back()->y;
+  std::size_t k = from;
+  for (std::size_t steps = 0; steps < n; ++steps) {
+    if (direction > 0) {
+      if (k + 1 < n) {
+        ++k;
+      } else if (closed) {
+        k = 1;
+      } else {
+        return 0;
+      }
+    } else if (k > 0) {
+      --k;
+    } else if (closed) {
+      k = n - 2;
+    } else {
+      return 0;
     }
+    if (const int side = SideOf(p, q, *contour[k]); side != 0) return side;
+  }
+  return 0;
+}
+
+// Whether the edge from vertex i - 1 to vertex i crosses the line through p and q, counting every crossing of the
+// contour once. An edge that runs from one side to the other crosses. Where the contour meets the line in a vertex
+// (or runs along it for a while), the edge arriving there from side s counts when the contour goes on to the same
+// side again, so a touch gives two crossings (the ends of the part on the line) and links nothing outside; where
+// the contour passes to the other side, only the edge on the left side owns the crossing (the half-open rule).
+bool EdgeCrossesLine(const tagsu_dPOINT& p, const tagsu_dPOINT& q, Contour contour, std::size_t i) {
+  const int sideA = SideOf(p, q, *contour[i - 1]);
+  const int sideB = SideOf(p, q, *contour[i]);
+  if (sideA != 0 && sideB != 0) return sideA != sideB;
+  if (sideA == sideB) return false;  // along the line: its ends count with the edges that lead there
+  const int side = sideA != 0 ? sideA : sideB;
+  const int beyond = sideA != 0 ? SideBeyondLine(p, q, contour, i, 1) : SideBeyondLine(p, q, contour, i - 1, -1);
+  return beyond == side || side > 0;
+}
+
+// Crossings of segment p-q with the contour's edges, in edge order (see EdgeCrossesLine). Along the scan line a
+// crossing at q belongs to the next segment unless p-q is the last (`lastPiece`).
+void CrossContour(const tagsu_dPOINT& p, const tagsu_dPOINT& q, bool lastPiece, Contour contour,
+                  ContourEdgeIndex& edges, std::vector<Candidate>& out) {
+  const double squared = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+  if (!(squared > 0)) return;
+  edges.ForEachNear(p, q, [&](std::size_t i) {
+    if (!EdgeCrossesLine(p, q, contour, i)) return;
+    const tagsu_dPOINT& a = *contour[i - 1];
+    const tagsu_dPOINT& b = *contour[i];
+    // Where the edge meets the line, and how far along p-q.
+    const double leftA = LeftOf(p, q, a);
+    const double t = leftA / (leftA - LeftOf(p, q, b));
+    Candidate c{};
+    c.point.x = a.x + t * (b.x - a.x);
+    c.point.y = a.y + t * (b.y - a.y);
+    const double along = ((c.point.x - p.x) * (q.x - p.x) + (c.point.y - p.y) * (q.y - p.y)) / squared;
+    if (along < 0 || along > 1 || (along == 1 && !lastPiece)) return;
+    // The crossing as the grid of the fill's other stages places it, where that grid sees one.
+    tagsu_dPOINT onGrid;
+    if (SegmentsMayMeet(p, q, a, b) && IntersectSegmentsCoded(p, q, a, b, onGrid) == 1) {
+      c.point.x = onGrid.x;
+      c.point.y = onGrid.y;
+    }
+    c.point.mark = c.point.kind = c.point.extra = 0;
+    c.edge = int(i) - 1;
+    out.push_back(c);
   });
 }
 
@@ -299,7 +368,9 @@ ScanCrossings FindSingleContourLinks(double spacing, const DesignPointList& base
   ScanDirections(MaxLinesPerDirection(spacing, box), [&](int line) {
     const std::vector<tagsu_dPOINT> copy = LineCopy(baseLine, line, spacing);
     found.clear();
-    for (std::size_t s = 1; s < copy.size(); ++s) CrossContour(copy[s - 1], copy[s], contour, edges, found);
+    for (std::size_t s = 1; s < copy.size(); ++s) {
+      CrossContour(copy[s - 1], copy[s], s + 1 == copy.size(), contour, edges, found);
+    }
     if (found.empty()) return false;
     OrderAlongLine(found, copy.front());
     AppendCrossings(scan, found, line, 0, rings, 0);
@@ -342,7 +413,7 @@ ScanCrossings FindContourSetLinks(double spacing, const DesignPointList& baseLin
     for (std::size_t s = 1; s < copy.size(); ++s) {
       for (std::size_t c = 0; c < used.size(); ++c) {
         found.clear();
-        CrossContour(copy[s - 1], copy[s], used[c], edges[c], found);
+        CrossContour(copy[s - 1], copy[s], s + 1 == copy.size(), used[c], edges[c], found);
         if (found.empty()) {
           if (c == 0) return false;
           continue;

@@ -92,6 +92,7 @@ void FlattenWalk(DesignPointList& out, const DesignPointList& path, BYTE closed,
     const POSITION next = After(path, pos);
     switch (p.kind) {
       case kPointLine:
+      case kPointIgnored:  // a plain vertex: it was put out by the piece before, and leads on to the next point
       case kPointSpline:
       case kPointSpline2: {
         if (next == nullptr) {
@@ -157,10 +158,6 @@ void FlattenWalk(DesignPointList& out, const DesignPointList& path, BYTE closed,
         pos = After(path, fourth);
         break;
       }
-      case kPointIgnored:
-        if (!openTwin) AppendAsVertex(out, p);
-        pos = next;
-        break;
       default:
         pos = next;
         break;

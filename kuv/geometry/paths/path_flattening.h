@@ -21,12 +21,12 @@ inline constexpr double kFlatteningTolerance = 0.4;
 void FlattenBezierPath(const DesignPointList& chain, double tolerance, DesignPointList& out);
 
 // Appends the polyline of the whole path, every point with kind 0: straight pieces, spline runs, Beziers, arcs
-// through three points and four-point curves; kind 14 passes as a plain vertex, the other kinds (among them the
-// ellipse, which callers expand first) add nothing. A closed path takes the pieces that run past its tail from the
-// head and ends on the head again. An empty path appends nothing.
+// through three points and four-point curves; kind 14 passes as a plain vertex (it and every vertex after it come
+// out once), the other kinds (among them the ellipse, which callers expand first) add nothing. A closed path takes
+// the pieces that run past its tail from the head and ends on the head again. An empty path appends nothing.
 void FlattenPathToPolyline(DesignPointList& out, const DesignPointList& path, BYTE closed);
-// As FlattenPathToPolyline for an open path, with kind 14 skipped and the marks of spline curve points that do not
-// fall on a point of their run cleared.
+// As FlattenPathToPolyline for an open path, with the marks of spline curve points that do not fall on a point of
+// their run cleared.
 void FlattenOpenPathToPolyline(const DesignPointList& path, DesignPointList& out);
 
 // Flattens the path range start..end inclusive (closed when `closed` is 1) and appends it to out with kind 1

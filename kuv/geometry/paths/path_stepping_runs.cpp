@@ -172,14 +172,19 @@ void EllipsePointsInBox(double ax, double ay, DesignPointList& out, double bx, d
   DivideClosedPathByStep(ellipse, out, step);
 }
 
-void RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyline, signed char code,
+bool RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyline, signed char code,
                               double maxLength, double firstStep, double increment) {
-  if (polyline.IsEmpty()) return;
+  if (polyline.IsEmpty()) return true;
   const tagsu_dPOINT& start = polyline.GetHead();
+  double remaining = polyline.GetCount() < 2 ? 0 : PolylineLength(polyline);
+  // Growing steps take at most length / firstStep points, shrinking ones end within four times that, and split
+  // points come at most one per maxLength: both ratios bound what the walk can append.
+  const bool walks = remaining > kLengthLeft;
+  const bool tooMany = (firstStep > 0 && remaining / firstStep > kMaxRunStitches) ||
+                       (maxLength > 0 && remaining / maxLength > kMaxRunStitches);
+  if (walks && tooMany) return false;
   out.AddTail(NeedleAt(start.x, start.y));
-  if (polyline.GetCount() < 2) return;
-  double remaining = PolylineLength(polyline);
-  if (!(remaining > kLengthLeft)) return;
+  if (!walks) return true;
 
   const BYTE splitSubCode = g_bMachineImport ? 0 : 1;
   const auto addStepped = [&](double x, double y) {
@@ -194,7 +199,7 @@ void RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyl
   double step = firstStep;
   while (remaining > kLengthLeft) {
     // A step that does not move on would never end the walk.
-    if (!(step > 0)) return;
+    if (!(step > 0)) return true;
     double fromX = walkX, fromY = walkY;
     double toGo = step;
     while (segmentEnd) {
@@ -230,6 +235,7 @@ void RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyl
     remaining -= toGo;
     step += increment;
   }
+  return true;
 }
 
 }  // namespace kuv

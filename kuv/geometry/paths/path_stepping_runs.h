@@ -27,8 +27,10 @@ void EllipsePointsInBox(double ax, double ay, DesignPointList& out, double bx, d
 // firstStep, firstStep + increment, ... (kind 7, carrying `code`), the last one on the polyline's end. A step that
 // runs longer than maxLength on its last segment is split every maxLength there (split points are marked as
 // moves unless machine stitch data is being imported). The walk stops once a step is not positive; a maxLength
-// that is not positive splits nothing.
-void RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyline, signed char code,
+// that is not positive splits nothing. Answers true; a first step or maxLength so small against the polyline's
+// length that the run could take more than kMaxRunStitches points is refused: false, and nothing is appended.
+inline constexpr double kMaxRunStitches = 4'000'000;
+bool RunStitchesAlongPolyline(StitchPointList& out, const DesignPointList& polyline, signed char code,
                               double maxLength, double firstStep, double increment);
 
 }  // namespace kuv

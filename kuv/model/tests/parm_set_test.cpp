@@ -9,6 +9,7 @@
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/model/parm/record_slots.h"
 #include "kuv/model/parm_release.h"
+#include "kuv/model/tests/live_allocations.h"
 
 namespace kuv {
 namespace {
@@ -44,8 +45,9 @@ TEST(StitchParmSet, FreshSetHoldsNoRecords) {
   EXPECT_TRUE(set.m_InnerLine == tagInnerLineParm());
 }
 
-// Run under a leak checker: every scheme, form and entry must go with the set.
-TEST(StitchParmSet, DestroyingASetFreesSchemesFormsAndEntries) {
+// A set holding every kind of record it owns: schemes with a custom form (points, a group with its pair, thread
+// values), rhinestone entries, named and text records and a rare one.
+std::unique_ptr<tagStitchParmSet> FullSet() {
   auto set = std::make_unique<tagStitchParmSet>();
   tagSequinSchemeSet& sequins = EnsureRecord(set->m_pSequinSchemes);
   tagSEQUIN_SCHEME& withForm = sequins.m_Schemes.AppendNew();
@@ -65,8 +67,18 @@ TEST(StitchParmSet, DestroyingASetFreesSchemesFormsAndEntries) {
   EnsureRecord(set->m_pText).m_Lines.AddTail(CString(u"text"));
   EnsureRecord(set->m_pType8Parm);
   EnsureRecord(set->m_pSpare3);
-  EXPECT_EQ(sequins.m_Schemes.GetCount(), 2);
+  return set;
+}
+
+// Every scheme, form and entry goes with the set: destroying it gives back every block that building it took.
+TEST(StitchParmSet, DestroyingASetFreesSchemesFormsAndEntries) {
+  FullSet();  // whatever is set up once on first use is not counted below
+  const long long before = test::LiveAllocations();
+  auto set = FullSet();
+  ASSERT_EQ(set->m_pSequinSchemes->m_Schemes.GetCount(), 2);
+  EXPECT_GT(test::LiveAllocations(), before + 10);
   set.reset();
+  EXPECT_EQ(test::LiveAllocations(), before);
 }
 
 TEST(StitchParmSet, EnsureRecordCreatesOnceWithConstructorValues) {

@@ -4,6 +4,7 @@
 
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/tests/archive_test_util.h"
+#include "kuv/model/tests/live_allocations.h"
 
 namespace kuv {
 namespace {
@@ -200,19 +201,30 @@ TEST(EffectArchive, SchemeListReadsInPlaceAndDeletesLeftovers) {
   tagSequinSchemeSet source, target;
   source.m_bOn = 1;
   for (int i = 0; i < 2; ++i) source.m_Schemes.AppendNew().iType = 10 + i;
-  for (int i = 0; i < 3; ++i) target.m_Schemes.AppendNew();
-  target.m_Schemes.GetTail()->pCustomForm = std::make_unique<tagSequinForm>();
+  for (int i = 0; i < 2; ++i) target.m_Schemes.AppendNew();
+  // What the third scheme and its form hold is counted.
+  const long long beforeThird = test::LiveAllocations();
+  tagSEQUIN_SCHEME& third = target.m_Schemes.AppendNew();
+  third.pCustomForm = std::make_unique<tagSequinForm>();
+  third.pCustomForm->m_strName = u"Star";
+  third.pCustomForm->m_Points.AddTail(tagsu_dPOINT{});
+  third.thread.lstValues.AddTail(45.0);
+  const long long heldByThird = test::LiveAllocations() - beforeThird;
   tagSEQUIN_SCHEME* first = target.m_Schemes.GetHead();
   tagSEQUIN_SCHEME* second = target.m_Schemes.GetAt(target.m_Schemes.FindIndex(1));
   BYTE full = 0;
   double v = 8.88;
   MemStream s;
   s.Write([&](CArchive& ar) { SerializeSequinSchemeSet(&source, ar, v, full); });
+  const long long beforeRead = test::LiveAllocations();
   s.Read([&](CArchive& ar) { SerializeSequinSchemeSet(&target, ar, v, full); });
   ASSERT_EQ(target.m_Schemes.GetCount(), 2);
   EXPECT_EQ(target.m_Schemes.GetHead(), first);
   EXPECT_EQ(target.m_Schemes.GetTail(), second);
   EXPECT_EQ(second->iType, 11);
+  // The third scheme went, and everything it held with it.
+  EXPECT_GE(heldByThird, 4);
+  EXPECT_EQ(test::LiveAllocations(), beforeRead - heldByThird);
 }
 
 TEST(EffectArchive, SchemeFrom34HasNoPresenceByteAndKeepsItsForm) {

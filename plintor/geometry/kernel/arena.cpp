@@ -1,5 +1,6 @@
-// The kernel's two-ended working memory. Every request is a pointer move; nothing is aligned, so arrays of
-// different records follow each other without padding.
+// The kernel's two-ended working memory. Every request is a pointer move, and arrays of ints and points follow
+// each other without padding; the top end starts on a kArenaAlign boundary, and the arrays that need more than
+// the 4-byte alignment of ints and points (doubles) are moved down to theirs.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -25,7 +26,8 @@ void CRegionKernel::InitArena(BYTE* block, int size) {
   if (size < 0 || (!block && size > 0)) throw CInvalidArgException();
   m_pLow = block;
   m_nArenaSize = size;
-  m_pEnd = Moved(block, size);
+  const std::uintptr_t end = (Address(block) + static_cast<std::uintptr_t>(size)) & ~std::uintptr_t{kArenaAlign - 1};
+  m_pEnd = end >= Address(block) ? Moved(block, static_cast<long long>(end - Address(block))) : block;
   m_pHigh = m_pEnd;
 }
 
@@ -56,8 +58,11 @@ BYTE* CRegionKernel::AllocBottom(int count, int size) {
   return old;
 }
 
-BYTE* CRegionKernel::AllocTop(UINT count, UINT size) {
-  const unsigned long long bytes = static_cast<unsigned long long>(count) * size;
+BYTE* CRegionKernel::AllocTop(UINT count, UINT size, UINT align) {
+  const unsigned long long wanted = static_cast<unsigned long long>(count) * size;
+  // The array starts on the next boundary down; the bytes between its end and the old mark are padding.
+  const unsigned long long padding = align > 1 ? (Address(m_pHigh) - wanted) & (align - 1) : 0;
+  const unsigned long long bytes = wanted + padding;
   const unsigned long long free = Address(m_pHigh) - Address(m_pLow);
   if (Address(m_pHigh) < Address(m_pLow) || bytes > free)
     ArenaFull(KERNEL_EXIT_TOP, reinterpret_cast<const void*>(Address(m_pHigh) - bytes), m_pLow);

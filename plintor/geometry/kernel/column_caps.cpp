@@ -401,7 +401,8 @@ int CRegionKernel::EndCapFan(tagPOINT f0, tagPOINT f1, tagPOINT r, tagPOINT r2, 
   }
 
   const int n = m + 1;
-  double* g = reinterpret_cast<double*>(AllocTop(static_cast<UINT>(n), sizeof(double)));
+  BYTE* const top = m_pHigh;
+  double* g = AllocTopOf<double>(static_cast<UINT>(n));
   for (int i = 0; i < n; ++i) g[i] = byStep ? i * crossStep : static_cast<double>(i) / n;
 
   int appended = 0;
@@ -423,7 +424,7 @@ int CRegionKernel::EndCapFan(tagPOINT f0, tagPOINT f1, tagPOINT r, tagPOINT r2, 
   }
   for (int i = n - 2; i >= 1; --i) alternate(g[i]);
   put(0.5, g[0]);
-  FreeTop(n * static_cast<int>(sizeof(double)));
+  SetTop(top);
   return appended;
 }
 

@@ -344,8 +344,9 @@ int DensitySections(CRegionKernel& k, int* count) {
   const int* breaksB = k.m_pBreaksB;
   const bool flags = k.m_bHalfShift || k.m_bEChar;
   k.m_pSectionPairs = reinterpret_cast<int*>(k.AllocTop(static_cast<UINT>(sections), sizeof(int)));
-  double* lenA = reinterpret_cast<double*>(k.AllocTop(static_cast<UINT>(sections), sizeof(double)));
-  double* lenB = reinterpret_cast<double*>(k.AllocTop(static_cast<UINT>(sections), sizeof(double)));
+  BYTE* const lengthsTop = k.m_pHigh;
+  double* lenA = k.AllocTopOf<double>(static_cast<UINT>(sections));
+  double* lenB = k.AllocTopOf<double>(static_cast<UINT>(sections));
   k.m_dLenA = k.m_dLenB = 0;
   double longer = 0;
   for (int s = 0; s < sections; ++s) {
@@ -385,7 +386,7 @@ int DensitySections(CRegionKernel& k, int* count) {
     AdvanceSectionStart(k, endA, endB, resumeA, resumeB, startA, startB, carryA, carryB);
     k.m_dLenDone += flags ? la - carryA : std::max(lenA[sec], lenB[sec]);
   }
-  k.FreeTop(2 * sections * static_cast<int>(sizeof(double)));
+  k.SetTop(lengthsTop);
   if (status < 0) return -1;
   if (k.m_bSplitPts == 1) {
     k.StoreSplitRun(k.m_pRailA, k.m_nRailA, breaksA[sections], 0);

@@ -40,7 +40,7 @@ class StrokeSplitter {
   const double* ReversedWeights() {
     if (!m_weights) return nullptr;
     if (!m_reversed) {
-      m_reversed = reinterpret_cast<double*>(m_k.AllocTop(static_cast<UINT>(m_n) + 1u, sizeof(double)));
+      m_reversed = m_k.AllocTopOf<double>(static_cast<UINT>(m_n) + 1u);
       for (int j = 0; j < m_n; ++j) m_reversed[j] = m_weights[m_n - 1 - j];
       m_reversed[m_n] = m_weights[m_n];
     }
@@ -56,9 +56,10 @@ class StrokeSplitter {
       CRegionKernel::SplitSegmentByWeights(p, q, backward ? ReversedWeights() : m_weights, m_n, out);
     } else {
       const double ends[2] = {backward ? m_ends[1] : m_ends[0], backward ? m_ends[0] : m_ends[1]};
+      BYTE* const top = m_k.m_pHigh;
       const double* fractions = m_k.MakeEndWeights(p, q, m_n, ends);
       CRegionKernel::SplitSegmentByWeights(p, q, fractions, m_n, out);
-      m_k.FreeTop((m_n + 1) * static_cast<int>(sizeof(double)));
+      m_k.SetTop(top);
     }
   }
 
@@ -67,9 +68,10 @@ class StrokeSplitter {
   double TravelFraction(int k, tagPOINT a0, tagPOINT b0, tagPOINT a1, tagPOINT b1) {
     if (m_kind == 1) return static_cast<double>(k) / m_n;
     if (m_kind == 2) return TailShare(m_weights, k);
+    BYTE* const top = m_k.m_pHigh;
     const double* mean = m_k.MakeMeanEndWeights(a0, b0, a1, b1, m_n, m_ends);
     const double share = TailShare(mean, k);
-    m_k.FreeTop((m_n + 1) * static_cast<int>(sizeof(double)));
+    m_k.SetTop(top);
     return share;
   }
 
@@ -265,7 +267,8 @@ int CRegionKernel::BuildParallelSequence(int pairs) {
 
 double* CRegionKernel::MakeSplitWeights(const int* weights, int n) {
   if (!weights || n <= 0) return nullptr;
-  double* table = reinterpret_cast<double*>(AllocTop(static_cast<UINT>(n) + 1u, sizeof(double)));
+  BYTE* const top = m_pHigh;
+  double* table = AllocTopOf<double>(static_cast<UINT>(n) + 1u);
   double sum = 0;
   for (int i = 0; i < n; ++i) {
     table[i] = std::fabs(static_cast<double>(weights[i]));
@@ -273,7 +276,7 @@ double* CRegionKernel::MakeSplitWeights(const int* weights, int n) {
   }
   table[n] = sum;
   if (sum < kLeastWeightSum) {
-    FreeTop((n + 1) * static_cast<int>(sizeof(double)));
+    SetTop(top);
     return nullptr;
   }
   return table;
@@ -282,7 +285,7 @@ double* CRegionKernel::MakeSplitWeights(const int* weights, int n) {
 double* CRegionKernel::MakeEndWeights(tagPOINT p, tagPOINT q, int n, const double ends[2]) {
   // The first and last piece and at least one between them.
   if (n < 3) throw CInvalidArgException();
-  double* pieces = reinterpret_cast<double*>(AllocTop(static_cast<UINT>(n) + 1u, sizeof(double)));
+  double* pieces = AllocTopOf<double>(static_cast<UINT>(n) + 1u);
   const double length = PointDistance(p, q);
   const double e0 = std::fabs(ends[0]), e1 = std::fabs(ends[1]);
   const double middle = length - e0 - e1;
@@ -307,7 +310,7 @@ double* CRegionKernel::MakeMeanEndWeights(tagPOINT p0, tagPOINT q0, tagPOINT p1,
   double* first = MakeEndWeights(p0, q0, n, ends);
   const double* second = MakeEndWeights(p1, q1, n, ends);
   for (int i = 0; i < n; ++i) first[i] = (first[i] + second[i]) / 2;
-  FreeTop((n + 1) * static_cast<int>(sizeof(double)));
+  SetTop(reinterpret_cast<BYTE*>(first));
   return first;
 }
 

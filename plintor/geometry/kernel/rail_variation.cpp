@@ -193,7 +193,7 @@ void CRegionKernel::VaryRails(tagPOINT* a, tagPOINT* b, int pairs, double lenA, 
       moved = group == 0 ? VaryRailRandom(a, b, pairs, side, range, variation, x.bChain)
                          : VaryRailRandomGrouped(a, b, pairs, side, range, variation, x.bChain, groups);
     } else {
-      double* table = reinterpret_cast<double*>(AllocTop(static_cast<UINT>(group), sizeof(double)));
+      double* table = AllocTopOf<double>(static_cast<UINT>(group));
       for (int k = 0; k < group; ++k) table[k] = LimitTableFraction(x.pFracA[k]);
       moved = VaryRailTable(a, b, pairs, side, table, table, x.bChain, groups);
     }
@@ -248,7 +248,7 @@ void CRegionKernel::VaryRailsBySection(tagPOINT* a, tagPOINT* b, int pairs, cons
     range[3] = range[1];
     variation = LimitVariation(x.dVariation);
   } else {
-    table = reinterpret_cast<double*>(AllocTop(static_cast<UINT>(setting), sizeof(double)));
+    table = AllocTopOf<double>(static_cast<UINT>(setting));
     for (int k = 0; k < setting; ++k) table[k] = LimitTableFraction(x.pFracA[k]);
   }
 

@@ -13,11 +13,6 @@ constexpr int kSamplesPerSpan = 15;  // t = h*m/15, m = 1..14, then the span's e
 
 bool Vanishes(double v) { return std::fabs(v) + 1.0 == 1.0; }
 
-template <class T>
-T* TopArray(CRegionKernel& k, int count) {
-  return reinterpret_cast<T*>(k.AllocTop(static_cast<UINT>(count), sizeof(T)));
-}
-
 double DistanceFromLine(tagPOINT p, tagPOINT a, tagPOINT z) {
   const double dx = static_cast<double>(z.x) - a.x, dy = static_cast<double>(z.y) - a.y;
   const double cross = dx * (static_cast<double>(p.y) - a.y) - dy * (static_cast<double>(p.x) - a.x);
@@ -90,8 +85,8 @@ int CRegionKernel::SolveCyclicTridiagonal(tagTRIDIAG_ROW* rows, int n, double* r
   BYTE* mark = m_pHigh;
   // Elimination with a fill-in column (coefficients of x[n-1] in rows 0..n-2) and a fill-in last row
   // (coefficients of x[0..n-2] in row n-1).
-  double* lastCol = TopArray<double>(*this, n);
-  double* lastRow = TopArray<double>(*this, n);
+  double* lastCol = AllocTopOf<double>(static_cast<UINT>(n));
+  double* lastRow = AllocTopOf<double>(static_cast<UINT>(n));
   for (int i = 0; i < n; ++i) lastCol[i] = lastRow[i] = 0;
   const int last = n - 1;
   lastCol[0] += rows[0].dLower;
@@ -141,7 +136,7 @@ int CRegionKernel::RasterSpline(const tagCEED_POINT* nodes, int count, double to
   BYTE* mark = m_pHigh;
 
   // Nodes without consecutive repeats.
-  tagPOINT* p = TopArray<tagPOINT>(*this, count);
+  tagPOINT* p = AllocTopOf<tagPOINT>(static_cast<UINT>(count));
   int n = 0;
   for (int i = 0; i < count; ++i) {
     if (n > 0 && p[n - 1].x == nodes[i].x && p[n - 1].y == nodes[i].y) continue;
@@ -154,7 +149,7 @@ int CRegionKernel::RasterSpline(const tagCEED_POINT* nodes, int count, double to
   // A periodic spline needs the last node back on the first and two distinct nodes besides.
   if (periodic && (n < 3 || p[n - 1].x != p[0].x || p[n - 1].y != p[0].y)) periodic = 0;
 
-  double* h = TopArray<double>(*this, n - 1);
+  double* h = AllocTopOf<double>(static_cast<UINT>(n - 1));
   for (int i = 0; i + 1 < n; ++i) {
     h[i] = PointDistance(p[i], p[i + 1]);
     if (Vanishes(h[i])) {
@@ -166,9 +161,9 @@ int CRegionKernel::RasterSpline(const tagCEED_POINT* nodes, int count, double to
   // Tangents per coordinate: lambda_k m_(k-1) + 2 m_k + mu_k m_(k+1) = 3 (lambda_k d_(k-1) + mu_k d_k), with
   // d_k the slope of span k, lambda_k = h_k / (h_k + h_(k-1)), mu_k = 1 - lambda_k.
   const int unknowns = periodic ? n - 1 : n;
-  tagTRIDIAG_ROW* rows = TopArray<tagTRIDIAG_ROW>(*this, unknowns);
-  double* mx = TopArray<double>(*this, n);
-  double* my = TopArray<double>(*this, n);
+  tagTRIDIAG_ROW* rows = AllocTopOf<tagTRIDIAG_ROW>(static_cast<UINT>(unknowns));
+  double* mx = AllocTopOf<double>(static_cast<UINT>(n));
+  double* my = AllocTopOf<double>(static_cast<UINT>(n));
   for (int axis = 0; axis < 2; ++axis) {
     double* m = axis == 0 ? mx : my;
     auto coord = [&](int i) { return static_cast<double>(axis == 0 ? p[i].x : p[i].y); };
@@ -197,7 +192,7 @@ int CRegionKernel::RasterSpline(const tagCEED_POINT* nodes, int count, double to
     if (periodic) m[n - 1] = m[0];
   }
 
-  tagPOINT* kept = TopArray<tagPOINT>(*this, kSamplesPerSpan * (n - 1) + 2);
+  tagPOINT* kept = AllocTopOf<tagPOINT>(static_cast<UINT>(kSamplesPerSpan * (n - 1) + 2));
   SampleThinner thinner(kept, p[0], tol);
   for (int k = 0; k + 1 < n; ++k) {
     const double hk = h[k];
@@ -223,7 +218,7 @@ int CRegionKernel::RasterClosedSpline(const tagCEED_POINT* run, const tagCEED_PO
                                       int startsAtFirst, tagPOINT* chain) {
   if (runLength < 1) return 1;
   BYTE* mark = m_pHigh;
-  tagCEED_POINT* closed = TopArray<tagCEED_POINT>(*this, runLength + 1);
+  tagCEED_POINT* closed = AllocTopOf<tagCEED_POINT>(static_cast<UINT>(runLength + 1));
   std::memcpy(closed, run, sizeof(tagCEED_POINT) * static_cast<std::size_t>(runLength));
   closed[runLength] = first;
   const int result = RasterSpline(closed, runLength + 1, tol, startsAtFirst, chain);

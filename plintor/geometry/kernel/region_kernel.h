@@ -11,6 +11,8 @@
 // directly, so they are public and kept in their documented order.
 #pragma once
 
+#include <cassert>
+#include <cstdint>
 #include <utility>
 
 #include "platform/base/types.h"
@@ -67,7 +69,12 @@ class CRegionKernel {
 
   // ---- Working-memory arena ----
 
-  // Empties both ends over the block. A negative size, or no block with a size, throws CInvalidArgException.
+  // The strictest alignment of anything the kernel places in its block (doubles and records holding them).
+  static constexpr UINT kArenaAlign = alignof(double);
+
+  // Empties both ends over the block. The top end starts at the last kArenaAlign boundary inside the block; the
+  // bottom at the block itself, where the results are left. A negative size, or no block with a size, throws
+  // CInvalidArgException.
   void InitArena(BYTE* block, int size);
   // count*size bytes at the bottom, answering the old bottom mark (count or size 0: the mark, nothing moves).
   // The product is taken in 64 bits; not fitting ends the run with 1 and leaves the mark moved.
@@ -77,7 +84,17 @@ class CRegionKernel {
   BYTE* GetBottom() const { return m_pLow; }
   int GetFreeSize() const { return static_cast<int>(m_pHigh - m_pLow); }
   // count*size bytes at the top, answering the new top mark; not fitting ends the run with 2 and changes nothing.
-  BYTE* AllocTop(UINT count, UINT size);
+  // With an alignment (a power of two) the mark moves on down to a multiple of it: the padding stays above the
+  // array until the top is set back to a mark saved before.
+  BYTE* AllocTop(UINT count, UINT size, UINT align = 1);
+  // count records of type T at the top, aligned for T; release them with SetTop to a mark saved before.
+  template <class T>
+  T* AllocTopOf(UINT count) {
+    static_assert(alignof(T) <= kArenaAlign);
+    BYTE* p = AllocTop(count, sizeof(T), alignof(T));
+    assert(reinterpret_cast<std::uintptr_t>(p) % alignof(T) == 0);
+    return reinterpret_cast<T*>(p);
+  }
   // Ignored when it would pass the block end.
   void FreeTop(int bytes);
   void SetTop(BYTE* p) { m_pHigh = p; }
@@ -389,10 +406,12 @@ class CRegionKernel {
   static int PrevBoundary(const tagCEED_POINT* points, int count, int i);
 
   // ---- Stitch length limits ----
+  // The library's long-stitch mode that divides no stitch.
+  static constexpr int kLongStitchesWhole = 2;
   // The last pass over m_pOutPoints: points closer than minLen are dropped, stitches longer than maxLen broken.
-  // mode 0 breaks evenly, any other mode into random lengths seeded from the clock; variation (0..0.4) keeps
-  // consecutive random lengths apart. Answers the new count; the bottom mark ends up behind the sequence.
-
+  // mode 0 breaks evenly, kLongStitchesWhole leaves them whole, any other mode breaks into random lengths seeded
+  // from the clock; variation (0..0.4) keeps consecutive random lengths apart. Answers the new count; the bottom
+  // mark ends up behind the sequence.
   int BreakLongStitches(int count, double minLen, double maxLen, int mode, double variation);
   // The 16-bit sequence state' = (state * 2053 + 13849) mod 65536; *length = lo + state' / 65536 * (hi - lo).
   static double NextRandomLength(double state, double* length, double lo, double hi);

@@ -94,7 +94,7 @@ int CRegionKernel::BreakLongStitches(int count, double minLen, double maxLen, in
     const tagCEED_POINT& from = seq[j - 1];
     const tagCEED_POINT& to = seq[j];
     const double h = Distance(from, to);
-    if (h <= maxLen || maxLen <= 0) {
+    if (h <= maxLen || maxLen <= 0 || mode == kLongStitchesWhole) {
       longPass.Append(to);
       continue;
     }

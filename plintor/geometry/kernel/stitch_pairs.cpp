@@ -115,8 +115,8 @@ int PlaceSections(CRegionKernel& k, int* count, double step) {
 
   k.m_pSectionPairs = reinterpret_cast<int*>(k.AllocTop(static_cast<UINT>(sections), sizeof(int)));
   BYTE* const releaseTo = k.m_pHigh;
-  double* lenA = reinterpret_cast<double*>(k.AllocTop(static_cast<UINT>(sections), sizeof(double)));
-  double* lenB = reinterpret_cast<double*>(k.AllocTop(static_cast<UINT>(sections), sizeof(double)));
+  double* lenA = k.AllocTopOf<double>(static_cast<UINT>(sections));
+  double* lenB = k.AllocTopOf<double>(static_cast<UINT>(sections));
   BYTE* const keptTop = k.m_pHigh;
 
   k.m_dLenA = k.m_dLenB = 0;

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "plintor/base/sysparams.h"
 #include "plintor/geometry/tests/column_job_fixture.h"
 
 namespace plintor {
@@ -329,6 +331,40 @@ TEST_F(ColumnDrivers, RepeatCountSewsTheResultAgain) {
   // Forth and back again: 22 + 21 points ending where the column started.
   ASSERT_EQ(count, 43);
   EXPECT_EQ(ToPts(result + 42, 1), (Pts{{0, 0}}));
+}
+
+// The library's long-stitch mode: 0 even pieces, 1 random pieces, 2 no division.
+TEST_F(ColumnDrivers, LongStitchModeTwoSewsTheStitchesWhole) {
+  struct KeepMode {
+    int saved = g_SysParaEmbroider.nMaxStepDivMode;
+    ~KeepMode() { g_SysParaEmbroider.nMaxStepDivMode = saved; }
+  } keep;
+  para_.dMaxLen = 150;  // every stitch of the 400 wide column is longer
+  for (const int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    g_SysParaEmbroider.nMaxStepDivMode = mode;
+    CRegionKernel k;
+    Lend(k);
+    int count = 0;
+    const tagPOINT* result = k.Run(&count);
+    ASSERT_NE(result, nullptr);
+    const Pts points = ToPts(result, count);
+    if (mode == 2) {
+      EXPECT_EQ(points, PlainZigzag());
+      continue;
+    }
+    // Split: the plain points in order, with pieces no longer than the limit in between.
+    EXPECT_GT(points.size(), PlainZigzag().size());
+    std::size_t matched = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (matched < PlainZigzag().size() && points[i] == PlainZigzag()[matched]) ++matched;
+      if (i > 0) {
+        EXPECT_LE(std::hypot(points[i].first - points[i - 1].first, points[i].second - points[i - 1].second), 150.5)
+            << i;
+      }
+    }
+    EXPECT_EQ(matched, PlainZigzag().size());
+  }
 }
 
 TEST(OverlayCount, CountsEachOverlayKind) {

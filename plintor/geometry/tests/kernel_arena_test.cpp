@@ -102,6 +102,40 @@ TEST_F(KernelArena, TopReleasesStopAtTheBlockEnd) {
   EXPECT_EQ(k_.m_pHigh, End());
 }
 
+bool AlignedFor(const void* p, std::size_t alignment) { return reinterpret_cast<std::uintptr_t>(p) % alignment == 0; }
+
+TEST_F(KernelArena, DoublesAtTheTopAreAlignedWhateverCameBefore) {
+  // An odd number of ints leaves the top mark off the doubles' boundary; the doubles go below the next one.
+  BYTE* const mark = k_.m_pHigh;
+  const int* ints = reinterpret_cast<const int*>(k_.AllocTop(3, sizeof(int)));
+  const double* doubles = k_.AllocTopOf<double>(2);
+  EXPECT_TRUE(AlignedFor(doubles, alignof(double)));
+  EXPECT_EQ(reinterpret_cast<const BYTE*>(doubles), End() - 3 * sizeof(int) - sizeof(int) - 2 * sizeof(double));
+  EXPECT_LE(reinterpret_cast<const BYTE*>(doubles + 2), reinterpret_cast<const BYTE*>(ints));
+  // Records of ints and points still follow each other without padding.
+  const tagPOINT* points = k_.AllocTopOf<tagPOINT>(1);
+  EXPECT_EQ(reinterpret_cast<const BYTE*>(points + 1), reinterpret_cast<const BYTE*>(doubles));
+  k_.SetTop(mark);
+  EXPECT_EQ(k_.m_pHigh, End());
+
+  // The padding is taken from the free space: 16 bytes of doubles fit in 19, but not with their padding of 4.
+  k_.AllocBottom(41, 1);
+  k_.AllocTop(1, sizeof(int));
+  EXPECT_EQ(k_.GetFreeSize(), 19);
+  EXPECT_EQ(k_.GuardRun([&] { k_.AllocTopOf<double>(2); }), KERNEL_EXIT_TOP);
+  EXPECT_EQ(k_.m_pHigh, End() - sizeof(int));
+}
+
+TEST_F(KernelArena, TheTopStartsOnTheDoublesBoundaryOfABlockThatEndsOffIt) {
+  alignas(8) std::array<BYTE, 64> block{};
+  k_.InitArena(block.data(), 61);
+  EXPECT_EQ(k_.m_pHigh, block.data() + 56);
+  EXPECT_EQ(k_.m_nArenaSize, 61);
+  EXPECT_EQ(k_.GetBottom(), block.data());
+  k_.InitArena(block.data() + 1, 5);  // no boundary inside: nothing to take at either end
+  EXPECT_EQ(k_.GetFreeSize(), 0);
+}
+
 TEST_F(KernelArena, ParkingAtTheTopAndBackRestoresMarksAndBytes) {
   k_.AllocBottom(4, 1);
   BYTE* built = k_.AllocBottom(16, 1);

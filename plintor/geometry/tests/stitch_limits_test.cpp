@@ -63,6 +63,13 @@ TEST_F(StitchLimits, InnerPointsKeepClearOfTheNextBoundary) {
   EXPECT_EQ(Out(k_.BreakLongStitches(n, 10, 100, 0, 0.3)), (Pts{{0, 0}, {20, 0}, {50, 0}}));
 }
 
+TEST_F(StitchLimits, ModeTwoKeepsLongStitchesWholeButStillDropsShortOnes) {
+  const int n = Sequence({{0, 0}, {4, 0}, {250, 0}, {700, 0}});
+  const int count = k_.BreakLongStitches(n, 10, 100, CRegionKernel::kLongStitchesWhole, 0.3);
+  EXPECT_EQ(Out(count), (Pts{{0, 0}, {250, 0}, {700, 0}}));
+  EXPECT_EQ(k_.GetBottom(), reinterpret_cast<BYTE*>(k_.m_pOutPoints + count));
+}
+
 TEST_F(StitchLimits, RegularModeBreaksIntoEqualPiecesAndKeepsAStitchOfExactlyTheMaximum) {
   const int n = Sequence({{0, 0}, {250, 0}, {350, 0}});
   const int count = k_.BreakLongStitches(n, 10, 100, 0, 0.3);

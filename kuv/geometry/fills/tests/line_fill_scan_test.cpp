@@ -77,20 +77,34 @@ TEST(LineFillScan, AFineRoundContourCrossesEveryLineOnce) {
   }
 }
 
-TEST(LineFillScan, ALineThroughAVertexDropsTheCrossingThatBeginsTheSmallestGap) {
-  // The vertex (-20, 50) lies on line 0 and is met by edges 3 and 4.
+TEST(LineFillScan, ALineThroughAVertexWhereTheContourPassesCountsItOnce) {
+  // The vertex (-20, 50) lies on line 0 between edges 3 and 4; edge 3 comes from the line's left side (y > 50).
   const DesignPointList pentagon = Closed({{0, 5}, {100, 5}, {100, 95}, {0, 95}, {-20, 50}});
   const auto contour = test::PointersOf(pentagon);
   const ScanCrossings scan = FindSingleContourLinks(10, BaseLine(50), contour);
 
   const auto onLine0 = CrossingsOnLine(scan, 0);
   ASSERT_EQ(onLine0.size(), 2u);
-  EXPECT_EQ(onLine0[0]->edge, 4);  // the crossing of edge 3 began the gap of zero
+  EXPECT_EQ(onLine0[0]->edge, 3);
+  EXPECT_DOUBLE_EQ(onLine0[0]->point.x, -20);
   EXPECT_EQ(onLine0[0]->position, 1);
   EXPECT_EQ(onLine0[1]->edge, 1);
   EXPECT_EQ(onLine0[1]->position, 2);
   EXPECT_EQ(LinksByLine(scan).at(0).size(), 1u);
   EXPECT_EQ(scan.links.size(), 9u);
+}
+
+TEST(LineFillScan, AnOddCountDropsTheCrossingThatBeginsTheSmallestGap) {
+  // An open contour that crosses line 0 at x = 5, 11 and 31: the gap of 6 after x = 5 is the smallest.
+  const DesignPointList stroke = test::Polyline({{0, 0}, {10, 100}, {12, 0}, {50, 100}});
+  const auto contour = test::PointersOf(stroke);
+  const ScanCrossings scan = FindSingleContourLinks(10, BaseLine(50), contour);
+  const auto onLine0 = CrossingsOnLine(scan, 0);
+  ASSERT_EQ(onLine0.size(), 2u);
+  EXPECT_NEAR(onLine0[0]->point.x, 11, 0.01);
+  EXPECT_EQ(onLine0[0]->position, 1);
+  EXPECT_NEAR(onLine0[1]->point.x, 31, 0.01);
+  EXPECT_EQ(onLine0[1]->position, 2);
 }
 
 TEST(LineFillScan, ASingleCrossingStaysUnlinked) {
@@ -146,6 +160,75 @@ TEST_F(ContourSetScan, ContoursOfFewerThanThreePointsTakeNoPart) {
   const std::vector<const DesignPointList*> withStub{&outer, &stub};
   const ScanCrossings scan = FindContourSetLinks(10, BaseLine(55), withStub);
   EXPECT_EQ(scan.links.size(), 10u);
+}
+
+// Where the horizontal line at y meets a convex contour: its smallest and largest x.
+std::pair<double, double> ConvexExtentAt(const DesignPointList& contour, double y) {
+  double low = 1e300, high = -1e300;
+  const std::vector<tagsu_dPOINT> points = test::Items(contour);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const tagsu_dPOINT& a = points[i - 1];
+    const tagsu_dPOINT& b = points[i];
+    if (y < std::min(a.y, b.y) || y > std::max(a.y, b.y)) continue;
+    const double t = a.y == b.y ? 0 : (y - a.y) / (b.y - a.y);
+    const double x0 = a.x + t * (b.x - a.x), x1 = a.y == b.y ? b.x : x0;
+    low = std::min({low, x0, x1});
+    high = std::max({high, x0, x1});
+  }
+  return {low, high};
+}
+
+// Lines through the corners of a contour count each crossing once: every line inside the shape gets the one row
+// from side to side, and a line that only touches a corner or runs along an edge links nothing outside it.
+TEST(LineFillScan, LinesThroughCornersGiveRowsThatStayInsideTheShape) {
+  struct Case {
+    const char* name;
+    DesignPointList contour;
+  };
+  const Case cases[] = {
+      {"square turned 45 degrees", Closed({{50, 0}, {100, 50}, {50, 100}, {0, 50}})},
+      {"the same, the other way round", Closed({{50, 0}, {0, 50}, {50, 100}, {100, 50}})},
+      {"diamond with a horizontal top edge", Closed({{40, 0}, {60, 0}, {100, 50}, {50, 100}, {0, 50}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto contour = test::PointersOf(c.contour);
+    const std::vector<const DesignPointList*> contours{&c.contour};
+    // Lines at y = 0, 10, ..., 100: through the top and bottom corners and the side corners at y = 50.
+    for (const ScanCrossings& scan : {FindSingleContourLinks(10, BaseLine(50), contour),
+                                      FindContourSetLinks(10, BaseLine(50), contours)}) {
+      const auto lines = LinksByLine(scan);
+      for (int line = -4; line <= 4; ++line) {
+        SCOPED_TRACE(line);
+        const auto [left, right] = ConvexExtentAt(c.contour, 50 + 10 * line);
+        ASSERT_EQ(lines.count(line), 1u);
+        ASSERT_EQ(lines.at(line).size(), 1u);
+        EXPECT_NEAR(lines.at(line)[0].first, left, 0.01);
+        EXPECT_NEAR(lines.at(line)[0].second, right, 0.01);
+      }
+      for (int line : {-5, 5}) {
+        if (!lines.count(line)) continue;
+        const auto [left, right] = ConvexExtentAt(c.contour, 50 + 10 * line);
+        for (const auto& [x0, x1] : lines.at(line)) {
+          EXPECT_GE(x0, left - 0.01) << line;
+          EXPECT_LE(x1, right + 0.01) << line;
+        }
+      }
+    }
+
+    // The planned rows and the runs that connect them: every record on or inside the (convex) shape, so no
+    // stitch between two of them leaves it.
+    LineFillContext context;
+    context.current = &context.passes[0];
+    StitchFillList records;
+    ScanSingleContour(10, nullptr, context, BaseLine(50), contour, records);
+    ASSERT_GE(records.GetCount(), 18);
+    for (const tagStitch_Fill& r : records) {
+      const auto [left, right] = ConvexExtentAt(c.contour, r.y);
+      EXPECT_GE(r.x, left - 0.02) << r.x << ", " << r.y;
+      EXPECT_LE(r.x, right + 0.02) << r.x << ", " << r.y;
+    }
+  }
 }
 
 TEST(LineFillScan, ASpacingOfZeroOrLessGivesNoLinks) {

@@ -182,6 +182,31 @@ TEST(FlattenPathToPolyline, SplineRunRunsThroughItsPoints) {
   EXPECT_NEAR(out.GetTail().y, -30, 1e-6);
 }
 
+// Kind 14 is a plain vertex: neither it nor the vertex after it may be lost or doubled, in either walk.
+TEST(FlattenPathToPolyline, KindFourteenPassesAsAPlainVertex) {
+  struct Case {
+    const char* name;
+    DesignPointList path;
+  };
+  const Case cases[] = {
+      {"in the middle", PathOf({{0, 0, 0}, {10, 0, 14}, {10, 10, 0}, {0, 10, 0}})},
+      {"at the end", PathOf({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 14}})},
+      {"at the head", PathOf({{0, 0, 14}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DesignPointList out;
+    FlattenPathToPolyline(out, c.path, 0);
+    ExpectPath(out, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    out.RemoveAll();
+    FlattenOpenPathToPolyline(c.path, out);
+    ExpectPath(out, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+    out.RemoveAll();
+    FlattenPathToPolyline(out, c.path, 1);
+    ExpectPath(out, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}});
+  }
+}
+
 TEST(AppendFlattenedRange, MarksTheLastPointAsABezierPoint) {
   const DesignPointList path = PathOf({{9, 9, 0}, {0, 0, 1}, {0, 10, 3}});
   DesignPointList out = PathOf({{-1, -1, 1}});

@@ -242,5 +242,30 @@ TEST_F(RunStitchesTest, NonPositiveLengthsEndPromptly) {
   }
 }
 
+// A step or split length tiny against the polyline would place points without end: the run is refused whole.
+TEST_F(RunStitchesTest, StepsTooSmallForTheLengthAreRefusedWithNothingAppended) {
+  struct Case {
+    const char* name;
+    double maxLength, firstStep, increment;
+  };
+  const Case cases[] = {
+      {"tiny step", 0, 1e-9, 0},
+      {"tiny step that grows slowly", 0, 1e-9, 1e-12},
+      {"tiny split length", 1e-9, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StitchPointList out;
+    out.AddTail(tagSTITCH_PT{});
+    EXPECT_FALSE(RunStitchesAlongPolyline(out, Polyline({{0, 0}, {20, 0}}), 0, c.maxLength, c.firstStep, c.increment));
+    EXPECT_EQ(out.GetCount(), 1);
+  }
+  // A long run of short steps under the limit still walks to the end.
+  StitchPointList out;
+  EXPECT_TRUE(RunStitchesAlongPolyline(out, Polyline({{0, 0}, {20000, 0}}), 0, 0, 0.1, 0));
+  EXPECT_EQ(out.GetCount(), 200001);
+  EXPECT_NEAR(out.GetTail().x, 20000, 0.001);
+}
+
 }  // namespace
 }  // namespace kuv
