@@ -1,0 +1,202 @@
+#include "kuv/stitch/regionfill/scan_crossings.h"
+
+#include <cmath>
+#include <memory>
+
+#include "kuv/stitch/regionfill/contour_crossings.h"
+#include "kuv/stitch/regionfill/crossing_order.h"
+#include "kuv/stitch/regionfill/owned_calc_list.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
+#include "kuv/stitch/regionfill/span_operations.h"
+
+namespace kuv::regionfill {
+
+namespace {
+
+constexpr double kCoincident = 1e-6;
+
+enum class Cutter {
+  kMarking,          // straight segments, crossing vertices marked into the contours
+  kMarkingSkipping,  // the same, passing over points of stitch type 9
+  kReadOnly,         // the contours stay as they are
+};
+
+enum class Parity { kLine, kRow };
+
+int CrossContour(Cutter cutter, su_CalcList& crossings, su_CalcList& contour, const su_CalcList& line,
+                 INT vertexNumber) {
+  switch (cutter) {
+    case Cutter::kMarking: return CrossPolylineWithContour(crossings, contour, line, vertexNumber);
+    case Cutter::kMarkingSkipping: return CrossPolylineWithContourSkipping(crossings, contour, line, vertexNumber);
+    case Cutter::kReadOnly: return FindPolylineContourCrossings(crossings, contour, line);
+  }
+  return 0;
+}
+
+// Marks the crossings from `from` (the whole list when null) as crossings of the contour on the line.
+void StampCrossings(su_CalcList& crossings, su_CalcNode* from, INT lineNumber, INT contour) {
+  for (su_CalcNode* node = from ? from : crossings.head; node; node = node->next) {
+    su_CalcPoint& crossing = *PointOf(node);
+    crossing.stitchType = kCrossingStitchType;
+    crossing.lineIndex = lineNumber;
+    crossing.contourIndex = contour;
+  }
+}
+
+void RepairParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes,
+                  Parity parity) {
+  if (!crossings.head || !outer.head) return;
+  if (crossings.count == 1) {
+    CalcListDeleteAll(crossings);
+    return;
+  }
+  bool expectInside = true;
+  // A copy inserted behind a crossing is not visited: the walk goes on at the crossing's old successor.
+  for (su_CalcNode* node = crossings.head; node && node->next;) {
+    su_CalcNode* const successor = node->next;
+    const bool inside = IsMidpointOutsideRegion(outer, holes, *PointOf(node), *PointOf(successor)) == 0;
+    if (!inside) {
+      expectInside = !expectInside;
+    } else if (expectInside) {
+      expectInside = false;
+    } else {
+      // Two inside stretches meet here: the crossing ends the one and its copy begins the other.
+      su_CalcPoint& crossing = *PointOf(node);
+      crossing.pointFlag = kDoubledCrossingFlag;
+      su_CalcPoint copy = crossing;
+      if (parity == Parity::kRow) copy.position = crossing.position + 1;
+      InsertPointCopyAfter(node, crossings, copy);
+    }
+    node = successor;
+  }
+}
+
+void RemoveCoincidentNeighbours(su_CalcList& crossings) {
+  for (su_CalcNode* node = crossings.head; node && node->next;) {
+    const su_CalcPoint& a = *PointOf(node);
+    const su_CalcPoint& b = *PointOf(node->next);
+    if (std::fabs(a.x - b.x) <= kCoincident && std::fabs(a.y - b.y) <= kCoincident) {
+      // Everything before stays checked, so the walk looks again from the crossing before.
+      su_CalcNode* const back = node->prev;
+      DeletePointAt(node, crossings);
+      node = back ? back : crossings.head;
+    } else {
+      node = node->next;
+    }
+  }
+}
+
+void RemoveOutsidePairs(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  su_CalcNode* node = crossings.head;
+  while (node && node->next) {
+    su_CalcNode* const second = node->next;
+    su_CalcNode* const after = second->next;
+    if (IsMidpointOutsideRegion(outer, holes, *PointOf(node), *PointOf(second)) == 1) {
+      DeletePointAt(node, crossings);
+      DeletePointAt(second, crossings);
+    }
+    node = after;
+  }
+  if (node) DeletePointAt(node, crossings);
+}
+
+void Clean(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes, Parity parity) {
+  RemoveCoincidentNeighbours(crossings);
+  RepairParity(crossings, outer, holes, parity);
+  RemoveOutsidePairs(crossings, outer, holes);
+}
+
+// Appends to `crossings` (empty on entry) the line's crossings with every contour, stamped, ordered along the line
+// and cleaned. False, with nothing added, when the line misses the outer contour.
+bool CutLine(Cutter cutter, Parity parity, su_CalcList& outer, std::span<su_CalcList> holes, const su_CalcList& line,
+             INT vertexNumber, INT lineNumber, su_CalcList& crossings) {
+  if (!CrossContour(cutter, crossings, outer, line, vertexNumber)) return false;
+  CalcListBuildIndex(outer);
+  StampCrossings(crossings, nullptr, lineNumber, 0);
+  for (size_t i = 0; i < holes.size(); ++i) {
+    su_CalcNode* const before = crossings.tail;
+    if (CrossContour(cutter, crossings, holes[i], line, vertexNumber))
+      StampCrossings(crossings, before ? before->next : crossings.head, lineNumber, INT(i) + 1);
+  }
+  IndexContours(outer, holes);
+  SortPathCrossings(line, crossings);
+  Clean(crossings, outer, holes, parity);
+  return true;
+}
+
+}  // namespace
+
+void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes) {
+  if (!outer.head) return;
+  CalcListBuildIndex(outer);
+  for (su_CalcList& hole : holes) {
+    if (hole.head) CalcListBuildIndex(hole);
+  }
+}
+
+void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints,
+                    su_CalcList& scanLines) {
+  OwnedCalcList<> keptPoints;
+  OwnedCalcList<su_CalcSpan> keptRuns;
+  OwnedCalcList<> line;
+  OwnedCalcList<> crossings;
+  INT number = 0;
+  for (const su_CalcNode* node = scanLines.head; node; node = node->next) {
+    CopySpanPoints(*static_cast<const su_CalcSpan*>(node->data), line.list);
+    CalcListDeleteAll(crossings.list);
+    if (!CutLine(Cutter::kMarking, Parity::kLine, outer, holes, line.list, number, number, crossings.list)) continue;
+    if (!crossings.list.head) continue;
+    auto run = std::make_unique<su_CalcSpan>(su_CalcSpan{crossings.list.head, crossings.list.tail, 0, number, 0});
+    CalcListAddTail(keptRuns.list, run.get());
+    run.release();
+    // The crossings' nodes move over as they are; the run keeps naming them.
+    CalcListAppendNodes(keptPoints.list, crossings.list);
+    ++number;
+  }
+  CalcListDeleteAll(scanPoints);
+  CalcListDeleteAll<su_CalcSpan>(scanLines);
+  CalcListAppendNodes(scanPoints, keptPoints.list);
+  CalcListAppendNodes(scanLines, keptRuns.list);
+}
+
+void CrossPolylineRow(su_CalcList& outer, std::span<su_CalcList> holes, const su_CalcSpan& rowRun, INT number,
+                      const su_CalcList& rowPoints, su_CalcList& crossings) {
+  if (!CutLine(Cutter::kMarkingSkipping, Parity::kRow, outer, holes, rowPoints, rowRun.index, number, crossings))
+    CalcListDeleteAll(crossings);
+}
+
+void SpliceRowCrossings(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& rowPoints,
+                        su_CalcList& rowRuns) {
+  OwnedCalcList<> row;
+  OwnedCalcList<> crossings;
+  for (const su_CalcNode* node = rowRuns.head; node; node = node->next) {
+    const auto& run = *static_cast<const su_CalcSpan*>(node->data);
+    CopySpanPoints(run, row.list);
+    CalcListDeleteAll(crossings.list);
+    if (!CutLine(Cutter::kReadOnly, Parity::kRow, outer, holes, row.list, run.index, run.index, crossings.list) ||
+        !crossings.list.head) {
+      continue;
+    }
+    // The parity repair moved the positions of the copies.
+    SortPathCrossings(row.list, crossings.list);
+    ReplaceSpanInterior(row.list, crossings.list, run, run.last, rowPoints);
+  }
+}
+
+void CleanCrossings(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  Clean(crossings, outer, holes, Parity::kLine);
+}
+
+void CleanRowCrossings(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  Clean(crossings, outer, holes, Parity::kRow);
+}
+
+void RepairCrossingParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  RepairParity(crossings, outer, holes, Parity::kLine);
+}
+
+void RepairRowCrossingParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  RepairParity(crossings, outer, holes, Parity::kRow);
+}
+
+}  // namespace kuv::regionfill
