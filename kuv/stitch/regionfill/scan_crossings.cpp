@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "kuv/stitch/regionfill/contour_crossings.h"
 #include "kuv/stitch/regionfill/crossing_order.h"
@@ -15,22 +16,15 @@ namespace {
 
 constexpr double kCoincident = 1e-6;
 
-enum class Cutter {
-  kMarking,          // straight segments, crossing vertices marked into the contours
-  kMarkingSkipping,  // the same, passing over points of stitch type 9
-  kReadOnly,         // the contours stay as they are
-};
-
 enum class Parity { kLine, kRow };
 
-int CrossContour(Cutter cutter, su_CalcList& crossings, su_CalcList& contour, const su_CalcList& line,
-                 INT vertexNumber) {
-  switch (cutter) {
-    case Cutter::kMarking: return CrossPolylineWithContour(crossings, contour, line, vertexNumber);
-    case Cutter::kMarkingSkipping: return CrossPolylineWithContourSkipping(crossings, contour, line, vertexNumber);
-    case Cutter::kReadOnly: return FindPolylineContourCrossings(crossings, contour, line);
-  }
-  return 0;
+// The crossing routine of the outer contour (first) and of each hole, for all lines of one stage.
+std::vector<ContourCrosser> Crossers(su_CalcList& outer, std::span<su_CalcList> holes, bool mark) {
+  std::vector<ContourCrosser> crossers;
+  crossers.reserve(holes.size() + 1);
+  crossers.emplace_back(outer, mark ? &outer : nullptr);
+  for (su_CalcList& hole : holes) crossers.emplace_back(hole, mark ? &hole : nullptr);
+  return crossers;
 }
 
 // Marks the crossings from `from` (the whole list when null) as crossings of the contour on the line.
@@ -43,7 +37,7 @@ void StampCrossings(su_CalcList& crossings, su_CalcNode* from, INT lineNumber, I
   }
 }
 
-void RepairParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes,
+void RepairParity(su_CalcList& crossings, const su_CalcList& outer, const MidpointRegionTest& region,
                   Parity parity) {
   if (!crossings.head || !outer.head) return;
   if (crossings.count == 1) {
@@ -54,7 +48,7 @@ void RepairParity(su_CalcList& crossings, const su_CalcList& outer, std::span<co
   // A copy inserted behind a crossing is not visited: the walk goes on at the crossing's old successor.
   for (su_CalcNode* node = crossings.head; node && node->next;) {
     su_CalcNode* const successor = node->next;
-    const bool inside = IsMidpointOutsideRegion(outer, holes, *PointOf(node), *PointOf(successor)) == 0;
+    const bool inside = region.Classify(*PointOf(node), *PointOf(successor)) == 0;
     if (!inside) {
       expectInside = !expectInside;
     } else if (expectInside) {
@@ -86,12 +80,12 @@ void RemoveCoincidentNeighbours(su_CalcList& crossings) {
   }
 }
 
-void RemoveOutsidePairs(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
+void RemoveOutsidePairs(su_CalcList& crossings, const MidpointRegionTest& region) {
   su_CalcNode* node = crossings.head;
   while (node && node->next) {
     su_CalcNode* const second = node->next;
     su_CalcNode* const after = second->next;
-    if (IsMidpointOutsideRegion(outer, holes, *PointOf(node), *PointOf(second)) == 1) {
+    if (region.Classify(*PointOf(node), *PointOf(second)) == 1) {
       DeletePointAt(node, crossings);
       DeletePointAt(second, crossings);
     }
@@ -100,27 +94,36 @@ void RemoveOutsidePairs(su_CalcList& crossings, const su_CalcList& outer, std::s
   if (node) DeletePointAt(node, crossings);
 }
 
-void Clean(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes, Parity parity) {
+void Clean(su_CalcList& crossings, const su_CalcList& outer, const MidpointRegionTest& region, Parity parity) {
   RemoveCoincidentNeighbours(crossings);
-  RepairParity(crossings, outer, holes, parity);
-  RemoveOutsidePairs(crossings, outer, holes);
+  RepairParity(crossings, outer, region, parity);
+  RemoveOutsidePairs(crossings, region);
+}
+
+// Rebuilds the indexes that marked crossing vertices made stale; a valid one still names every node.
+void RefreshIndexes(su_CalcList& outer, std::span<su_CalcList> holes) {
+  if (!outer.head) return;
+  if (!outer.indexValid) CalcListBuildIndex(outer);
+  for (su_CalcList& hole : holes) {
+    if (hole.head && !hole.indexValid) CalcListBuildIndex(hole);
+  }
 }
 
 // Appends to `crossings` (empty on entry) the line's crossings with every contour, stamped, ordered along the line
-// and cleaned. False, with nothing added, when the line misses the outer contour.
-bool CutLine(Cutter cutter, Parity parity, su_CalcList& outer, std::span<su_CalcList> holes, const su_CalcList& line,
-             INT vertexNumber, INT lineNumber, su_CalcList& crossings) {
-  if (!CrossContour(cutter, crossings, outer, line, vertexNumber)) return false;
-  CalcListBuildIndex(outer);
+// and cleaned. False, with nothing added, when the line misses the outer contour. `region` tests the contours as
+// they are apart from their crossing vertices, which every line adds to.
+bool CutLine(Parity parity, std::vector<ContourCrosser>& crossers, const su_CalcList& outer,
+             const MidpointRegionTest& region, const su_CalcList& line, INT vertexNumber, INT lineNumber,
+             bool skipMarked, su_CalcList& crossings) {
+  if (!crossers[0].Cross(crossings, line, vertexNumber, skipMarked)) return false;
   StampCrossings(crossings, nullptr, lineNumber, 0);
-  for (size_t i = 0; i < holes.size(); ++i) {
+  for (size_t i = 1; i < crossers.size(); ++i) {
     su_CalcNode* const before = crossings.tail;
-    if (CrossContour(cutter, crossings, holes[i], line, vertexNumber))
-      StampCrossings(crossings, before ? before->next : crossings.head, lineNumber, INT(i) + 1);
+    if (crossers[i].Cross(crossings, line, vertexNumber, skipMarked))
+      StampCrossings(crossings, before ? before->next : crossings.head, lineNumber, INT(i));
   }
-  IndexContours(outer, holes);
   SortPathCrossings(line, crossings);
-  Clean(crossings, outer, holes, parity);
+  Clean(crossings, outer, region, parity);
   return true;
 }
 
@@ -140,11 +143,13 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
   OwnedCalcList<su_CalcSpan> keptRuns;
   OwnedCalcList<> line;
   OwnedCalcList<> crossings;
+  const MidpointRegionTest region(outer, holes);
+  std::vector<ContourCrosser> crossers = Crossers(outer, holes, true);
   INT number = 0;
   for (const su_CalcNode* node = scanLines.head; node; node = node->next) {
     CopySpanPoints(*static_cast<const su_CalcSpan*>(node->data), line.list);
     CalcListDeleteAll(crossings.list);
-    if (!CutLine(Cutter::kMarking, Parity::kLine, outer, holes, line.list, number, number, crossings.list)) continue;
+    if (!CutLine(Parity::kLine, crossers, outer, region, line.list, number, number, false, crossings.list)) continue;
     if (!crossings.list.head) continue;
     auto run = std::make_unique<su_CalcSpan>(su_CalcSpan{crossings.list.head, crossings.list.tail, 0, number, 0});
     CalcListAddTail(keptRuns.list, run.get());
@@ -153,6 +158,7 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
     CalcListAppendNodes(keptPoints.list, crossings.list);
     ++number;
   }
+  RefreshIndexes(outer, holes);
   CalcListDeleteAll(scanPoints);
   CalcListDeleteAll<su_CalcSpan>(scanLines);
   CalcListAppendNodes(scanPoints, keptPoints.list);
@@ -161,19 +167,25 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
 
 void CrossPolylineRow(su_CalcList& outer, std::span<su_CalcList> holes, const su_CalcSpan& rowRun, INT number,
                       const su_CalcList& rowPoints, su_CalcList& crossings) {
-  if (!CutLine(Cutter::kMarkingSkipping, Parity::kRow, outer, holes, rowPoints, rowRun.index, number, crossings))
+  std::vector<ContourCrosser> crossers = Crossers(outer, holes, true);
+  if (!CutLine(Parity::kRow, crossers, outer, MidpointRegionTest(outer, holes), rowPoints, rowRun.index, number, true,
+               crossings)) {
     CalcListDeleteAll(crossings);
+  }
+  RefreshIndexes(outer, holes);
 }
 
 void SpliceRowCrossings(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& rowPoints,
                         su_CalcList& rowRuns) {
   OwnedCalcList<> row;
   OwnedCalcList<> crossings;
+  const MidpointRegionTest region(outer, holes);
+  std::vector<ContourCrosser> crossers = Crossers(outer, holes, false);
   for (const su_CalcNode* node = rowRuns.head; node; node = node->next) {
     const auto& run = *static_cast<const su_CalcSpan*>(node->data);
     CopySpanPoints(run, row.list);
     CalcListDeleteAll(crossings.list);
-    if (!CutLine(Cutter::kReadOnly, Parity::kRow, outer, holes, row.list, run.index, run.index, crossings.list) ||
+    if (!CutLine(Parity::kRow, crossers, outer, region, row.list, run.index, run.index, false, crossings.list) ||
         !crossings.list.head) {
       continue;
     }
@@ -184,19 +196,19 @@ void SpliceRowCrossings(su_CalcList& outer, std::span<su_CalcList> holes, su_Cal
 }
 
 void CleanCrossings(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
-  Clean(crossings, outer, holes, Parity::kLine);
+  Clean(crossings, outer, MidpointRegionTest(outer, holes), Parity::kLine);
 }
 
 void CleanRowCrossings(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
-  Clean(crossings, outer, holes, Parity::kRow);
+  Clean(crossings, outer, MidpointRegionTest(outer, holes), Parity::kRow);
 }
 
 void RepairCrossingParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
-  RepairParity(crossings, outer, holes, Parity::kLine);
+  RepairParity(crossings, outer, MidpointRegionTest(outer, holes), Parity::kLine);
 }
 
 void RepairRowCrossingParity(su_CalcList& crossings, const su_CalcList& outer, std::span<const su_CalcList> holes) {
-  RepairParity(crossings, outer, holes, Parity::kRow);
+  RepairParity(crossings, outer, MidpointRegionTest(outer, holes), Parity::kRow);
 }
 
 }  // namespace kuv::regionfill

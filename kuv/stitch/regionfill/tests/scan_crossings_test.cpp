@@ -134,9 +134,13 @@ TEST(CrossPolylineRow, PassesOverSkippedPointsAndNumbersItsVerticesByTheRun) {
   CrossPolylineRow(square.outer, square.Holes(), run, 3, row.list, crossings.list);
   EXPECT_EQ(XYs(crossings.list), (XYList{{0, 50}, {100, 50}}));
   EXPECT_EQ(GetFirst(crossings.list)->lineIndex, 3);
+  EXPECT_EQ(CrossingVertices(square.outer), 2);
   for (const su_CalcNode* node = square.outer.head; node; node = node->next) {
-    if (PointOf(node)->pointKind == kCrossingVertexKind) EXPECT_EQ(PointOf(node)->lineIndex, 7);
+    if (PointOf(node)->pointKind == kCrossingVertexKind) {
+      EXPECT_EQ(PointOf(node)->lineIndex, 7);
+    }
   }
+  EXPECT_EQ(square.outer.indexValid, 1);  // rebuilt after the vertices went in
 
   OwnedPoints outside{{200, 0}, {300, 0}};
   CrossPolylineRow(square.outer, square.Holes(), run, 3, outside.list, crossings.list);
