@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "kuv/stitch/regionfill/crossing_numbering.h"
 #include "kuv/stitch/regionfill/hole_contacts.h"
 #include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/tests/block_test_util.h"
@@ -15,17 +14,8 @@ using test::Across;
 using test::Named;
 using test::TestBlocks;
 using test::TestRegion;
-using test::TestScanLines;
 
 using Nodes = std::vector<su_CalcNode*>;
-
-// Crosses, numbers and groups horizontal scan lines at y = 10, 20, ..., 90.
-void BuildBlocksOf(TestRegion& region, TestBlocks& blocks) {
-  TestScanLines scan{10, 20, 30, 40, 50, 60, 70, 80, 90};
-  CrossScanLines(region.outer, region.Holes(), scan.points, scan.lines);
-  NumberCrossings(region.holes, scan.points, region.outer);
-  BuildFillBlocks(scan.lines, blocks.list);
-}
 
 std::vector<INT> RowLines(const su_FillBlock& block) {
   std::vector<INT> lines;
@@ -42,7 +32,7 @@ su_CalcNode* NodeAt(const su_CalcList& list, int position) {
 TEST(BuildFillBlocks, ConvexRegionIsOneBlockThatStays) {
   TestRegion square({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
   TestBlocks blocks;
-  BuildBlocksOf(square, blocks);
+  test::BuildNineLineBlocks(square, blocks.list);
   ASSERT_EQ(blocks.list.count, 1);
   const su_FillBlock& block = BlockOf(blocks.list.head);
   EXPECT_EQ(RowLines(block), (std::vector<INT>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -56,9 +46,9 @@ TEST(BuildFillBlocks, ConvexRegionIsOneBlockThatStays) {
 }
 
 TEST(BuildFillBlocks, RingSplitsAroundItsHoleAndJoinsBelowIt) {
-  TestRegion ring({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{25, 35}, {75, 35}, {75, 65}, {25, 65}}});
+  TestRegion ring = test::Ring();
   TestBlocks blocks;
-  BuildBlocksOf(ring, blocks);
+  test::BuildNineLineBlocks(ring, blocks.list);
   ASSERT_EQ(blocks.list.count, 4);
   su_CalcNode* top = NodeAt(blocks.list, 0);
   su_CalcNode* left = NodeAt(blocks.list, 1);
@@ -83,12 +73,9 @@ TEST(BuildFillBlocks, RingSplitsAroundItsHoleAndJoinsBelowIt) {
 }
 
 TEST(BuildFillBlocksFromRows, CrossingRowsGiveTheSameBlocksWithTheirPieceNumbers) {
-  TestRegion ring({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{25, 35}, {75, 35}, {75, 65}, {25, 65}}});
-  TestScanLines scan{10, 20, 30, 40, 50, 60, 70, 80, 90};
-  CrossScanLines(ring.outer, ring.Holes(), scan.points, scan.lines);
-  NumberCrossings(ring.holes, scan.points, ring.outer);
+  TestRegion ring = test::Ring();
   TestBlocks blocks;
-  BuildFillBlocksFromRows(scan.lines, blocks.list);
+  test::BuildNineLineBlocks(ring, blocks.list, PieceRule::kFromCrossings);
   ASSERT_EQ(blocks.list.count, 4);
   EXPECT_EQ(RowLines(BlockOf(NodeAt(blocks.list, 2))), (std::vector<INT>{3, 4, 5}));
   EXPECT_EQ(SpanOf(BlockOf(NodeAt(blocks.list, 1)).rows.head).extra, 0);

@@ -8,10 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "kuv/stitch/regionfill/block_building.h"
 #include "kuv/stitch/regionfill/block_refs.h"
+#include "kuv/stitch/regionfill/crossing_numbering.h"
 #include "kuv/stitch/regionfill/fill_order.h"
 #include "kuv/stitch/regionfill/list_release.h"
 #include "kuv/stitch/regionfill/region_tree.h"
+#include "kuv/stitch/regionfill/scan_crossings.h"
 
 namespace kuv::regionfill::test {
 
@@ -158,5 +161,21 @@ struct TestScanLines {
     return run;
   }
 };
+
+// A 100 x 100 square with a 50 x 30 hole in its middle.
+inline TestRegion Ring() {
+  return TestRegion({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{25, 35}, {75, 35}, {75, 65}, {25, 65}}});
+}
+
+// Crosses the region with scan lines at y = 10, 20, ..., 90, numbers the crossings and builds the blocks.
+inline void BuildNineLineBlocks(TestRegion& region, su_CalcList& blocks, PieceRule rule = PieceRule::kPairs) {
+  TestScanLines scan{10, 20, 30, 40, 50, 60, 70, 80, 90};
+  CrossScanLines(region.outer, region.Holes(), scan.points, scan.lines);
+  NumberCrossings(region.holes, scan.points, region.outer);
+  if (rule == PieceRule::kPairs)
+    BuildFillBlocks(scan.lines, blocks);
+  else
+    BuildFillBlocksFromRows(scan.lines, blocks);
+}
 
 }  // namespace kuv::regionfill::test

@@ -4,11 +4,8 @@
 
 #include <cmath>
 
-#include "kuv/stitch/regionfill/block_building.h"
 #include "kuv/stitch/regionfill/block_links.h"
 #include "kuv/stitch/regionfill/block_merging.h"
-#include "kuv/stitch/regionfill/crossing_numbering.h"
-#include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/start_end_rows.h"
 #include "kuv/stitch/regionfill/tests/block_test_util.h"
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
@@ -22,7 +19,6 @@ using test::TestLinks;
 using test::TestOrder;
 using test::TestRegion;
 using test::TestRow;
-using test::TestScanLines;
 using test::TestTree;
 using test::XYList;
 
@@ -119,12 +115,9 @@ TEST(TravelFromStart, StartBlockSewnFirstRunsFromTheStartRowAlongItsSpine) {
 }
 
 TEST(LayTravelRuns, RingIsLinkedAroundItsHole) {
-  TestRegion ring({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{{25, 35}, {75, 35}, {75, 65}, {25, 65}}});
-  TestScanLines scan{10, 20, 30, 40, 50, 60, 70, 80, 90};
-  CrossScanLines(ring.outer, ring.Holes(), scan.points, scan.lines);
-  NumberCrossings(ring.holes, scan.points, ring.outer);
+  TestRegion ring = test::Ring();
   TestBlocks blocks;
-  BuildFillBlocks(scan.lines, blocks.list);
+  test::BuildNineLineBlocks(ring, blocks.list);
   MergeStackedBlocks(blocks.list);
   DropIsolatedBlocks(blocks.list);
   BuildPairOutlines(blocks.list);
