@@ -100,15 +100,6 @@ void Clean(su_CalcList& crossings, const su_CalcList& outer, const MidpointRegio
   RemoveOutsidePairs(crossings, region);
 }
 
-// Rebuilds the indexes that marked crossing vertices made stale; a valid one still names every node.
-void RefreshIndexes(su_CalcList& outer, std::span<su_CalcList> holes) {
-  if (!outer.head) return;
-  if (!outer.indexValid) CalcListBuildIndex(outer);
-  for (su_CalcList& hole : holes) {
-    if (hole.head && !hole.indexValid) CalcListBuildIndex(hole);
-  }
-}
-
 // Appends to `crossings` (empty on entry) the line's crossings with every contour, stamped, ordered along the line
 // and cleaned. False, with nothing added, when the line misses the outer contour. `region` tests the contours as
 // they are apart from their crossing vertices, which every line adds to.
@@ -131,9 +122,10 @@ bool CutLine(Parity parity, std::vector<ContourCrosser>& crossers, const su_Calc
 
 void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes) {
   if (!outer.head) return;
-  CalcListBuildIndex(outer);
+  // A valid index still names every node where it stands.
+  if (!outer.indexValid) CalcListBuildIndex(outer);
   for (su_CalcList& hole : holes) {
-    if (hole.head) CalcListBuildIndex(hole);
+    if (hole.head && !hole.indexValid) CalcListBuildIndex(hole);
   }
 }
 
@@ -158,7 +150,7 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
     CalcListAppendNodes(keptPoints.list, crossings.list);
     ++number;
   }
-  RefreshIndexes(outer, holes);
+  IndexContours(outer, holes);
   CalcListDeleteAll(scanPoints);
   CalcListDeleteAll<su_CalcSpan>(scanLines);
   CalcListAppendNodes(scanPoints, keptPoints.list);
@@ -172,7 +164,7 @@ void CrossPolylineRow(su_CalcList& outer, std::span<su_CalcList> holes, const su
                crossings)) {
     CalcListDeleteAll(crossings);
   }
-  RefreshIndexes(outer, holes);
+  IndexContours(outer, holes);
 }
 
 void SpliceRowCrossings(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& rowPoints,

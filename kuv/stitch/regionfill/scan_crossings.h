@@ -14,7 +14,8 @@ namespace kuv::regionfill {
 inline constexpr INT kCrossingStitchType = 6;
 inline constexpr BYTE kDoubledCrossingFlag = 7;
 
-// Rebuilds the position index of the outer contour and of every non-empty hole; nothing for an empty outer contour.
+// Brings the position index of the outer contour and of every non-empty hole up to date; nothing for an empty outer
+// contour.
 void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes);
 
 // Replaces the scan lines (spans over the scan points) by their crossings: one run per line that kept crossings,

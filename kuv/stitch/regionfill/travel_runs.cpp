@@ -172,7 +172,8 @@ void TravelThroughBlock(const su_FillBlock& a, const su_FillBlock& m, const su_F
     // A and B lie on one side of M: the run turns just inside M.
     const su_CalcPoint fromA = BridgePoint(a, m);
     const su_CalcPoint toB = BridgePoint(m, b);
-    const su_CalcPoint aim = Distance(fromA, toB) > Distance(current, toB) ? Midpoint(current, toB) : Midpoint(fromA, toB);
+    const su_CalcPoint aim =
+        Distance(fromA, toB) > Distance(current, toB) ? Midpoint(current, toB) : Midpoint(fromA, toB);
     AppendTurnPoint(target.travel, current);
     AppendTurnPoint(target.travel, InsideRowPoint(m, aim));
     current = toB;
