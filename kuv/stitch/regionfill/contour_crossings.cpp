@@ -17,18 +17,19 @@ namespace {
 class ContourWork {
  public:
   bool Load(const su_CalcList& contour) {
-    try {
-      m_points.resize(size_t(contour.count) + 1);
-      m_crossings.resize(size_t(contour.count));
-      m_edges.resize(size_t(contour.count));
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
+    if (!Size(size_t(contour.count))) return false;
     size_t i = 0;
     for (const su_CalcNode* node = contour.head; node; node = node->next, ++i)
       m_points[i] = {PointOf(node)->x, PointOf(node)->y};
     return true;
   }
+  // Takes the contour's points from a list of its points with room for the closing copy.
+  void Reload(std::vector<tagxypoint>&& points) {
+    m_points = std::move(points);
+    m_crossings.resize(m_points.size() - 1);
+    m_edges.resize(m_points.size() - 1);
+  }
+  const tagxypoint& Point(size_t i) const { return m_points[i]; }
 
   // The crossings of the segment in edge order; answers their count.
   int Cross(const su_CalcPoint& a, const su_CalcPoint& b) {
@@ -42,6 +43,17 @@ class ContourWork {
   int Edge(int i) const { return m_edges[size_t(i)]; }
 
  private:
+  bool Size(size_t count) {
+    try {
+      m_points.resize(count + 1);
+      m_crossings.resize(count);
+      m_edges.resize(count);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    return true;
+  }
+
   std::vector<tagxypoint> m_points;
   std::vector<tagxypoint> m_crossings;
   std::vector<int> m_edges;
@@ -68,47 +80,99 @@ void ForEachSegment(const su_CalcList& polyline, bool skipMarked, Visit visit) {
   }
 }
 
-int CrossPolyline(su_CalcList& crossings, su_CalcList* contourToMark, const su_CalcList& contour,
-                  const su_CalcList& polyline, INT number, bool skipMarked) {
-  ContourWork work;
-  if (!work.Load(contour)) return 0;
-  if (contourToMark && !contourToMark->indexValid) CalcListBuildIndex(*contourToMark);
-  // Edge numbers keep naming the contour as it was on entry, whatever is marked into it meanwhile.
-  su_CalcNode** const vertices = contourToMark ? contourToMark->index : nullptr;
-  const int vertexCount = work.Edges();
+}  // namespace
 
+struct ContourCrosser::Work {
+  ContourWork edges;
+  bool usable = false;
+  su_CalcList* marked = nullptr;
+  std::vector<su_CalcNode*> vertices;  // the marked contour's nodes, in step with the edges' points
+
+  // A vertex marked after vertex `edge`, in the order of marking.
+  struct Marked {
+    int edge;
+    su_CalcNode* node;
+  };
+  std::vector<Marked> pending;
+
+  void LoadVertices() {
+    vertices.clear();
+    for (su_CalcNode* node = marked->head; node; node = node->next) vertices.push_back(node);
+  }
+
+  // Brings the points and vertices in step with the vertices marked by the last polyline. Several marked after
+  // one vertex stand in front of each other: the last marked comes first.
+  void TakeInMarked() {
+    std::stable_sort(pending.begin(), pending.end(), [](const Marked& a, const Marked& b) { return a.edge < b.edge; });
+    std::vector<su_CalcNode*> merged;
+    std::vector<tagxypoint> points;
+    merged.reserve(vertices.size() + pending.size());
+    points.reserve(vertices.size() + pending.size() + 1);
+    size_t next = 0;
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      merged.push_back(vertices[i]);
+      points.push_back(edges.Point(i));
+      size_t end = next;
+      while (end < pending.size() && pending[end].edge == int(i)) ++end;
+      for (size_t j = end; j > next; --j) {
+        merged.push_back(pending[j - 1].node);
+        points.push_back({PointOf(pending[j - 1].node)->x, PointOf(pending[j - 1].node)->y});
+      }
+      next = end;
+    }
+    points.emplace_back();  // the closing copy's slot
+    vertices = std::move(merged);
+    pending.clear();
+    edges.Reload(std::move(points));
+  }
+};
+
+ContourCrosser::ContourCrosser(const su_CalcList& contour, su_CalcList* marked) : m_work(std::make_unique<Work>()) {
+  m_work->usable = m_work->edges.Load(contour);
+  m_work->marked = marked;
+  if (m_work->usable && marked) m_work->LoadVertices();
+}
+
+ContourCrosser::~ContourCrosser() = default;
+ContourCrosser::ContourCrosser(ContourCrosser&&) noexcept = default;
+ContourCrosser& ContourCrosser::operator=(ContourCrosser&&) noexcept = default;
+
+int ContourCrosser::Cross(su_CalcList& crossings, const su_CalcList& polyline, INT number, bool skipMarked) {
+  Work& work = *m_work;
+  if (!work.usable) return 0;
+  // Edge numbers keep naming the contour as it was on entry, whatever is marked into it meanwhile.
+  const int vertexCount = work.edges.Edges();
   int found = 0;
   ForEachSegment(polyline, skipMarked, [&](const su_CalcPoint& a, const su_CalcPoint& b, INT segment) {
-    const int count = work.Cross(a, b);
+    const int count = work.edges.Cross(a, b);
     for (int i = 0; i < count; ++i) {
-      const su_CalcPoint crossing = CrossingPoint(work.Crossing(i), work.Edge(i), segment);
+      const su_CalcPoint crossing = CrossingPoint(work.edges.Crossing(i), work.edges.Edge(i), segment);
       AppendPointCopy(crossings, crossing);
       ++found;
-      const int edge = work.Edge(i);
-      if (!vertices || edge < 0 || edge >= vertexCount) continue;
+      const int edge = work.edges.Edge(i);
+      if (!work.marked || edge < 0 || edge >= vertexCount) continue;
       su_CalcPoint vertex = crossing;
       vertex.lineIndex = number;
       vertex.pointFlag = 0;
       vertex.pointKind = kCrossingVertexKind;
-      InsertPointCopyAfter(vertices[edge], *contourToMark, vertex);
+      work.pending.push_back({edge, InsertPointCopyAfter(work.vertices[size_t(edge)], *work.marked, vertex)});
     }
   });
+  if (!work.pending.empty()) work.TakeInMarked();
   return found > 0 ? 1 : 0;
 }
 
-}  // namespace
-
 int CrossPolylineWithContour(su_CalcList& crossings, su_CalcList& contour, const su_CalcList& polyline, INT number) {
-  return CrossPolyline(crossings, &contour, contour, polyline, number, false);
+  return ContourCrosser(contour, &contour).Cross(crossings, polyline, number, false);
 }
 
 int CrossPolylineWithContourSkipping(su_CalcList& crossings, su_CalcList& contour, const su_CalcList& polyline,
                                      INT number) {
-  return CrossPolyline(crossings, &contour, contour, polyline, number, true);
+  return ContourCrosser(contour, &contour).Cross(crossings, polyline, number, true);
 }
 
 int FindPolylineContourCrossings(su_CalcList& crossings, const su_CalcList& contour, const su_CalcList& polyline) {
-  return CrossPolyline(crossings, nullptr, contour, polyline, 0, false);
+  return ContourCrosser(contour, nullptr).Cross(crossings, polyline, 0, false);
 }
 
 int InsertCrossingsIntoPath(const su_CalcList& contour, su_CalcList& path, INT contourNumber) {

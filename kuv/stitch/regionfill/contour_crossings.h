@@ -4,6 +4,7 @@
 // one back to point 0). Every answer is 0 when the contour's work array cannot be had.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "kuv/stitch/regionfill/calc_list.h"
@@ -25,6 +26,23 @@ int CrossPolylineWithContourSkipping(su_CalcList& crossings, su_CalcList& contou
                                      INT number);
 // As CrossPolylineWithContour, leaving the contour as it is.
 int FindPolylineContourCrossings(su_CalcList& crossings, const su_CalcList& contour, const su_CalcList& polyline);
+
+// The routines above for polyline after polyline against one contour, which is read once and kept in step with
+// the crossing vertices marked into it. While it is in use, the contour changes only through it.
+class ContourCrosser {
+ public:
+  // `marked` is the contour itself when crossings are to be marked into it, else null.
+  ContourCrosser(const su_CalcList& contour, su_CalcList* marked);
+  ~ContourCrosser();
+  ContourCrosser(ContourCrosser&&) noexcept;
+  ContourCrosser& operator=(ContourCrosser&&) noexcept;
+
+  int Cross(su_CalcList& crossings, const su_CalcList& polyline, INT number, bool skipMarked);
+
+ private:
+  struct Work;
+  std::unique_ptr<Work> m_work;
+};
 
 // Puts the crossings of every segment of the path (as it was on entry) into the path after the segment's start,
 // nearest first: default points with contourIndex = `contourNumber`, their edgeIndex and position = the

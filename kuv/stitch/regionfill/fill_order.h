@@ -10,7 +10,7 @@ struct su_FillOrderItem {
   INT blockId = 0;
   INT arrivedBy = 0;  // hole contours of the hole-aware order
   INT leftBy = 0;
-  BYTE enterAtStart = 0;  // entered at its entry row's first point
+  BYTE enterAtStart = 1;  // entered at its entry row's first point; 1 until a link decides otherwise
   BYTE enterAtFirst = 1;  // entered at its first row, left at its last
   su_CalcList travel;     // points of the travel run laid before the block
 };

@@ -24,14 +24,18 @@ su_CalcNode* NodeHolding(const su_CalcPoint* point, const su_CalcList& list) {
   return nullptr;
 }
 
-// Fills the work array with the contour's points apart from crossing vertices; answers their count.
-int LoadContour(const su_CalcList& contour, std::vector<tagxypoint>& work) {
-  int n = 0;
+// The contour's points apart from crossing vertices.
+std::vector<tagxypoint> LoadContour(const su_CalcList& contour) {
+  std::vector<tagxypoint> points;
+  points.reserve(size_t(contour.count));
   for (const su_CalcNode* node = contour.head; node; node = node->next) {
-    if (PointOf(node)->pointKind != kCrossingVertexKind) work[size_t(n++)] = {PointOf(node)->x, PointOf(node)->y};
+    if (PointOf(node)->pointKind != kCrossingVertexKind) points.push_back({PointOf(node)->x, PointOf(node)->y});
   }
-  if (n > 0) work[size_t(n)] = work[0];
-  return n;
+  return points;
+}
+
+int PointInContour(const std::vector<tagxypoint>& contour, double x, double y) {
+  return IsPointInPolygon(contour.data(), int(contour.size()), x, y);
 }
 
 // Near ends that are crossings of one contour this close in number belong to one stretch of the contour.
@@ -100,21 +104,31 @@ su_CalcNode* CalcListInsertAfterPoint(const su_CalcPoint* point, su_CalcList& li
 
 int IsMidpointOutsideRegion(const su_CalcList& outer, std::span<const su_CalcList> holes, const su_CalcPoint& a,
                             const su_CalcPoint& b) {
-  if (!outer.head) return -1;
-  INT longest = outer.count;
-  for (const su_CalcList& hole : holes) longest = std::max(longest, hole.count);
-  std::vector<tagxypoint> work;
-  try {
-    work.resize(size_t(longest) + 1);
-  } catch (const std::bad_alloc&) {
-    return -2;
+  return MidpointRegionTest(outer, holes).Classify(a, b);
+}
+
+MidpointRegionTest::MidpointRegionTest(const su_CalcList& outer, std::span<const su_CalcList> holes) {
+  if (!outer.head) {
+    m_unusable = -1;
+    return;
   }
+  try {
+    m_outer = LoadContour(outer);
+    for (const su_CalcList& hole : holes) {
+      if (hole.head) m_holes.push_back(LoadContour(hole));
+    }
+  } catch (const std::bad_alloc&) {
+    m_unusable = -2;
+  }
+}
+
+int MidpointRegionTest::Classify(const su_CalcPoint& a, const su_CalcPoint& b) const {
+  if (m_unusable) return m_unusable;
   const double mx = (a.x + b.x) / 2;
   const double my = (a.y + b.y) / 2;
-  if (IsPointInPolygon(work.data(), LoadContour(outer, work), mx, my) < 0) return 1;
-  for (const su_CalcList& hole : holes) {
-    if (!hole.head) continue;
-    if (IsPointInPolygon(work.data(), LoadContour(hole, work), mx, my) >= 0) return 1;
+  if (PointInContour(m_outer, mx, my) < 0) return 1;
+  for (const std::vector<tagxypoint>& hole : m_holes) {
+    if (PointInContour(hole, mx, my) >= 0) return 1;
   }
   return 0;
 }

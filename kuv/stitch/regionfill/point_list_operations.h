@@ -4,7 +4,9 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
+#include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/stitch/regionfill/calc_list.h"
 
 namespace kuv::regionfill {
@@ -28,6 +30,19 @@ su_CalcNode* CalcListInsertAfterPoint(const su_CalcPoint* point, su_CalcList& li
 // are left out of the contours.
 int IsMidpointOutsideRegion(const su_CalcList& outer, std::span<const su_CalcList> holes, const su_CalcPoint& a,
                             const su_CalcPoint& b);
+
+// The same test for many midpoints while the contours keep their shape: the contours are read once.
+class MidpointRegionTest {
+ public:
+  MidpointRegionTest(const su_CalcList& outer, std::span<const su_CalcList> holes);
+  // The answers of IsMidpointOutsideRegion.
+  int Classify(const su_CalcPoint& a, const su_CalcPoint& b) const;
+
+ private:
+  int m_unusable = 0;  // -1 without an outer contour, -2 without memory
+  std::vector<tagxypoint> m_outer;
+  std::vector<std::vector<tagxypoint>> m_holes;
+};
 
 // Whether piece p1-p2 of one scan line and piece p3-p4 of the next overlap across the lines: 1 or 0. Pieces
 // whose near ends are crossings of one contour less than 5 crossings apart count as not overlapping.

@@ -32,6 +32,14 @@ int CopySpanSet(const su_CalcList& sourcePoints, const su_CalcList& sourceSpans,
   return 1;
 }
 
+void CopySpanPoints(const su_CalcSpan& span, su_CalcList& destination) {
+  CalcListDeleteAll(destination);
+  for (const su_CalcNode* node = span.first; node; node = node->next) {
+    AppendPointCopy(destination, *PointOf(node));
+    if (node == span.last) break;
+  }
+}
+
 int ReplaceSpanInterior(su_CalcList& refined, su_CalcList& crossings, const su_CalcSpan& span, su_CalcNode* spanLast,
                         su_CalcList& shared) {
   if (!refined.indexValid) CalcListBuildIndex(refined);

@@ -14,6 +14,8 @@ void AppendSpanPoints(const su_CalcList& spans, su_CalcList& pointDestination, s
 // of the source spans and 1.
 int CopySpanSet(const su_CalcList& sourcePoints, const su_CalcList& sourceSpans, su_CalcList& pointDestination,
                 su_CalcList& spanDestination);
+// Empties the destination (points deleted) and appends copies of the span's points, first through last.
+void CopySpanPoints(const su_CalcSpan& span, su_CalcList& destination);
 
 // Splices a refined span into the shared list. Each crossing of `crossings` (in order; its `position` names the
 // refined point it follows) is inserted into `refined` after that point, or after the crossing inserted just

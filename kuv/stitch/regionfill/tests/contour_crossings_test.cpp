@@ -88,6 +88,29 @@ TEST(CrossPolylineWithContour, ASegmentKeepsAllOfFourHundredCrossings) {
   EXPECT_EQ(comb.list.count, 1200);
 }
 
+TEST(ContourCrosser, KeptContourMarksAsFreshCallsDo) {
+  // Two polylines, each crossing the bottom edge twice and the sides; the second also crosses the first's marks.
+  OwnedPoints vee{{2, -5}, {4, 5}, {6, -5}};
+  OwnedPoints across{{-5, 3}, {15, -1}};
+  std::unique_ptr<OwnedPoints> fresh(Square());
+  std::unique_ptr<OwnedPoints> kept(Square());
+  OwnedPoints freshCrossings;
+  OwnedPoints keptCrossings;
+  ContourCrosser crosser(kept->list, &kept->list);
+  INT number = 0;
+  for (const OwnedPoints* line : {&vee, &across, &vee}) {
+    CrossPolylineWithContour(freshCrossings.list, fresh->list, line->list, number);
+    crosser.Cross(keptCrossings.list, line->list, number, false);
+    ++number;
+  }
+  EXPECT_EQ(XYs(kept->list), XYs(fresh->list));
+  EXPECT_EQ(XYs(keptCrossings.list), XYs(freshCrossings.list));
+  for (int i = 0; i < freshCrossings.list.count; ++i)
+    EXPECT_EQ(At(keptCrossings.list, i).edgeIndex, At(freshCrossings.list, i).edgeIndex) << i;
+  for (int i = 0; i < fresh->list.count; ++i)
+    EXPECT_EQ(At(kept->list, i).lineIndex, At(fresh->list, i).lineIndex) << i;
+}
+
 TEST(InsertCrossingsIntoPath, CrossingsOfASegmentGoInNearestFirst) {
   OwnedPoints hole{{4, 4}, {6, 4}, {6, 6}, {4, 6}};
   OwnedPoints path{{0, 5}, {10, 5}, {10, 0}};
