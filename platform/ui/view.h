@@ -152,7 +152,8 @@ class CScrollView : public CView {
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
 
  protected:
-  // Sets the scroll bars for the client size: a bar shows when the area is larger than the window.
+  // Sets the scroll bars for the window's size: a bar shows where the area is larger than the client area left
+  // beside the bars, and the position stays within the new range.
   void UpdateBars();
   void ScrollToDevicePosition(POINT point);
   bool HasBar(int bar) const;
@@ -163,6 +164,7 @@ class CScrollView : public CView {
   CSize m_pageDev;
   CSize m_lineDev;
   BOOL m_bCenter = FALSE;
+  BOOL m_bInsideUpdate = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

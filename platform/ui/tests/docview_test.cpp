@@ -285,17 +285,21 @@ class ScrollViewTest : public ::testing::Test {
 
 TEST_F(ScrollViewTest, ScrollCodesMoveWithinTheRange) {
   EXPECT_EQ(m_view.GetTotalSize(), CSize(1000, 800));
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_VERT].visible);
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_HORZ].visible);
-  // Page: a tenth of the total; line: a tenth of the page.
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
+  EXPECT_TRUE(m_view.GetStyle() & WS_HSCROLL);
+  // The bars take their room from the window: 183 x 83 pixels are left of 200 x 100.
+  CRect client;
+  m_view.GetClientRect(&client);
+  EXPECT_EQ(client, CRect(0, 0, 183, 83));
+  // Page: a tenth of the total; line: a tenth of the page. The last position shows the area's bottom.
   const struct {
     UINT code;
     UINT pos;
     int expected;
   } steps[] = {
-      {SB_LINEDOWN, 0, 8},     {SB_PAGEDOWN, 0, 88},    {SB_LINEUP, 0, 80},     {SB_BOTTOM, 0, 700},
-      {SB_LINEDOWN, 0, 700},   {SB_TOP, 0, 0},          {SB_LINEUP, 0, 0},      {SB_THUMBTRACK, 345, 345},
-      {SB_THUMBPOSITION, 5000, 700},
+      {SB_LINEDOWN, 0, 8},     {SB_PAGEDOWN, 0, 88},    {SB_LINEUP, 0, 80},     {SB_BOTTOM, 0, 717},
+      {SB_LINEDOWN, 0, 717},   {SB_TOP, 0, 0},          {SB_LINEUP, 0, 0},      {SB_THUMBTRACK, 345, 345},
+      {SB_THUMBPOSITION, 5000, 717},
   };
   for (const auto& s : steps) {
     VScroll(s.code, s.pos);
@@ -306,11 +310,11 @@ TEST_F(ScrollViewTest, ScrollCodesMoveWithinTheRange) {
 
 TEST_F(ScrollViewTest, PreparedDcShowsTheScrolledPart) {
   m_view.ScrollToPosition(CPoint(150, 2000));  // kept inside the range
-  EXPECT_EQ(m_view.GetScrollPosition(), CPoint(150, 700));
+  EXPECT_EQ(m_view.GetScrollPosition(), CPoint(150, 717));
   CDC dc;
   m_view.OnPrepareDC(&dc);
-  EXPECT_EQ(dc.GetViewportOrg(), CPoint(-150, -700));
-  CPoint p(150, 700);
+  EXPECT_EQ(dc.GetViewportOrg(), CPoint(-150, -717));
+  CPoint p(150, 717);
   dc.LPtoDP(&p);
   EXPECT_EQ(p, CPoint(0, 0));
 }
@@ -330,15 +334,19 @@ TEST_F(ScrollViewTest, WheelScrollsThreeLinesUnlessCtrlOrShiftIsHeld) {
 TEST_F(ScrollViewTest, AreaSmallerThanTheWindowHasNoBars) {
   m_view.ScrollToPosition(CPoint(0, 300));
   m_view.SetScrollSizes(MM_TEXT, CSize(150, 50));
-  EXPECT_FALSE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_FALSE(m_view.GetStyle() & (WS_VSCROLL | WS_HSCROLL));
   EXPECT_EQ(m_view.GetScrollPosition(), CPoint(0, 0));
   VScroll(SB_LINEDOWN);
   EXPECT_EQ(m_view.GetScrollPosition(), CPoint(0, 0));
-  // Growing the window over a large area hides the bar it no longer needs.
+  // Growing the window over a large area hides the bar it no longer needs, counting the room the other bar takes:
+  // 250 pixels of height need a bar at 260 (243 are left above the horizontal bar), none at 280.
   m_view.SetScrollSizes(MM_TEXT, CSize(1000, 250));
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
   m_view.MoveWindow(0, 0, 200, 260);
-  EXPECT_FALSE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
+  m_view.MoveWindow(0, 0, 200, 280);
+  EXPECT_FALSE(m_view.GetStyle() & WS_VSCROLL);
+  EXPECT_TRUE(m_view.GetStyle() & WS_HSCROLL);
 }
 
 TEST_F(ScrollViewTest, MetricSizesBecomeScreenPixels) {
