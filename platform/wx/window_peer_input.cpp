@@ -14,6 +14,7 @@
 #include "platform/wx/key_map.h"
 #include "platform/wx/window_peer.h"
 #include "platform/wx/wx_app.h"
+#include "platform/wx/wx_cursors.h"
 
 namespace plat::wx {
 namespace {
@@ -116,6 +117,7 @@ void WindowPeer::BindInput() {
     const LPARAM where = PointToLParam(CPoint(at.x, at.y));
 
     if (type == wxEVT_MOTION) {
+      if (KeepPointerConfined(screen)) return;  // the warp brings a motion inside
       Sync().hovered = canvas;
       setCursor(WM_MOUSEMOVE);
       if (IsLiveWindow(hwnd)) post(WM_MOUSEMOVE, flags, where, time, screen);

@@ -6,6 +6,7 @@
 #include "platform/gfx/dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
+#include "platform/ui/cursor_service.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/print_service.h"
@@ -275,6 +276,62 @@ TEST(ShellTest, OpenRequestsAndBeepsGoToTheService) {
   EXPECT_LE(ShellExecute(nullptr, nullptr, u"/no/program/for.this", nullptr, nullptr, SW_SHOW), 32);
   MessageBeep(MB_ICONINFORMATION);
   EXPECT_EQ(shell.beeps, std::vector<UINT>{0x40});
+}
+
+// ---- pointer placement ----
+
+// Records what the pointer backend is asked to do.
+class PointerBackend : public plat::CursorBackend {
+ public:
+  void Show(HCURSOR) override {}
+  void WaitChanged(bool) override {}
+  void MovePointer(POINT p) override { moves.push_back(p); }
+  void ConfinementChanged(const RECT* r) override { confinements.push_back(r ? CRect(*r) : CRect()); }
+  std::vector<CPoint> moves;
+  std::vector<CRect> confinements;
+};
+
+TEST(PointerTest, PositionStaysOnTheScreenAndInsideTheConfinement) {
+  PointerBackend backend;
+  plat::CursorService::SetBackend(&backend);
+  CPoint at;
+  ASSERT_TRUE(SetCursorPos(300, 200));
+  ASSERT_TRUE(GetCursorPos(&at));
+  EXPECT_EQ(at, CPoint(300, 200));
+  SetCursorPos(-20, 5000);  // the fixed screen is 1920 x 1080
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(0, 1079));
+
+  // Confining brings the pointer inside; the right and bottom edges are outside.
+  const CRect view(100, 100, 400, 300);
+  ASSERT_TRUE(ClipCursor(&view));
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(100, 299));
+  SetCursorPos(1000, 150);
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(399, 150));
+  CRect clip;
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, view);
+
+  // A rectangle partly off the screen keeps its part on it; null frees the pointer.
+  const CRect wide(1800, -50, 2500, 40);
+  ClipCursor(&wide);
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, CRect(1800, 0, 1920, 40));
+  ClipCursor(nullptr);
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, CRect(0, 0, 1920, 1080));
+  SetCursorPos(1000, 700);
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(1000, 700));
+  plat::CursorService::SetBackend(nullptr);
+
+  ASSERT_FALSE(backend.moves.empty());
+  EXPECT_EQ(backend.moves.back(), CPoint(1000, 700));
+  ASSERT_EQ(backend.confinements.size(), 3u);
+  EXPECT_EQ(backend.confinements[0], view);
+  EXPECT_TRUE(backend.confinements[2].IsRectNull());
 }
 
 }  // namespace
