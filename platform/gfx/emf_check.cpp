@@ -124,8 +124,8 @@ std::size_t CheckEnhMetafile(std::span<const BYTE> bytes) {
     refuse("the header's size " + std::to_string(headerSize) + " is not sound");
   if (total > bytes.size())
     refuse("the header claims " + std::to_string(total) + " bytes but there are " + std::to_string(bytes.size()));
-  const DWORD descChars = U32(h + 64);
-  if (descChars > 0 && !Fits(std::uint64_t(U32(h + 68)) + 2ull * descChars, headerSize))
+  const DWORD descChars = U32(h + 60);
+  if (descChars > 0 && !Fits(std::uint64_t(U32(h + 64)) + 2ull * descChars, headerSize))
     refuse("the header's description does not fit it");
 
   std::size_t at = 0;

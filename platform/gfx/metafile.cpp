@@ -118,7 +118,7 @@ UINT GetEnhMetaFileHeader(HENHMETAFILE metafile, UINT size, ENHMETAHEADER* heade
 UINT GetEnhMetaFileDescriptionW(HENHMETAFILE metafile, UINT count, char16_t* description) {
   if (!metafile) return UINT(-1);
   const BYTE* h = metafile->bytes.data();
-  const DWORD chars = plat::emf::U32(h + 64), offset = plat::emf::U32(h + 68);
+  const DWORD chars = plat::emf::U32(h + 60), offset = plat::emf::U32(h + 64);
   if (!description) return chars;
   const UINT n = std::min<UINT>(count, chars);
   for (UINT i = 0; i < n; ++i) description[i] = char16_t(plat::emf::U16(h + offset + 2 * i));

@@ -541,14 +541,11 @@ HENHMETAFILE CMetaFileDC::CloseEnhanced() {
   const CString fileName = m_recorder->FileName();
   m_recorder = nullptr;
   SetBackend(nullptr);
-  try {
-    if (!fileName.IsEmpty()) {
-      CFile file(fileName, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
-      file.Write(bytes.data(), UINT(bytes.size()));
-      file.Close();
-    }
-    return plat::MakeEnhMetaFile(std::move(bytes));
-  } catch (const CException&) {
-    return nullptr;
+  HENHMETAFILE metafile = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+  if (metafile && !fileName.IsEmpty()) {
+    HENHMETAFILE written = CopyEnhMetaFileW(metafile, fileName.GetString());
+    DeleteEnhMetaFile(metafile);
+    return written;
   }
+  return metafile;
 }
