@@ -11,6 +11,7 @@
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/print_dialogs.h"
 
 // ---- CView ----
 
@@ -51,11 +52,35 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
   if (!info) return FALSE;
-  plat::PrintService& printers = plat::GetPrintService();
-  plat::PageSetup& setup = info->m_pPD->setup;
-  if (info->m_bPreview || info->m_bDirect) return printers.DefaultPrinter(setup) ? TRUE : FALSE;
-  return printers.ChoosePrinter(m_hWnd, setup) ? TRUE : FALSE;
+  CPrintDialog& dialog = *info->m_pPD;
+  dialog.m_pd.nFromPage = WORD(info->GetMinPage());
+  dialog.m_pd.nToPage = WORD(info->GetMaxPage());
+  if (info->m_bPreview || info->m_bDirect) {
+    if (!dialog.GetPrinterDC() && !dialog.GetDefaults()) return FALSE;
+    if (!dialog.GetPrinterDC()) dialog.CreatePrinterDC();
+    return TRUE;
+  }
+  dialog.m_pd.hwndOwner = m_hWnd;
+  return dialog.DoModal() == IDOK;
 }
+
+// ---- CPrintInfo ----
+
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
+  m_pPD->m_pd.nMinPage = 1;
+  m_pPD->m_pd.nMaxPage = 0xFFFF;
+  m_pPD->m_pd.nFromPage = 1;
+  m_pPD->m_pd.nToPage = 0xFFFF;
+}
+
+CPrintInfo::~CPrintInfo() { delete m_pPD; }
+
+void CPrintInfo::SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = WORD(page); }
+void CPrintInfo::SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = WORD(page); }
+UINT CPrintInfo::GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+UINT CPrintInfo::GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+UINT CPrintInfo::GetFromPage() const { return m_pPD->m_pd.nFromPage; }
+UINT CPrintInfo::GetToPage() const { return m_pPD->m_pd.nToPage; }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;

@@ -10,10 +10,12 @@
 #include "platform/io/resources.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/ui/doc_template.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/print_service.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui/print_service.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
@@ -367,23 +369,32 @@ TEST(PrintInfoTest, PagesAndThePrintDialog) {
   CPrintInfo info;
   info.SetMinPage(1);
   info.SetMaxPage(4);
-  EXPECT_EQ(info.GetFromPage(), 1u);
-  EXPECT_EQ(info.GetToPage(), 4u);
-  info.m_pPD->pageRange = true;
-  info.m_pPD->fromPage = 2;
-  info.m_pPD->toPage = 3;
-  EXPECT_EQ(info.GetFromPage(), 2u);
-  EXPECT_EQ(info.GetToPage(), 3u);
-
   plat::RecordingPrinter printer;
+  plat::ScriptedDialogs user;
   ScrollProbe view;
+  // The user prints pages 2 to 3.
+  user.On(PRINTDLGORD, [](CDialog& dialog) {
+    dialog.CheckRadioButton(rad1, rad3, rad3);
+    dialog.SetDlgItemText(edt1, u"2");
+    dialog.SetDlgItemText(edt2, u"3");
+    plat::PressDialogButton(dialog, IDOK);
+  });
   EXPECT_TRUE(view.DoPreparePrinting(&info));
   EXPECT_EQ(printer.dialogsShown, 1);
+  EXPECT_EQ(info.GetFromPage(), 2u);
+  EXPECT_EQ(info.GetToPage(), 3u);
+  // Unanswered, the dialog is cancelled; so it is when the printer says so.
+  EXPECT_FALSE(view.DoPreparePrinting(&info));
   printer.SetDialogsCancel(true);
   EXPECT_FALSE(view.DoPreparePrinting(&info));
+  // A preview takes the current printer without asking, over every page.
   info.m_bPreview = TRUE;
-  EXPECT_TRUE(view.DoPreparePrinting(&info));  // a preview takes the default printer without asking
-  EXPECT_EQ(printer.dialogsShown, 2);
+  EXPECT_TRUE(view.DoPreparePrinting(&info));
+  EXPECT_EQ(printer.dialogsShown, 3);
+  EXPECT_EQ(info.GetFromPage(), 1u);
+  EXPECT_EQ(info.GetToPage(), 4u);
+  ASSERT_NE(info.m_pPD->GetPrinterDC(), nullptr);
+  EXPECT_EQ(info.m_pPD->GetPrinterDC()->GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
 
   // A job of unknown length prints one page unless the view says otherwise.
   CPrintInfo open;

@@ -230,7 +230,6 @@ TEST(PrintServiceTest, PagesArePaintedIntoSurfacesAtThePageResolution) {
   ASSERT_TRUE(plat::GetPrintService().DefaultPrinter(setup));
   setup.dpi = 50;
   setup.orientation = DMORIENT_LANDSCAPE;
-  ASSERT_TRUE(plat::GetPrintService().ChoosePrinter(nullptr, setup));
   EXPECT_EQ(setup.PagePixels(), CSize(585, 413));  // A4 turned, 297 x 210 mm at 50 dpi
 
   auto job = plat::GetPrintService().StartJob(u"rose.dst", setup);
@@ -257,8 +256,9 @@ TEST(PrintServiceTest, PagesArePaintedIntoSurfacesAtThePageResolution) {
   job.reset();
   EXPECT_EQ(printer.jobsAborted, 1);
   EXPECT_EQ(printer.Pages().size(), 2u);
+  plat::PrintChoice choice;
   printer.SetDialogsCancel(true);
-  EXPECT_FALSE(plat::GetPrintService().ChoosePrinter(nullptr, setup));
+  EXPECT_FALSE(plat::GetPrintService().ChoosePrinter(nullptr, choice));
 }
 
 TEST(ShellTest, OpenRequestsAndBeepsGoToTheService) {
