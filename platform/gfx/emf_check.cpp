@@ -2,6 +2,7 @@
 // offsets inside the records that have them, must fit.
 #include <string>
 
+#include "platform/gfx/dib.h"
 #include "platform/gfx/emf_records.h"
 #include "platform/gfx/metafile.h"
 
@@ -14,6 +15,31 @@ bool Fits(std::uint64_t end, std::size_t size) { return end <= size; }
 bool BlockFits(const BYTE* r, std::size_t size, std::size_t offsetAt, std::size_t bytesAt) {
   const DWORD bytes = U32(r + bytesAt);
   return bytes == 0 || Fits(std::uint64_t(U32(r + offsetAt)) + bytes, size);
+}
+
+// A bitmap header at offBmi (cbBmi bytes) whose colour table and pixels (`rows` rows, -1: the header's height)
+// lie within their blocks, as the blits read them. An absent header (cbBmi 0) fits.
+bool BitmapFits(const BYTE* r, std::size_t size, std::size_t offBmiAt, std::size_t cbBmiAt, std::size_t offBitsAt,
+                std::size_t cbBitsAt, std::int64_t rows = -1) {
+  if (!BlockFits(r, size, offBmiAt, cbBmiAt) || !BlockFits(r, size, offBitsAt, cbBitsAt)) return false;
+  const DWORD cbBmi = U32(r + cbBmiAt), cbBits = U32(r + cbBitsAt);
+  if (cbBmi == 0) return true;
+  if (cbBmi < 40) return false;
+  const BYTE* h = r + U32(r + offBmiAt);
+  const DWORD headerSize = U32(h);
+  const std::int64_t width = I32(h + 4), height = I32(h + 8);
+  const WORD bitCount = U16(h + 14);
+  const DWORD compression = U32(h + 16), sizeImage = U32(h + 20), used = U32(h + 32);
+  if (headerSize < 40 || headerSize > cbBmi || width <= 0 || height == 0) return false;
+  const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height < 0 ? -height : height);
+  if (pixels > kMaxDibPixels) return false;
+  std::uint64_t colours = used ? used : (bitCount <= 8 ? (std::uint64_t(1) << bitCount) : 0);
+  if (compression == 3 && headerSize == 40) colours += 3;  // BI_BITFIELDS masks
+  if (headerSize + colours * 4 > cbBmi) return false;
+  if (compression == 1 || compression == 2) return sizeImage > 0 && sizeImage <= cbBits;  // run lengths
+  const std::uint64_t stride = ((std::uint64_t(width) * bitCount + 31) / 32) * 4;
+  const std::uint64_t lines = rows >= 0 ? std::uint64_t(rows) : std::uint64_t(height < 0 ? -height : height);
+  return stride * lines <= cbBits;
 }
 
 }  // namespace
@@ -86,12 +112,14 @@ const char* CheckRecordBody(const BYTE* r, std::size_t size) {
       const std::uint64_t dxBytes = chars * ((U32(r + 52) & 0x2000) ? 8 : 4);  // ETO_PDY: x and y advances
       return offDx == 0 || Fits(offDx + dxBytes, size) ? nullptr : "its advances do not fit the record";
     }
-    case EMR_STRETCHDIBITS: case EMR_SETDIBITSTODEVICE:
-      return BlockFits(r, size, 48, 52) && BlockFits(r, size, 56, 60) ? nullptr : "its bitmap does not fit the record";
+    case EMR_STRETCHDIBITS:
+      return BitmapFits(r, size, 48, 52, 56, 60) ? nullptr : "its bitmap does not fit the record";
+    case EMR_SETDIBITSTODEVICE:
+      return BitmapFits(r, size, 48, 52, 56, 60, U32(r + 72)) ? nullptr : "its bitmap does not fit the record";
     case EMR_BITBLT: case EMR_STRETCHBLT:
-      return BlockFits(r, size, 84, 88) && BlockFits(r, size, 92, 96) ? nullptr : "its bitmap does not fit the record";
+      return BitmapFits(r, size, 84, 88, 92, 96) ? nullptr : "its bitmap does not fit the record";
     case EMR_CREATEDIBPATTERNBRUSHPT: case EMR_CREATEMONOBRUSH:
-      return BlockFits(r, size, 16, 20) && BlockFits(r, size, 24, 28) ? nullptr : "its bitmap does not fit the record";
+      return BitmapFits(r, size, 16, 20, 24, 28) ? nullptr : "its bitmap does not fit the record";
     case EMR_EXTCREATEPEN:
       if (!BlockFits(r, size, 12, 16) || !BlockFits(r, size, 20, 24)) return "its bitmap does not fit the record";
       return Fits(kExtCreatePenSize + std::uint64_t(U32(r + 48)) * 4, size) ? nullptr

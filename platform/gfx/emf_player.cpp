@@ -43,7 +43,16 @@ XFORM Multiply(const XFORM& first, const XFORM& second) {  // first, then second
 
 XFORM ReadXform(const BYTE* p) { return XFORM{F32(p), F32(p + 4), F32(p + 8), F32(p + 12), F32(p + 16), F32(p + 20)}; }
 
-LONG Round(double v) { return LONG(std::floor(v + 0.5)); }
+// Coordinates stay within the range the system's drawing takes (27 bits), whatever a record holds.
+constexpr double kCoordinateLimit = double((1 << 27) - 1);
+
+// A coordinate or size of a record taken as it stands, within the same range.
+LONG Field(const BYTE* p) { return std::clamp<LONG>(I32(p), -LONG(kCoordinateLimit), LONG(kCoordinateLimit)); }
+
+LONG Round(double v) {
+  if (!std::isfinite(v)) return 0;
+  return LONG(std::floor(std::clamp(v, -kCoordinateLimit, kCoordinateLimit) + 0.5));
+}
 
 // A BITMAPINFO copied to aligned memory.
 std::vector<DWORD> AlignedInfo(const BYTE* r, DWORD offset, DWORD bytes) {
@@ -75,8 +84,8 @@ class Player {
     const int dpiY = mmH > 0 && devH > 0 ? int(std::lround(devH * 25.4 / mmH)) : 96;
     m_space = std::make_unique<RecordingDC>(std::max<LONG>(devW, 1), std::max<LONG>(devH, 1), dpiX);
     // The frame (0.01 mm) in pixels of the reference device, stretched over the destination.
-    const double fl = I32(header + 24) * dpiX / 2540.0, ft = I32(header + 28) * dpiY / 2540.0;
-    const double fr = I32(header + 32) * dpiX / 2540.0, fb = I32(header + 36) * dpiY / 2540.0;
+    const double fl = double(I32(header + 24)) * dpiX / 2540.0, ft = double(I32(header + 28)) * dpiY / 2540.0;
+    const double fr = double(I32(header + 32)) * dpiX / 2540.0, fb = double(I32(header + 36)) * dpiY / 2540.0;
     if (dest && fr != fl && fb != ft) {
       m_base.a = (dest->right - dest->left) / (fr - fl);
       m_base.d = (dest->bottom - dest->top) / (fb - ft);
@@ -346,24 +355,25 @@ void Player::Bitmap(DWORD type, const BYTE* r) {
     return RECT{a.x, a.y, b.x, b.y};  // keeps mirroring in the sign of the size
   };
   if (type == EMR_STRETCHDIBITS) {
-    const RECT d = destination(I32(r + 24), I32(r + 28), I32(r + 72), I32(r + 76));
+    const RECT d = destination(Field(r + 24), Field(r + 28), Field(r + 72), Field(r + 76));
     if (U32(r + 52) < kBitmapInfoHeaderSize) return;
     const std::vector<DWORD> info = AlignedInfo(r, U32(r + 48), U32(r + 52));
-    m_dc->StretchDIBits(d.left, d.top, d.right - d.left, d.bottom - d.top, I32(r + 32), I32(r + 36), I32(r + 40),
-                        I32(r + 44), r + U32(r + 56), reinterpret_cast<const BITMAPINFO*>(info.data()), U32(r + 64),
-                        U32(r + 68));
+    m_dc->StretchDIBits(d.left, d.top, d.right - d.left, d.bottom - d.top, Field(r + 32), Field(r + 36),
+                        Field(r + 40), Field(r + 44), r + U32(r + 56), reinterpret_cast<const BITMAPINFO*>(info.data()),
+                        U32(r + 64), U32(r + 68));
     return;
   }
   if (type == EMR_SETDIBITSTODEVICE) {
     if (U32(r + 52) < kBitmapInfoHeaderSize) return;
     const std::vector<DWORD> info = AlignedInfo(r, U32(r + 48), U32(r + 52));
     const POINT at = T(r + 24);
-    m_dc->SetDIBitsToDevice(at.x, at.y, U32(r + 40), U32(r + 44), I32(r + 32), I32(r + 36), U32(r + 68), U32(r + 72),
+    m_dc->SetDIBitsToDevice(at.x, at.y, DWORD(std::max<LONG>(Field(r + 40), 0)), DWORD(std::max<LONG>(Field(r + 44), 0)),
+                            Field(r + 32), Field(r + 36), U32(r + 68), U32(r + 72),
                             r + U32(r + 56), reinterpret_cast<const BITMAPINFO*>(info.data()), U32(r + 64));
     return;
   }
   // EMR_BITBLT / EMR_STRETCHBLT: without a bitmap a pattern operation.
-  const RECT d = destination(I32(r + 24), I32(r + 28), I32(r + 32), I32(r + 36));
+  const RECT d = destination(Field(r + 24), Field(r + 28), Field(r + 32), Field(r + 36));
   const DWORD rop = U32(r + 40);
   if (U32(r + 88) < kBitmapInfoHeaderSize) {
     m_dc->PatBlt(d.left, d.top, d.right - d.left, d.bottom - d.top, rop);
@@ -371,12 +381,12 @@ void Player::Bitmap(DWORD type, const BYTE* r) {
   }
   const std::vector<DWORD> info = AlignedInfo(r, U32(r + 84), U32(r + 88));
   const auto* bmi = reinterpret_cast<const BITMAPINFO*>(info.data());
-  const LONG sw = type == EMR_STRETCHBLT ? I32(r + 100) : I32(r + 32);
-  const LONG sh = type == EMR_STRETCHBLT ? I32(r + 104) : I32(r + 36);
+  const LONG sw = type == EMR_STRETCHBLT ? Field(r + 100) : Field(r + 32);
+  const LONG sh = type == EMR_STRETCHBLT ? Field(r + 104) : Field(r + 36);
   // The source rectangle counts rows from the top; StretchDIBits counts them from the bottom of a bottom-up DIB.
   const LONG rows = std::abs(bmi->bmiHeader.biHeight);
-  const LONG sy = bmi->bmiHeader.biHeight > 0 ? rows - I32(r + 48) - sh : I32(r + 48);
-  m_dc->StretchDIBits(d.left, d.top, d.right - d.left, d.bottom - d.top, I32(r + 44), sy, sw, sh, r + U32(r + 92), bmi,
+  const LONG sy = bmi->bmiHeader.biHeight > 0 ? rows - Field(r + 48) - sh : Field(r + 48);
+  m_dc->StretchDIBits(d.left, d.top, d.right - d.left, d.bottom - d.top, Field(r + 44), sy, sw, sh, r + U32(r + 92), bmi,
                       U32(r + 80), rop);
 }
 
@@ -417,12 +427,12 @@ void Player::Play(const BYTE* r, std::size_t size) {
       o->type = OBJ_PEN;
       if (type == EMR_CREATEPEN) {
         o->penStyle = U32(r + 12);
-        o->penWidth = I32(r + 16);
+        o->penWidth = std::max<LONG>(Field(r + 16), 0);
         o->penColor = U32(r + 24);
       } else {
         o->extended = true;
         o->penStyle = U32(r + 28);
-        o->penWidth = int(U32(r + 32));
+        o->penWidth = std::max<LONG>(Field(r + 32), 0);
         o->penColor = U32(r + 40);
         if ((o->penStyle & PS_STYLE_MASK) == PS_USERSTYLE)
           for (DWORD i = 0; i < U32(r + 48); ++i) o->penRuns.push_back(U32(r + 52 + 4 * i));

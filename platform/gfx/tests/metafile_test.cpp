@@ -437,6 +437,59 @@ TEST(MetafileTest, BrokenMetafilesAreRefusedWithAReason) {
   EXPECT_FALSE(plat::LastMetafileError().IsEmpty());
 }
 
+TEST(MetafileTest, DamagedBytesAreRefusedOrPlayedSafely) {
+  // Words of the recorded scene overwritten at random: each damaged picture is refused or plays without harm
+  // (the sanitizer build checks the memory).
+  HENHMETAFILE metafile = RecordScene();
+  std::vector<BYTE> good(GetEnhMetaFileBits(metafile, 0, nullptr));
+  GetEnhMetaFileBits(metafile, UINT(good.size()), good.data());
+  DeleteEnhMetaFile(metafile);
+  std::uint32_t seed = 12345;
+  auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+  int played = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<BYTE> bytes = good;
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t at = (next() >> 8) % (bytes.size() / 4) * 4;
+      const DWORD value = (next() & 1) ? next() : (next() >> 20);
+      Put32(bytes, at, value);
+    }
+    HENHMETAFILE damaged = SetEnhMetaFileBits(UINT(bytes.size()), bytes.data());
+    if (!damaged) continue;
+    plat::RasterDC dc(kWidth, kHeight);
+    PlayEnhMetaFile(&dc, damaged, &kPixels);
+    DeleteEnhMetaFile(damaged);
+    ++played;
+  }
+  EXPECT_GT(played, 0);
+
+  // The same for a Windows metafile, played and converted.
+  std::vector<BYTE> wmf = PenAndBrushWmf();
+  wmf.erase(wmf.begin(), wmf.begin() + 22);
+  int converted = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<BYTE> bytes = wmf;
+    for (int k = 0; k < 2; ++k) {
+      const std::size_t at = (next() >> 8) % (bytes.size() / 2) * 2;
+      const WORD value = WORD((next() & 1) ? next() : (next() >> 24));
+      bytes[at] = BYTE(value);
+      bytes[at + 1] = BYTE(value >> 8);
+    }
+    HMETAFILE damaged = SetMetaFileBitsEx(UINT(bytes.size()), bytes.data());
+    if (!damaged) continue;
+    plat::RasterDC dc(kWidth, kHeight);
+    PlayMetaFile(&dc, damaged);
+    const METAFILEPICT picture{MM_ANISOTROPIC, 6350, 5080, nullptr};
+    if (HENHMETAFILE enhanced = SetWinMetaFileBits(UINT(bytes.size()), bytes.data(), nullptr, &picture)) {
+      PlayEnhMetaFile(&dc, enhanced, &kPixels);
+      DeleteEnhMetaFile(enhanced);
+      ++converted;
+    }
+    DeleteMetaFile(damaged);
+  }
+  EXPECT_GT(converted, 0);
+}
+
 struct Replay {
   const ENHMETARECORD* bad;
   std::vector<BOOL> badResults;
