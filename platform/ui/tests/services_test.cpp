@@ -4,6 +4,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/gfx/dc.h"
+#include "platform/gfx/metafile_dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/cursor_service.h"
@@ -220,6 +221,32 @@ TEST(ClipboardTest, TextGoesAsUnicodeAndAnsiChineseIncluded) {
   CString text;
   ASSERT_TRUE(plat::GetClipboardText(text));
   EXPECT_EQ(text, u"图案");
+}
+
+TEST(ClipboardTest, EnhancedMetafilesGoAsTheirBytes) {
+  plat::ScopedClipboard clipboard;
+  CMetaFileDC recorder;
+  const RECT frame{0, 0, 2540, 2540};
+  recorder.CreateEnhanced(nullptr, nullptr, &frame, nullptr);
+  recorder.Rectangle(10, 10, 50, 40);
+  HENHMETAFILE drawing = recorder.CloseEnhanced();
+  ASSERT_NE(drawing, nullptr);
+  const UINT size = GetEnhMetaFileBits(drawing, 0, nullptr);
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardData(CF_ENHMETAFILE, drawing));  // the clipboard takes the handle over
+  CloseClipboard();
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_ENHMETAFILE));
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HENHMETAFILE pasted = GetClipboardEnhMetaFile();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(GetEnhMetaFileBits(pasted, 0, nullptr), size);
+  ENHMETAHEADER header{};
+  GetEnhMetaFileHeader(pasted, sizeof header, &header);
+  EXPECT_EQ(header.rclFrame.right, 2540);
+  CloseClipboard();
 }
 
 // ---- printing and shell ----
