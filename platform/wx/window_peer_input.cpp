@@ -75,7 +75,10 @@ struct WindowPeer::Input {
   wxPoint panAt;
 };
 
-WindowPeer::~WindowPeer() { delete m_input; }
+WindowPeer::~WindowPeer() {
+  delete m_input;
+  DeleteBars(m_bars);
+}
 
 void WindowPeer::BindInput() {
   m_input = new Input;
