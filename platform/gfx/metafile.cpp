@@ -49,6 +49,16 @@ std::vector<BYTE> ReadWholeFile(const char16_t* path) {
   return bytes;
 }
 
+// GetEnhMetaFileBits and GetMetaFileBitsEx: with a null buffer the size needed, else the bytes copied (0 when the
+// buffer is too small).
+UINT CopyBits(const std::vector<BYTE>& bytes, UINT size, void* data) {
+  const UINT needed = UINT(bytes.size());
+  if (!data) return needed;
+  if (size < needed) return 0;
+  std::memcpy(data, bytes.data(), needed);
+  return needed;
+}
+
 }  // namespace
 
 CString LastMetafileError() { return LastError(); }
@@ -95,12 +105,7 @@ HENHMETAFILE SetEnhMetaFileBits(UINT size, const BYTE* data) {
 }
 
 UINT GetEnhMetaFileBits(HENHMETAFILE metafile, UINT size, BYTE* data) {
-  if (!metafile) return 0;
-  const UINT needed = UINT(metafile->bytes.size());
-  if (!data) return needed;
-  if (size < needed) return 0;
-  std::memcpy(data, metafile->bytes.data(), needed);
-  return needed;
+  return metafile ? plat::CopyBits(metafile->bytes, size, data) : 0;
 }
 
 UINT GetEnhMetaFileHeader(HENHMETAFILE metafile, UINT size, ENHMETAHEADER* header) {
@@ -157,12 +162,7 @@ HMETAFILE SetMetaFileBitsEx(UINT size, const BYTE* data) {
 }
 
 UINT GetMetaFileBitsEx(HMETAFILE metafile, UINT size, void* data) {
-  if (!metafile) return 0;
-  const UINT needed = UINT(metafile->bytes.size());
-  if (!data) return needed;
-  if (size < needed) return 0;
-  std::memcpy(data, metafile->bytes.data(), needed);
-  return needed;
+  return metafile ? plat::CopyBits(metafile->bytes, size, data) : 0;
 }
 
 BOOL DeleteMetaFile(HMETAFILE metafile) {

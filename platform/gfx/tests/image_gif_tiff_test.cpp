@@ -5,18 +5,30 @@
 
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "platform/base/exceptions.h"
 #include "platform/gfx/image.h"
+#include "platform/testkit/temp_folder.h"
 
 namespace {
 
 using plat::Image;
 using plat::ImageFormat;
+
+// Each of `files` is refused as an invalid file.
+void ExpectRefused(std::initializer_list<std::vector<BYTE>> files) {
+  for (const auto& bad : files) {
+    try {
+      Image::LoadFromMemory(bad);
+      ADD_FAILURE() << "loaded";
+    } catch (const CFileException& e) {
+      EXPECT_EQ(e.m_cause, CFileException::invalidFile);
+    }
+  }
+}
 
 // ---- GIF ----
 
@@ -104,31 +116,17 @@ TEST(GifTest, CorruptAndOversizedFilesAreRefused) {
   // A logical screen of 65535 x 65535 pixels is past the pixel limit.
   std::vector<BYTE> huge = bytes;
   huge[6] = huge[7] = huge[8] = huge[9] = 0xFF;
-  for (const auto& bad : {truncated, huge}) {
-    try {
-      Image::LoadFromMemory(bad);
-      ADD_FAILURE() << "loaded";
-    } catch (const CFileException& e) {
-      EXPECT_EQ(e.m_cause, CFileException::invalidFile);
-    }
-  }
+  ExpectRefused({truncated, huge});
 }
 
 // ---- TIFF ----
 
 class TiffTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "tifftestXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    m_dir = tmpl;
-  }
-  void TearDown() override { std::filesystem::remove_all(m_dir); }
-
   // An RGB picture whose pixel (x, y) is (x * 5, y * 7, 200), in 16 x 16 tiles or in strips of 5 rows, with the
   // resolution given (0: no resolution tags).
   std::vector<BYTE> WriteRgb(int width, int height, bool tiled, float resolution, uint16_t unit) {
-    const std::string path = (m_dir / "picture.tif").string();
+    const std::string path = (m_folder / u"picture.tif").ToUtf8();
     TIFF* tif = TIFFOpen(path.c_str(), "w");
     EXPECT_NE(tif, nullptr);
     TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(width));
@@ -171,7 +169,7 @@ class TiffTest : public ::testing::Test {
     return std::vector<BYTE>(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::filesystem::path m_dir;
+  plat::test::TempFolder m_folder;
 };
 
 TEST_F(TiffTest, TilesAndStripsLoadWithTheirResolution) {
@@ -207,14 +205,7 @@ TEST_F(TiffTest, CorruptOrOversizedFilesAreRefused) {
   const std::vector<BYTE> truncated(good.begin(), good.begin() + 200);
   std::vector<BYTE> scrambled = good;
   for (std::size_t i = 8; i < scrambled.size(); ++i) scrambled[i] = BYTE(scrambled[i] ^ 0x5A);
-  for (const auto& bad : {truncated, scrambled}) {
-    try {
-      Image::LoadFromMemory(bad);
-      ADD_FAILURE() << "loaded";
-    } catch (const CFileException& e) {
-      EXPECT_EQ(e.m_cause, CFileException::invalidFile);
-    }
-  }
+  ExpectRefused({truncated, scrambled});
 }
 
 }  // namespace

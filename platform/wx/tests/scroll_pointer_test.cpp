@@ -1,12 +1,10 @@
 // Window scroll bars and pointer placement on a real display (run under Xvfb).
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/scrolbar.h>
-#include <wx/utils.h>
 #include <wx/window.h>
 
-#include <functional>
+#include <algorithm>
 #include <vector>
 
 #include "platform/sys/system_info.h"
@@ -14,21 +12,13 @@
 #include "platform/ui/paint_dc.h"
 #include "platform/ui/view.h"
 #include "platform/wx/peer_factory.h"
+#include "platform/wx/tests/toolkit_up.h"
 #include "platform/wx/window_peer.h"
 #include "platform/wx/wx_app.h"
 
 namespace {
 
-bool PumpUntil(const std::function<bool()>& ready, int rounds = 400) {
-  for (int i = 0; i < rounds; ++i) {
-    if (ready()) return true;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(5);
-  }
-  return ready();
-}
+using plat::wx::test::PumpUntil;
 
 // A scroll view that records its scroll messages.
 class DocumentView : public CScrollView {
