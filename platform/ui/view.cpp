@@ -250,7 +250,11 @@ void CScrollView::UpdateBars() {
   CSize size(client.Width(), client.Height());
   if (m_hWnd->style & WS_VSCROLL) size.cx += bar.cx;
   if (m_hWnd->style & WS_HSCROLL) size.cy += bar.cy;
-  if (size.cx <= bar.cx || size.cy <= bar.cy) return;  // no room for bars
+  if (size.cx <= bar.cx || size.cy <= bar.cy) {
+    // No room for bars (a window of almost no size): none shows.
+    if (client.right > 0 && client.bottom > 0) EnableScrollBarCtrl(SB_BOTH, FALSE);
+    return;
+  }
 
   // A bar is needed where the area is larger than the window; one bar may make the other needed.
   CSize range = m_totalDev - size;
