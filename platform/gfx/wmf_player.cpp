@@ -57,7 +57,7 @@ class Player {
  private:
   void Store(std::unique_ptr<CGdiObject> object) {
     auto free = std::find_if(m_objects.begin(), m_objects.end(), [](const auto& o) { return !o; });
-    if (free == m_objects.end()) Refuse("more objects than the header allows");
+    if (free == m_objects.end()) Refuse("it makes more objects than its header allows");
     *free = std::move(object);
   }
   // An object the table needs a slot for but nothing draws with (palettes, regions).
@@ -201,9 +201,10 @@ void Player::Play(WORD function, const Params& p) {
     case META_SAVEDC: m_dc.SaveDC(); break;
     case META_RESTOREDC: m_dc.RestoreDC(p.Short(0)); break;
     case META_SELECTOBJECT: {
+      // Selecting an object that is not there fails alone, as the system's call did.
       const std::size_t slot = p.Word(0);
-      if (slot >= m_objects.size() || !m_objects[slot]) Refuse("a record selects an object that does not exist");
-      if (m_objects[slot]->GetSafeHandle()) m_dc.SelectObject(m_objects[slot].get());
+      if (slot < m_objects.size() && m_objects[slot] && m_objects[slot]->GetSafeHandle())
+        m_dc.SelectObject(m_objects[slot].get());
       break;
     }
     case META_DELETEOBJECT: {

@@ -300,7 +300,7 @@ bool RunPageSetupDialogTemplate(HWND owner, PageSetup& setup) {
 
 CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
     : CDialog(printSetupOnly ? PRNSETUPDLGORD : PRINTDLGORD, parent), m_setupOnly(printSetupOnly) {
-  m_pd.Flags = flags | (printSetupOnly ? PD_PRINTSETUP : 0);
+  m_pd.Flags = flags | (printSetupOnly ? DWORD(PD_PRINTSETUP) : 0u);
   m_pd.hDevMode = &m_devMode;
 }
 
