@@ -135,7 +135,10 @@ BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos) {
 
 BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show) {
   if (!IsLiveWindow(hwnd)) return FALSE;
-  if (bar == SB_CTL) return ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE), TRUE;
+  if (bar == SB_CTL) {
+    ShowWindow(hwnd, show ? SW_SHOW : SW_HIDE);
+    return TRUE;
+  }
   const DWORD bits = plat::StyleBits(bar);
   if (!bits) return FALSE;
   plat::SetBarsShown(hwnd, bits, show != FALSE);
