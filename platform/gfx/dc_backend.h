@@ -29,7 +29,8 @@ struct DeviceInfo {
 };
 
 // One public call as the caller made it: its name, its points (and rectangle corners) in logical and in device
-// coordinates, the sizes of its polygons or figures, its other numbers, and its text. Blits give their
+// coordinates, the sizes of its polygons or figures (PolyDraw: the PT_* type of each point), its other numbers,
+// and its text. Blits give their
 // destination corners as points and their ROP and source rectangle (in the source DC's logical units) as numbers.
 struct DcCall {
   std::string_view op;

@@ -227,7 +227,10 @@ BOOL CDC::PolyDraw(const POINT* points, const BYTE* types, int count) {
       return FALSE;
     }
   }
-  if (Wants()) Note("PolyDraw", points, count);
+  if (Wants()) {
+    const std::vector<int> kinds(types, types + count);
+    Note("PolyDraw", points, count, {}, kinds.data(), count);
+  }
   plat::GdiPath local;
   plat::GdiPath& path = PathOpen() ? m_state.path : local;
   path.MoveTo(ToDevice(m_state.currentPos));

@@ -12,6 +12,7 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/gfx/dib.h"
+#include "platform/gfx/image_codecs.h"
 #include "platform/io/file.h"
 
 namespace plat {
@@ -351,6 +352,10 @@ Image Image::LoadFromMemory(std::span<const BYTE> bytes) {
   if (StartsWith(bytes, {'B', 'M'})) return LoadBmp(bytes);
   if (StartsWith(bytes, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return LoadPng(bytes);
   if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) return LoadJpeg(bytes);
+  if (StartsWith(bytes, {'G', 'I', 'F', '8'})) return LoadGif(bytes);
+  if (StartsWith(bytes, {'I', 'I', 42, 0}) || StartsWith(bytes, {'M', 'M', 0, 42}) ||
+      StartsWith(bytes, {'I', 'I', 43, 0}) || StartsWith(bytes, {'M', 'M', 0, 43}))
+    return LoadTiff(bytes);
   ThrowCorrupt();
 }
 

@@ -1,6 +1,6 @@
-// Image files as the GDI+ image class served them to the Parts: BMP, PNG and JPEG read by content (never by
-// extension) into a Surface with the file's resolution, and written with the "image/bmp", "image/png" and
-// "image/jpeg" encoders.
+// Image files as the GDI+ image class served them: BMP, PNG, JPEG, GIF (first frame) and TIFF read by content
+// (never by extension) into a Surface with the file's resolution, and written with the "image/bmp", "image/png"
+// and "image/jpeg" encoders.
 #pragma once
 
 #include <span>
@@ -13,15 +13,16 @@
 
 namespace plat {
 
-enum class ImageFormat { Bmp, Png, Jpeg };
+enum class ImageFormat { Bmp, Png, Jpeg, Gif, Tiff };
 
 struct Image {
   ImageFormat format = ImageFormat::Bmp;
   Surface pixels;
-  // One byte per pixel, rows top-down like `pixels`; empty unless the file had an alpha channel (PNG only).
-  // The colours in `pixels` are not premultiplied.
+  // One byte per pixel, rows top-down like `pixels`; empty unless the file had an alpha channel (PNG, TIFF) or
+  // transparent pixels (GIF). The colours in `pixels` are not premultiplied.
   std::vector<BYTE> alpha;
-  // Dots per inch as the file states them (PNG pHYs, JPEG JFIF density, BMP pels per metre); 96 when absent.
+  // Dots per inch as the file states them (PNG pHYs, JPEG JFIF density, BMP pels per metre, TIFF resolution
+  // tags); 96 when absent (and for GIF, which has none).
   double dpiX = 96.0;
   double dpiY = 96.0;
 

@@ -28,26 +28,32 @@ std::uint32_t PatternPixel(const PaintSource& p, int x, int y) {
   return 0;
 }
 
-// For each destination step along one axis, the first and one-past-last source index it takes.
+// For each destination step along one axis, the first and one-past-last source index it takes; kept for the
+// visible steps only (from `first` on), so that a huge destination costs no more than what shows.
 struct AxisMap {
+  int first = 0;
   std::vector<int> from, to;
+  int From(int u) const { return from[std::size_t(u - first)]; }
+  int To(int u) const { return to[std::size_t(u - first)]; }
 };
 
-AxisMap MapAxis(int destLen, int srcStart, int srcLen, bool flip, bool average) {
+AxisMap MapAxis(int destLen, int srcStart, int srcLen, bool flip, bool average, int first, int last) {
   AxisMap m;
-  m.from.resize(std::size_t(destLen));
-  m.to.resize(std::size_t(destLen));
-  for (int u = 0; u < destLen; ++u) {
-    const int v = flip ? destLen - 1 - u : u;
+  m.first = first;
+  m.from.resize(std::size_t(std::max(last - first, 0)));
+  m.to.resize(m.from.size());
+  for (int u = first; u < last; ++u) {
+    const std::int64_t v = flip ? std::int64_t(destLen) - 1 - u : u;
+    const std::size_t i = std::size_t(u - first);
     if (average && srcLen > destLen) {
-      int a = int(std::int64_t(v) * srcLen / destLen), b = int(std::int64_t(v + 1) * srcLen / destLen);
+      int a = int(v * srcLen / destLen), b = int((v + 1) * srcLen / destLen);
       if (b <= a) b = a + 1;
-      m.from[std::size_t(u)] = srcStart + a;
-      m.to[std::size_t(u)] = srcStart + b;
+      m.from[i] = srcStart + a;
+      m.to[i] = srcStart + b;
     } else {
-      const int a = int((2 * std::int64_t(v) + 1) * srcLen / (2 * std::int64_t(destLen)));
-      m.from[std::size_t(u)] = srcStart + a;
-      m.to[std::size_t(u)] = srcStart + a + 1;
+      const int a = int((2 * v + 1) * srcLen / (2 * std::int64_t(destLen)));
+      m.from[i] = srcStart + a;
+      m.to[i] = srcStart + a + 1;
     }
   }
   return m;
@@ -86,8 +92,8 @@ void RasterBackend::Blit(const DcState& s, const BlitCall& c) {
     const int sx0 = std::min(c.sx, c.sx + c.sw), sy0 = std::min(c.sy, c.sy + c.sh);
     const int SW = std::abs(c.sw), SH = std::abs(c.sh);
     const bool average = c.stretchMode == HALFTONE;
-    mx = MapAxis(W, sx0, SW, flipX, average);
-    my = MapAxis(H, sy0, SH, flipY, average);
+    mx = MapAxis(W, sx0, SW, flipX, average, std::max<int>(x0, box.left) - x0, std::min<int>(x1, box.right) - x0);
+    my = MapAxis(H, sy0, SH, flipY, average, rowFrom - y0, rowTo - y0);
     plainCopy = table == 0xCC && !flipX && !flipY && SW == W && SH == H && !c.sourceMono && !TargetIsMono() &&
                 !c.transparent;
   }
@@ -98,8 +104,8 @@ void RasterBackend::Blit(const DcState& s, const BlitCall& c) {
 
   // One source pixel as the operation sees it; false when it is transparent or outside the source.
   auto sourceAt = [&](int u, int v, std::uint32_t& out) {
-    const int syA = my.from[std::size_t(v)], syB = my.to[std::size_t(v)];
-    const int sxA = mx.from[std::size_t(u)], sxB = mx.to[std::size_t(u)];
+    const int syA = my.From(v), syB = my.To(v);
+    const int sxA = mx.From(u), sxB = mx.To(u);
     if (syA < 0 || sxA < 0 || syB > src->Height() || sxB > src->Width()) return false;
     std::uint32_t px;
     if (syB - syA == 1 && sxB - sxA == 1) {
@@ -136,7 +142,7 @@ void RasterBackend::Blit(const DcState& s, const BlitCall& c) {
       const int l = std::max(x0, clip.Runs()[i].left), r = std::min(x1, clip.Runs()[i].right);
       if (l >= r) continue;
       if (plainCopy) {
-        const int sy = my.from[std::size_t(v)], sx = mx.from[std::size_t(l - x0)];
+        const int sy = my.From(v), sx = mx.From(l - x0);
         if (sy < 0 || sy >= src->Height()) continue;
         int a = l, e = r, sxa = sx;
         if (sxa < 0) {

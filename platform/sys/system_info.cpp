@@ -22,3 +22,16 @@ double SystemInfo::UiScale() {
 }
 
 }  // namespace plat
+
+int GetSystemMetrics(int index) {
+  const plat::SystemMetrics m = plat::SystemInfo::Metrics();
+  switch (index) {
+    case SM_CXSCREEN: return m.screenWidth;
+    case SM_CYSCREEN: return m.screenHeight;
+    case SM_CXVSCROLL:
+    case SM_CXHSCROLL: return m.scrollBarWidth;
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL: return m.scrollBarHeight;
+    default: return 0;
+  }
+}

@@ -14,6 +14,9 @@ struct SystemMetrics {
   CRect workArea{0, 0, 1920, 1040};
   int dpiX = 96;
   int dpiY = 96;
+  // The width of a vertical and the height of a horizontal window scroll bar, in pixels.
+  int scrollBarWidth = 17;
+  int scrollBarHeight = 17;
   std::string osVersion = "Linux";
 };
 
@@ -33,3 +36,8 @@ class SystemInfo {
 };
 
 }  // namespace plat
+
+enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 3, SM_CYVSCROLL = 20,
+             SM_CXHSCROLL = 21 };
+// The few system metrics the program asks for; 0 for any other index.
+int GetSystemMetrics(int index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 
@@ -199,6 +200,24 @@ BOOL SetClipboardData(UINT format, std::span<const BYTE> bytes) {
   if (format == 0 || !IsOpen()) return FALSE;
   plat::GetClipboardService().Put(format, std::vector<BYTE>(bytes.begin(), bytes.end()));
   return TRUE;
+}
+
+BOOL SetClipboardData(UINT format, HENHMETAFILE metafile) {
+  if (format != CF_ENHMETAFILE || !metafile || !IsOpen()) return FALSE;
+  const std::span<const BYTE> bytes = plat::EnhMetaFileBytes(metafile);
+  plat::GetClipboardService().Put(format, std::vector<BYTE>(bytes.begin(), bytes.end()));
+  DeleteEnhMetaFile(metafile);
+  return TRUE;
+}
+
+HENHMETAFILE GetClipboardEnhMetaFile() {
+  // The clipboard's own handle: replaced by the next call.
+  thread_local std::unique_ptr<HENHMETAFILE__, BOOL (*)(HENHMETAFILE)> held(nullptr, DeleteEnhMetaFile);
+  held.reset();
+  std::vector<BYTE> bytes;
+  if (!GetClipboardData(CF_ENHMETAFILE, bytes) || bytes.empty()) return nullptr;
+  held.reset(SetEnhMetaFileBits(UINT(bytes.size()), bytes.data()));
+  return held.get();
 }
 
 BOOL GetClipboardData(UINT format, std::vector<BYTE>& bytes) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/base/cstring.h"
+#include "platform/gfx/metafile.h"
 #include "platform/ui/wnd.h"
 
 // Standard formats
@@ -89,5 +90,11 @@ BOOL EmptyClipboard();
 BOOL SetClipboardData(UINT format, std::span<const BYTE> bytes);
 // Open only: the block of `format` (text formats also made from the other text format); FALSE when none.
 BOOL GetClipboardData(UINT format, std::vector<BYTE>& bytes);
+// Open only: an enhanced metafile under CF_ENHMETAFILE (its bytes); the clipboard takes the handle over and
+// deletes it, as the system did.
+BOOL SetClipboardData(UINT format, HENHMETAFILE metafile);
+// Open only: the CF_ENHMETAFILE block as a metafile that belongs to the clipboard (valid until the next call or
+// until the clipboard closes; copy it to keep it); null when there is none or it does not hold together.
+HENHMETAFILE GetClipboardEnhMetaFile();
 BOOL IsClipboardFormatAvailable(UINT format);
 int CountClipboardFormats();

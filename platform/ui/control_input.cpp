@@ -117,4 +117,14 @@ bool Scroll(HWND scrollBar, UINT code, int pos) {
   return Usable(scrollBar) && IsClass(scrollBar, u"ScrollBar") && UserScroll(scrollBar, code, pos);
 }
 
+bool ScrollWindowBar(HWND window, int bar, UINT code, int pos) {
+  if (!Usable(window) || (bar != SB_HORZ && bar != SB_VERT)) return false;
+  if (!(window->style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) || !window->scroll[bar].Enabled()) return false;
+  const bool thumb = code == SB_THUMBTRACK || code == SB_THUMBPOSITION;
+  if (thumb) window->scroll[bar].trackPos = pos;
+  ::SendMessage(window, bar == SB_HORZ ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(WORD(code), thumb ? WORD(SHORT(pos)) : 0),
+                0);
+  return true;
+}
+
 }  // namespace plat::UserInput

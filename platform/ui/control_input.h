@@ -48,5 +48,8 @@ bool MoveSlider(HWND slider, int pos);
 bool SelectTab(HWND tab, int index);
 // An action on a scroll bar control: WM_HSCROLL/WM_VSCROLL with `code` (and `pos` for the thumb codes).
 bool Scroll(HWND scrollBar, UINT code, int pos = 0);
+// An action on a window's own bar (SB_HORZ, SB_VERT) that it shows and that is enabled: WM_HSCROLL/WM_VSCROLL to
+// the window, no control in lParam; the thumb codes set the bar's track position (SIF_TRACKPOS) first.
+bool ScrollWindowBar(HWND window, int bar, UINT code, int pos = 0);
 
 }  // namespace plat::UserInput

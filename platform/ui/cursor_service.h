@@ -1,6 +1,6 @@
-// Cursors: the shape the pointer shows over a window, the waiting cursor around long work and the rectangle the
-// pointer is confined to. The window layer installs the real implementation; without one the calls only keep their
-// state (for tests).
+// Cursors: the shape the pointer shows over a window, the waiting cursor around long work, and where the pointer
+// is (screen coordinates) and the rectangle it is confined to. The window layer installs the real implementation;
+// without one the calls only keep their state (for tests and the library build).
 #pragma once
 
 #include "platform/base/geometry.h"
@@ -24,8 +24,12 @@ class CursorBackend {
   virtual ~CursorBackend() = default;
   virtual void Show(HCURSOR cursor) = 0;
   virtual void WaitChanged(bool waiting) = 0;
-  // The pointer is confined to `clip` (screen coordinates), or free again when it is null.
-  virtual void ClipChanged(const RECT* clip) { (void)clip; }
+  // Moves the real pointer to a screen point (already inside the confinement).
+  virtual void MovePointer(POINT) {}
+  // The real pointer's screen position; false when the backend cannot tell.
+  virtual bool PointerPosition(POINT&) { return false; }
+  // The pointer is confined to `rect` (screen coordinates), or free again with null.
+  virtual void ConfinementChanged(const RECT*) {}
 };
 
 class CursorService {
@@ -42,10 +46,13 @@ class CursorService {
   static void RestoreWait();
   static bool Waiting();
 
-  // ClipCursor: confines the pointer to the rectangle (screen coordinates, normalised), or frees it for null.
-  static void SetClip(const RECT* clip);
-  // The rectangle the pointer is confined to; false (and `clip` untouched) while it is free.
-  static bool GetClip(RECT& clip);
+  // The pointer. Positions stay on the screen and inside the confinement (its right and bottom edges excluded);
+  // confining to a rectangle keeps the part of it on the screen and brings the pointer inside.
+  static void SetPosition(POINT screen);
+  static POINT Position();
+  static void Confine(const RECT* screen);
+  // The confinement: the screen while the pointer is free. False while it is free.
+  static bool Confinement(RECT& rect);
 
   static void SetBackend(CursorBackend* backend);
 };
@@ -54,7 +61,11 @@ class CursorService {
 
 inline HCURSOR SetCursor(HCURSOR cursor) { return plat::CursorService::Set(cursor); }
 inline HCURSOR GetCursor() { return plat::CursorService::Current(); }
-inline BOOL ClipCursor(const RECT* clip) {
-  plat::CursorService::SetClip(clip);
-  return TRUE;
-}
+
+// The pointer in screen coordinates.
+BOOL SetCursorPos(int x, int y);
+BOOL GetCursorPos(LPPOINT point);
+// Confines the pointer to a screen rectangle; null frees it.
+BOOL ClipCursor(const RECT* rect);
+// The confinement, or the screen while the pointer is free.
+BOOL GetClipCursor(LPRECT rect);

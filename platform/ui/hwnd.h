@@ -52,14 +52,19 @@ class IPeerFactory {
 void SetPeerFactory(IPeerFactory* factory);
 IPeerFactory* GetPeerFactory();
 
+// A scroll bar's numbers, for the bars of a window (shown while its WS_HSCROLL / WS_VSCROLL style is set) and for
+// scroll bar controls.
 struct ScrollState {
   int min = 0;
   int max = 100;
   UINT page = 0;
   int pos = 0;
   int trackPos = 0;
-  bool visible = false;
-  bool enabled = true;
+  UINT disabledArrows = 0;  // ESB_DISABLE_LTUP | ESB_DISABLE_RTDN
+
+  bool Enabled() const { return disabledArrows != 0x3; }
+  // The highest position: where the page still fits in the range.
+  int Limit() const { return max - (page > 0 ? int(page) - 1 : 0); }
 };
 
 }  // namespace plat
@@ -93,6 +98,8 @@ namespace plat {
 
 // Handle life: true while `hwnd` names a window that has not been destroyed.
 bool IsLiveWindow(HWND hwnd);
+// The size of the window's client area: the window less the scroll bars it shows.
+CSize ClientSize(HWND hwnd);
 // Tells the peer (if any) that the window's state changed.
 void NotifyPeer(HWND hwnd);
 // Bookkeeping of windows waiting for WM_PAINT (the queue paints them when it runs dry).

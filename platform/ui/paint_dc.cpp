@@ -44,14 +44,18 @@ Surface& SurfaceOrEmpty(CWnd* wnd) {
 
 HWND HandleOf(CWnd* wnd) { return wnd && IsLiveWindow(wnd->m_hWnd) ? wnd->m_hWnd : nullptr; }
 
-CRect ClientRectOf(HWND hwnd) { return hwnd ? CRect(0, 0, hwnd->rect.Width(), hwnd->rect.Height()) : CRect(); }
+CRect ClientRectOf(HWND hwnd) {
+  const CSize size = ClientSize(hwnd);
+  return CRect(0, 0, size.cx, size.cy);
+}
 
 }  // namespace
 
 Surface* WindowSurface(HWND hwnd) {
   if (!IsLiveWindow(hwnd)) return nullptr;
   auto& table = Table();
-  const int width = hwnd->rect.Width(), height = hwnd->rect.Height();
+  const CSize size = ClientSize(hwnd);
+  const int width = size.cx, height = size.cy;
   auto it = table.surfaces.find(hwnd);
   if (it == table.surfaces.end()) {
     DropDeadSurfaces(table);

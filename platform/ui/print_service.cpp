@@ -2,6 +2,10 @@
 
 #include "platform/base/mathx.h"
 #include "platform/gfx/raster_dc.h"
+#include "platform/ui/print_dialogs.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace plat {
 namespace {
@@ -61,6 +65,22 @@ class SurfacePrintJob : public PrintJob {
   bool m_finished = false;
 };
 
+std::span<const PaperSize> PaperSizes() {
+  static const PaperSize kPapers[] = {
+      {DMPAPER_A4, u"A4", 2100, 2970},       {DMPAPER_A3, u"A3", 2970, 4200},
+      {DMPAPER_A5, u"A5", 1480, 2100},       {DMPAPER_B5, u"B5 (JIS)", 1820, 2570},
+      {DMPAPER_LETTER, u"Letter", 2159, 2794}, {DMPAPER_LEGAL, u"Legal", 2159, 3556},
+  };
+  return kPapers;
+}
+
+const PaperSize* FindPaper(int width, int height) {
+  const int w = std::min(width, height), h = std::max(width, height);
+  for (const PaperSize& p : PaperSizes())
+    if (std::abs(p.width - w) <= 10 && std::abs(p.height - h) <= 10) return &p;
+  return nullptr;
+}
+
 CSize PageSetup::PagePixels() const {
   const int resolution = dpi > 0 ? dpi : 96;
   const int width = MulDiv(paperWidth, resolution, kTenthMmPerInch);
@@ -79,13 +99,17 @@ SurfacePrinter::SurfacePrinter(PageSetup defaults) : m_defaults(std::move(defaul
   if (m_defaults.printerName.IsEmpty()) m_defaults.printerName = u"Surface";
 }
 
-bool SurfacePrinter::ChoosePrinter(HWND, PageSetup& setup) {
+bool SurfacePrinter::ChoosePrinter(HWND owner, PrintChoice& choice) {
   if (m_cancel) return false;
-  if (setup.printerName.IsEmpty()) setup.printerName = m_defaults.printerName;
-  return true;
+  if (choice.setup.printerName.IsEmpty()) choice.setup.printerName = m_defaults.printerName;
+  return RunPrintDialogTemplate(owner, choice);
 }
 
-bool SurfacePrinter::SetupPage(HWND owner, PageSetup& setup) { return ChoosePrinter(owner, setup); }
+bool SurfacePrinter::SetupPage(HWND owner, PageSetup& setup) {
+  if (m_cancel) return false;
+  if (setup.printerName.IsEmpty()) setup.printerName = m_defaults.printerName;
+  return RunPageSetupDialogTemplate(owner, setup);
+}
 
 bool SurfacePrinter::DefaultPrinter(PageSetup& setup) {
   setup = m_defaults;
@@ -105,9 +129,9 @@ void SurfacePrinter::JobDone(bool printed) {
   m_pending.clear();
 }
 
-bool RecordingPrinter::ChoosePrinter(HWND owner, PageSetup& setup) {
+bool RecordingPrinter::ChoosePrinter(HWND owner, PrintChoice& choice) {
   ++dialogsShown;
-  return SurfacePrinter::ChoosePrinter(owner, setup);
+  return SurfacePrinter::ChoosePrinter(owner, choice);
 }
 
 bool RecordingPrinter::SetupPage(HWND owner, PageSetup& setup) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -32,6 +33,33 @@ struct PageSetup {
   bool operator==(const PageSetup&) const = default;
 };
 
+// What the print dialog shows and the user settles: the printer and paper, the copies, and the pages.
+struct PrintChoice {
+  enum Range { kAll, kSelection, kPages };
+  PageSetup setup;
+  UINT minPage = 1;
+  UINT maxPage = 0xFFFF;
+  UINT fromPage = 1;
+  UINT toPage = 0xFFFF;
+  Range range = kAll;
+  bool collate = false;
+  bool pagesAllowed = true;      // the dialog offers a page range
+  bool selectionAllowed = true;  // ... and printing the selection
+  bool setupOnly = false;        // the print set-up dialog: printer, paper and orientation only
+};
+
+// Paper sizes the dialogs offer, with the system's DMPAPER codes; sizes in tenths of a millimetre, portrait.
+enum : short { DMPAPER_LETTER = 1, DMPAPER_LEGAL = 5, DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11,
+               DMPAPER_B5 = 13 };
+struct PaperSize {
+  short code;
+  const char16_t* name;
+  int width, height;
+};
+std::span<const PaperSize> PaperSizes();
+// The paper of that size (either way round, within a millimetre), or null.
+const PaperSize* FindPaper(int width, int height);
+
 class PrintJob {
  public:
   virtual ~PrintJob() = default;
@@ -47,8 +75,9 @@ class PrintJob {
 class PrintService {
  public:
   virtual ~PrintService() = default;
-  // The print dialog and the page set-up dialog: `setup` in and out; false when the user cancels.
-  virtual bool ChoosePrinter(HWND owner, PageSetup& setup) = 0;
+  // The print dialog (or the print set-up dialog) and the page set-up dialog: in and out; false when the user
+  // cancels.
+  virtual bool ChoosePrinter(HWND owner, PrintChoice& choice) = 0;
   virtual bool SetupPage(HWND owner, PageSetup& setup) = 0;
   // The default printer's set-up without a dialog; false when there is no printer.
   virtual bool DefaultPrinter(PageSetup& setup) = 0;
@@ -60,13 +89,14 @@ class PrintService {
 void SetPrintService(PrintService* service);
 PrintService& GetPrintService();
 
-// A printer that paints pages into surfaces: the headless service. Its dialogs accept the set-up they are given
-// unless told to cancel; it keeps the pages of the last finished job.
+// A printer that paints pages into surfaces: the headless service. Its dialogs are the system's templates run
+// through the dialog runner (told to cancel, it cancels them without asking); it keeps the pages of the last
+// finished job.
 class SurfacePrinter : public PrintService {
  public:
   explicit SurfacePrinter(PageSetup defaults = {});
 
-  bool ChoosePrinter(HWND owner, PageSetup& setup) override;
+  bool ChoosePrinter(HWND owner, PrintChoice& choice) override;
   bool SetupPage(HWND owner, PageSetup& setup) override;
   bool DefaultPrinter(PageSetup& setup) override;
   std::unique_ptr<PrintJob> StartJob(const CString& documentName, const PageSetup& setup) override;
@@ -96,7 +126,7 @@ class RecordingPrinter : public SurfacePrinter {
   RecordingPrinter(const RecordingPrinter&) = delete;
   RecordingPrinter& operator=(const RecordingPrinter&) = delete;
 
-  bool ChoosePrinter(HWND owner, PageSetup& setup) override;
+  bool ChoosePrinter(HWND owner, PrintChoice& choice) override;
   bool SetupPage(HWND owner, PageSetup& setup) override;
   std::unique_ptr<PrintJob> StartJob(const CString& documentName, const PageSetup& setup) override;
 

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_bar.h"
 
 #include <algorithm>
+#include <cstdint>
 
 PLAT_IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
@@ -8,12 +9,38 @@ namespace plat {
 namespace {
 
 // The position stays where the page still fits, as the system keeps it.
-void KeepInRange(ScrollState& s) {
-  const int limit = s.max - std::max(int(s.page) - 1, 0);
-  s.pos = std::clamp(s.pos, s.min, std::max(s.min, limit));
-}
+void KeepInRange(ScrollState& s) { s.pos = std::clamp(s.pos, s.min, std::max(s.min, s.Limit())); }
 
 }  // namespace
+
+bool ApplyScrollInfo(ScrollState& s, const SCROLLINFO& info) {
+  bool changed = false;
+  if (info.fMask & SIF_PAGE) {
+    changed = changed || s.page != info.nPage;
+    s.page = info.nPage;
+  }
+  if (info.fMask & SIF_RANGE) {
+    const int max = std::max(info.nMin, info.nMax);
+    changed = changed || s.min != info.nMin || s.max != max;
+    s.min = info.nMin;
+    s.max = max;
+  }
+  if (info.fMask & SIF_POS) s.pos = info.nPos;
+  const std::int64_t range = std::int64_t(s.max) - s.min + 1;
+  if (std::int64_t(s.page) > range) s.page = UINT(range);
+  KeepInRange(s);
+  return changed;
+}
+
+void ReadScrollInfo(const ScrollState& s, SCROLLINFO& info) {
+  if (info.fMask & SIF_RANGE) {
+    info.nMin = s.min;
+    info.nMax = s.max;
+  }
+  if (info.fMask & SIF_PAGE) info.nPage = s.page;
+  if (info.fMask & SIF_POS) info.nPos = s.pos;
+  if (info.fMask & SIF_TRACKPOS) info.nTrackPos = s.trackPos;
+}
 
 bool UserScroll(HWND scrollBar, UINT code, int pos) {
   if (!IsLiveWindow(scrollBar) || (scrollBar->style & WS_DISABLED)) return false;
@@ -61,33 +88,21 @@ LRESULT ScrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
       const auto* info = reinterpret_cast<const SCROLLINFO*>(lParam);
       auto& s = ControlDataOf<ScrollBarData>(hwnd).state;
       if (!info) return s.pos;
-      if (info->fMask & SIF_RANGE) {
-        s.min = info->nMin;
-        s.max = info->nMax;
-      }
-      if (info->fMask & SIF_PAGE) s.page = info->nPage;
-      if (info->fMask & SIF_POS) s.pos = info->nPos;
-      KeepInRange(s);
+      ApplyScrollInfo(s, *info);
       if (wParam) NotifyPeer(hwnd);
       return s.pos;
     }
     case SBM_GETSCROLLINFO: {
       auto* info = reinterpret_cast<SCROLLINFO*>(lParam);
-      const auto& s = ControlDataOf<ScrollBarData>(hwnd).state;
       if (!info) return FALSE;
-      if (info->fMask & SIF_RANGE) {
-        info->nMin = s.min;
-        info->nMax = s.max;
-      }
-      if (info->fMask & SIF_PAGE) info->nPage = s.page;
-      if (info->fMask & SIF_POS) info->nPos = s.pos;
-      if (info->fMask & SIF_TRACKPOS) info->nTrackPos = s.trackPos;
+      ReadScrollInfo(ControlDataOf<ScrollBarData>(hwnd).state, *info);
       return TRUE;
     }
     case SBM_ENABLE_ARROWS: {
-      auto& d = ControlDataOf<ScrollBarData>(hwnd);
-      d.disabledArrows = UINT(wParam) & ESB_DISABLE_BOTH;
-      d.state.enabled = d.disabledArrows != ESB_DISABLE_BOTH;
+      auto& s = ControlDataOf<ScrollBarData>(hwnd).state;
+      const UINT arrows = UINT(wParam) & ESB_DISABLE_BOTH;
+      if (s.disabledArrows == arrows) return FALSE;
+      s.disabledArrows = arrows;
       NotifyPeer(hwnd);
       return TRUE;
     }
@@ -124,9 +139,7 @@ BOOL CScrollBar::GetScrollInfo(SCROLLINFO* info, UINT mask) const {
   return BOOL(SendMessage(SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(info)));
 }
 int CScrollBar::GetScrollLimit() const {
-  SCROLLINFO info;
-  GetScrollInfo(&info, SIF_RANGE | SIF_PAGE);
-  return std::max(info.nMin, info.nMax - std::max(int(info.nPage) - 1, 0));
+  return plat::IsLiveWindow(m_hWnd) ? plat::ControlDataOf<plat::ScrollBarData>(m_hWnd).state.Limit() : 0;
 }
 BOOL CScrollBar::EnableScrollBar(UINT arrowFlags) { return BOOL(SendMessage(SBM_ENABLE_ARROWS, arrowFlags)); }
 void CScrollBar::ShowScrollBar(BOOL show) { ShowWindow(show ? SW_SHOW : SW_HIDE); }

@@ -9,18 +9,20 @@ enum : UINT {
   SBM_SETPOS = 0x00E0, SBM_GETPOS = 0x00E1, SBM_SETRANGE = 0x00E2, SBM_GETRANGE = 0x00E3,
   SBM_ENABLE_ARROWS = 0x00E4, SBM_SETRANGEREDRAW = 0x00E6, SBM_SETSCROLLINFO = 0x00E9, SBM_GETSCROLLINFO = 0x00EA,
 };
-enum : UINT { ESB_ENABLE_BOTH = 0x0, ESB_DISABLE_LTUP = 0x1, ESB_DISABLE_RTDN = 0x2, ESB_DISABLE_BOTH = 0x3 };
 
 namespace plat {
 
 struct ScrollBarData : ControlData {
-  ScrollBarData() {
-    state.max = 0;  // a scroll bar control starts with an empty range
-    state.visible = true;
-  }
+  ScrollBarData() { state.max = 0; }  // a scroll bar control starts with an empty range
   ScrollState state;
-  UINT disabledArrows = ESB_ENABLE_BOTH;
 };
+
+// Takes the fields of `info` its mask names into `state` as the system does: a reversed range collapses to its
+// minimum, the page is cut to the range, the position is kept between the minimum and Limit(). Answers whether the
+// range or the page changed.
+bool ApplyScrollInfo(ScrollState& state, const SCROLLINFO& info);
+// Fills the fields of `info` its mask names.
+void ReadScrollInfo(const ScrollState& state, SCROLLINFO& info);
 
 LRESULT ScrollBarWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -6,10 +6,12 @@
 
 #include "platform/base/exceptions.h"
 #include "platform/gfx/gdi_constants.h"
+#include "platform/sys/system_info.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_wnd.h"
 #include "platform/ui/paint_dc.h"
+#include "platform/ui/print_dialogs.h"
 
 // ---- CView ----
 
@@ -50,11 +52,35 @@ void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* info) {
   if (!info) return FALSE;
-  plat::PrintService& printers = plat::GetPrintService();
-  plat::PageSetup& setup = info->m_pPD->setup;
-  if (info->m_bPreview || info->m_bDirect) return printers.DefaultPrinter(setup) ? TRUE : FALSE;
-  return printers.ChoosePrinter(m_hWnd, setup) ? TRUE : FALSE;
+  CPrintDialog& dialog = *info->m_pPD;
+  dialog.m_pd.nFromPage = WORD(info->GetMinPage());
+  dialog.m_pd.nToPage = WORD(info->GetMaxPage());
+  if (info->m_bPreview || info->m_bDirect) {
+    if (!dialog.GetPrinterDC() && !dialog.GetDefaults()) return FALSE;
+    if (!dialog.GetPrinterDC()) dialog.CreatePrinterDC();
+    return TRUE;
+  }
+  dialog.m_pd.hwndOwner = m_hWnd;
+  return dialog.DoModal() == IDOK;
 }
+
+// ---- CPrintInfo ----
+
+CPrintInfo::CPrintInfo() : m_pPD(new CPrintDialog(FALSE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION)) {
+  m_pPD->m_pd.nMinPage = 1;
+  m_pPD->m_pd.nMaxPage = 0xFFFF;
+  m_pPD->m_pd.nFromPage = 1;
+  m_pPD->m_pd.nToPage = 0xFFFF;
+}
+
+CPrintInfo::~CPrintInfo() { delete m_pPD; }
+
+void CPrintInfo::SetMinPage(UINT page) { m_pPD->m_pd.nMinPage = WORD(page); }
+void CPrintInfo::SetMaxPage(UINT page) { m_pPD->m_pd.nMaxPage = WORD(page); }
+UINT CPrintInfo::GetMinPage() const { return m_pPD->m_pd.nMinPage; }
+UINT CPrintInfo::GetMaxPage() const { return m_pPD->m_pd.nMaxPage; }
+UINT CPrintInfo::GetFromPage() const { return m_pPD->m_pd.nFromPage; }
+UINT CPrintInfo::GetToPage() const { return m_pPD->m_pd.nToPage; }
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) {
   if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
@@ -164,9 +190,10 @@ void CScrollView::ScrollToPosition(POINT point) {
 
 void CScrollView::ScrollToDevicePosition(POINT point) {
   const CPoint old = GetDeviceScrollPosition();
-  SetScrollPos(SB_HORZ, std::clamp(int(point.x), 0, std::max(0, GetScrollLimit(SB_HORZ))));
-  SetScrollPos(SB_VERT, std::clamp(int(point.y), 0, std::max(0, GetScrollLimit(SB_VERT))));
-  if (GetDeviceScrollPosition() != old) Invalidate(FALSE);
+  SetScrollPos(SB_HORZ, point.x);
+  SetScrollPos(SB_VERT, point.y);
+  const CPoint now = GetDeviceScrollPosition();
+  if (now != old) ScrollWindow(old.x - now.x, old.y - now.y);
 }
 
 void CScrollView::GetDeviceScrollSizes(int& mapMode, SIZE& total, SIZE& page, SIZE& line) const {
@@ -204,28 +231,69 @@ void CScrollView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
 }
 
 bool CScrollView::HasBar(int bar) const {
-  return m_hWnd && m_hWnd->scroll[bar].visible && m_hWnd->scroll[bar].enabled;
+  return m_hWnd && (m_hWnd->style & (bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL)) && m_hWnd->scroll[bar].Enabled();
 }
 
 void CScrollView::UpdateBars() {
-  if (!m_hWnd || m_nMapMode == 0) return;
-  const CPoint old = GetDeviceScrollPosition();
+  // Showing or hiding a bar resizes the client area, which comes back here through WM_SIZE.
+  if (!m_hWnd || m_nMapMode == 0 || m_bInsideUpdate) return;
+  m_bInsideUpdate = TRUE;
+  struct Unlock {
+    BOOL& flag;
+    ~Unlock() { flag = FALSE; }
+  } unlock{m_bInsideUpdate};
+
+  // The client area without the bars shown now, and what a bar takes of it.
   CRect client;
   GetClientRect(&client);
-  const int clientSize[2] = {client.Width(), client.Height()};
-  const int totalSize[2] = {m_totalDev.cx, m_totalDev.cy};
-  for (int bar : {SB_HORZ, SB_VERT}) {
-    const bool needed = totalSize[bar] > clientSize[bar];
-    SCROLLINFO info;
-    info.fMask = SIF_RANGE | SIF_PAGE | (needed ? 0u : UINT(SIF_POS));
-    info.nMin = 0;
-    info.nMax = needed ? totalSize[bar] - 1 : 0;
-    info.nPage = needed ? UINT(clientSize[bar]) : 0;
-    info.nPos = 0;
-    SetScrollInfo(bar, &info, TRUE);  // keeps the position inside the new range
-    if (m_hWnd->scroll[bar].visible != needed) ShowScrollBar(UINT(bar), needed);
+  const CSize bar(::GetSystemMetrics(SM_CXVSCROLL), ::GetSystemMetrics(SM_CYHSCROLL));
+  CSize size(client.Width(), client.Height());
+  if (m_hWnd->style & WS_VSCROLL) size.cx += bar.cx;
+  if (m_hWnd->style & WS_HSCROLL) size.cy += bar.cy;
+  if (size.cx <= bar.cx || size.cy <= bar.cy) {
+    // No room for bars (a window of almost no size): none shows.
+    if (client.right > 0 && client.bottom > 0) EnableScrollBarCtrl(SB_BOTH, FALSE);
+    return;
   }
-  if (GetDeviceScrollPosition() != old) Invalidate(FALSE);
+
+  // A bar is needed where the area is larger than the window; one bar may make the other needed.
+  CSize range = m_totalDev - size;
+  CPoint move = GetDeviceScrollPosition();
+  bool needH = range.cx > 0;
+  if (!needH)
+    move.x = 0;
+  else
+    range.cy += bar.cy;
+  const bool needV = range.cy > 0;
+  if (!needV)
+    move.y = 0;
+  else
+    range.cx += bar.cx;
+  if (needV && !needH && range.cx > 0) {
+    needH = true;
+    range.cy += bar.cy;
+  }
+  if (range.cx > 0 && move.x >= range.cx) move.x = range.cx;
+  if (range.cy > 0 && move.y >= range.cy) move.y = range.cy;
+  if (needH) size.cy -= bar.cy;
+  if (needV) size.cx -= bar.cx;
+
+  ScrollToDevicePosition(move);
+  SCROLLINFO info;
+  info.fMask = SIF_PAGE | SIF_RANGE;
+  info.nMin = 0;
+  EnableScrollBarCtrl(SB_HORZ, needH);
+  if (needH) {
+    info.nPage = UINT(size.cx);
+    info.nMax = m_totalDev.cx - 1;
+    SetScrollInfo(SB_HORZ, &info, TRUE);
+  }
+  EnableScrollBarCtrl(SB_VERT, needV);
+  if (needV) {
+    info.nPage = UINT(size.cy);
+    info.nMax = m_totalDev.cy - 1;
+    SetScrollInfo(SB_VERT, &info, TRUE);
+  }
 }
 
 BOOL CScrollView::OnScroll(UINT scrollCode, UINT pos, BOOL doScroll) {
@@ -263,9 +331,10 @@ BOOL CScrollView::OnScrollBy(CSize scroll, BOOL doScroll) {
   const int y = std::clamp(current.y + scroll.cy, 0, std::max(0, GetScrollLimit(SB_VERT)));
   if (x == current.x && y == current.y) return FALSE;
   if (doScroll) {
-    SetScrollPos(SB_HORZ, x);
-    SetScrollPos(SB_VERT, y);
-    Invalidate(FALSE);  // the whole view shows another part of the area
+    // The contents move with the position; only the uncovered strip is painted again.
+    ScrollWindow(current.x - x, current.y - y);
+    if (x != current.x) SetScrollPos(SB_HORZ, x);
+    if (y != current.y) SetScrollPos(SB_VERT, y);
   }
   return TRUE;
 }

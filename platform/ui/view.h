@@ -14,38 +14,27 @@ class CDocument;
 class CFrameWnd;
 class CBrush;
 
-namespace plat {
-
-// What the print dialog settles for a print job: the printer and paper, and the pages.
-struct PrintSettings {
-  PageSetup setup;
-  UINT minPage = 1;
-  UINT maxPage = 0xFFFF;
-  UINT fromPage = 1;
-  UINT toPage = 0xFFFF;
-  bool pageRange = false;  // print fromPage..toPage instead of every page
-  bool selection = false;
-};
-
-}  // namespace plat
+class CPrintDialog;
 
 // The state of a print job or a preview, handed to the print hooks.
 class CPrintInfo {
  public:
-  CPrintInfo() = default;
+  // With its print dialog: all pages, copies in the printer's settings, no selection.
+  CPrintInfo();
+  ~CPrintInfo();
   CPrintInfo(const CPrintInfo&) = delete;
   CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-  void SetMinPage(UINT page) { m_settings.minPage = page; }
-  void SetMaxPage(UINT page) { m_settings.maxPage = page; }
-  UINT GetMinPage() const { return m_settings.minPage; }
-  UINT GetMaxPage() const { return m_settings.maxPage; }
-  // The pages to print: the range the user chose, else every page.
-  UINT GetFromPage() const { return m_settings.pageRange ? m_settings.fromPage : m_settings.minPage; }
-  UINT GetToPage() const { return m_settings.pageRange ? m_settings.toPage : m_settings.maxPage; }
+  void SetMinPage(UINT page);
+  void SetMaxPage(UINT page);
+  UINT GetMinPage() const;
+  UINT GetMaxPage() const;
+  // The pages to print as the print dialog left them (all pages: the first to the last).
+  UINT GetFromPage() const;
+  UINT GetToPage() const;
 
-  // The print dialog's settings (the job's own).
-  plat::PrintSettings* const m_pPD = &m_settings;
+  // The job's print dialog (owned by this object).
+  CPrintDialog* m_pPD;
   BOOL m_bDirect = FALSE;  // print without the dialog
   BOOL m_bPreview = FALSE;
   BOOL m_bContinuePrinting = TRUE;  // cleared by OnPrepareDC to end a job of unknown length
@@ -54,9 +43,6 @@ class CPrintInfo {
   CString m_strPageDesc;
   void* m_lpUserData = nullptr;
   CRect m_rectDraw;  // the printable area of the page, in logical units
-
- private:
-  plat::PrintSettings m_settings;
 };
 
 class CView : public CWnd {
@@ -89,8 +75,8 @@ class CView : public CWnd {
   virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
   virtual void OnPrint(CDC* dc, CPrintInfo* info);  // the default draws the page with OnDraw
   virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
-  // Chooses the printer through the print service: the print dialog, or the default printer when previewing or
-  // printing directly. FALSE when the user cancelled or there is no printer.
+  // Chooses the printer and the pages: the print dialog (its range preset to every page), or the current printer
+  // without asking when previewing or printing directly. FALSE when the user cancelled or there is no printer.
   BOOL DoPreparePrinting(CPrintInfo* info);
 
   // The view's own commands, then its document's.
@@ -152,7 +138,8 @@ class CScrollView : public CView {
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
 
  protected:
-  // Sets the scroll bars for the client size: a bar shows when the area is larger than the window.
+  // Sets the scroll bars for the window's size: a bar shows where the area is larger than the client area left
+  // beside the bars, and the position stays within the new range.
   void UpdateBars();
   void ScrollToDevicePosition(POINT point);
   bool HasBar(int bar) const;
@@ -163,6 +150,7 @@ class CScrollView : public CView {
   CSize m_pageDev;
   CSize m_lineDev;
   BOOL m_bCenter = FALSE;
+  BOOL m_bInsideUpdate = FALSE;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -152,7 +152,8 @@ HWND GetCapture() { return plat::CaptureWindow(); }
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (!plat::IsLiveWindow(hwnd)) return FALSE;
-  CRect client(0, 0, hwnd->rect.Width(), hwnd->rect.Height());
+  const CSize size = plat::ClientSize(hwnd);
+  CRect client(0, 0, size.cx, size.cy);
   CRect area = rect ? CRect(*rect) : client;
   area &= client;
   if (hwnd->needsPaint && !hwnd->invalid.IsRectEmpty())
@@ -177,7 +178,8 @@ BOOL UpdateWindow(HWND hwnd) {
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
   if (!plat::IsLiveWindow(hwnd) || !rect) return FALSE;
-  *rect = CRect(0, 0, hwnd->rect.Width(), hwnd->rect.Height());
+  const CSize size = plat::ClientSize(hwnd);
+  *rect = CRect(0, 0, size.cx, size.cy);
   return TRUE;
 }
 
@@ -195,8 +197,10 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
   CRect old = hwnd->rect;
   hwnd->rect = CRect(x, y, x + std::max(width, 0), y + std::max(height, 0));
   if (old.TopLeft() != hwnd->rect.TopLeft()) SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))));
-  if (old.Size() != hwnd->rect.Size())
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(hwnd->rect.Width()), WORD(hwnd->rect.Height())));
+  if (old.Size() != hwnd->rect.Size()) {
+    const CSize client = plat::ClientSize(hwnd);
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.cx), WORD(client.cy)));
+  }
   plat::NotifyPeer(hwnd);
   if (repaint) InvalidateRect(hwnd, nullptr, TRUE);
   return TRUE;

@@ -173,7 +173,8 @@ HWND CreateWindowFor(CWnd* wnd, DWORD exStyle, const char16_t* className, const 
     return nullptr;
   }
   if (!IsLiveWindow(hwnd)) return nullptr;
-  SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(hwnd->rect.Width()), WORD(hwnd->rect.Height())));
+  const CSize client = ClientSize(hwnd);
+  SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(client.cx), WORD(client.cy)));
   SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(WORD(SHORT(x)), WORD(SHORT(y))));
   if (IsLiveWindow(hwnd) && (style & WS_VISIBLE)) SendMessage(hwnd, WM_SHOWWINDOW, TRUE, 0);
   NotifyPeer(hwnd);

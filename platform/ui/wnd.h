@@ -52,6 +52,9 @@ struct SCROLLINFO {
 };
 enum : UINT { SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCROLL = 0x8, SIF_TRACKPOS = 0x10,
               SIF_ALL = 0x17 };
+// EnableScrollBar arrows
+enum : UINT { ESB_ENABLE_BOTH = 0x0, ESB_DISABLE_LTUP = 0x1, ESB_DISABLE_RTDN = 0x2, ESB_DISABLE_BOTH = 0x3,
+              ESB_DISABLE_LEFT = 0x1, ESB_DISABLE_RIGHT = 0x2, ESB_DISABLE_UP = 0x1, ESB_DISABLE_DOWN = 0x2 };
 
 // GetWindowLongPtr indices and GetWindow relations
 enum : int { GWL_STYLE = -16, GWL_EXSTYLE = -20, GWL_ID = -12, GWLP_USERDATA = -21 };
@@ -183,16 +186,25 @@ class CWnd : public CCmdTarget {
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* unused = nullptr);
   BOOL KillTimer(UINT_PTR id);
 
-  // Scroll bars of the window
+  // Scroll bars of the window (SB_HORZ, SB_VERT; the system's rules in the functions below).
   BOOL SetScrollInfo(int bar, const SCROLLINFO* info, BOOL redraw = TRUE);
   BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
   int SetScrollPos(int bar, int pos, BOOL redraw = TRUE);
   int GetScrollPos(int bar) const;
   void SetScrollRange(int bar, int minPos, int maxPos, BOOL redraw = TRUE);
   void GetScrollRange(int bar, int* minPos, int* maxPos) const;
+  // The highest position: the range's maximum less the page (plus one).
   int GetScrollLimit(int bar) const;
   void ShowScrollBar(UINT bar, BOOL show = TRUE);
+  BOOL EnableScrollBar(int bar, UINT arrows = ESB_ENABLE_BOTH);
+  // Shows or hides the window's own bar (SB_HORZ, SB_VERT, SB_BOTH), as the class library does for windows
+  // without sibling scroll bar controls.
   void EnableScrollBarCtrl(int bar, BOOL enable = TRUE);
+  // The sibling scroll bar control standing in for the window's bar: none here.
+  virtual CScrollBar* GetScrollBarCtrl(int bar) const { return nullptr; }
+  // Moves the client area's contents by (dx, dy): the area is painted again, child windows move along (when
+  // `rect` is null).
+  void ScrollWindow(int dx, int dy, LPCRECT rect = nullptr, LPCRECT clip = nullptr);
 
   // Menus and files
   CMenu* GetMenu() const;
@@ -315,6 +327,21 @@ LONG_PTR GetWindowLongPtr(HWND hwnd, int index);
 LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value);
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, void* unused);
 BOOL KillTimer(HWND hwnd, UINT_PTR id);
+
+// Window scroll bars (bar SB_HORZ, SB_VERT) and scroll bar controls (SB_CTL). Window bars follow their numbers:
+// a change of range or page that leaves nothing to scroll hides the bar (SIF_DISABLENOSCROLL disables it
+// instead), one that gives something to scroll shows it again. Showing or hiding a bar sets the window's
+// WS_HSCROLL / WS_VSCROLL style and changes its client area (WM_SIZE).
+int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw);
+BOOL GetScrollInfo(HWND hwnd, int bar, SCROLLINFO* info);
+int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw);
+int GetScrollPos(HWND hwnd, int bar);
+BOOL SetScrollRange(HWND hwnd, int bar, int minPos, int maxPos, BOOL redraw);
+BOOL GetScrollRange(HWND hwnd, int bar, int* minPos, int* maxPos);
+BOOL ShowScrollBar(HWND hwnd, int bar, BOOL show);
+// Disables the arrows named (ESB_*); FALSE when nothing changed.
+BOOL EnableScrollBar(HWND hwnd, UINT bar, UINT arrows);
+BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* rect, const RECT* clip);
 
 namespace plat {
 // The CMenu of a menu handle (defined with the menus).

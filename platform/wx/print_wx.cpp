@@ -158,22 +158,40 @@ void ReadPrintData(const wxPrintData& data, PageSetup& setup) {
   setup.dpi = data.GetQuality() > 0 ? std::min(int(data.GetQuality()), kMaxPrintDpi) : kMaxPrintDpi;
 }
 
-bool WxPrintService::ChoosePrinter(HWND owner, PageSetup& setup) {
+bool WxPrintService::ChoosePrinter(HWND owner, PrintChoice& choice) {
+  PageSetup& setup = choice.setup;
+  // The print set-up dialog chooses the printer's paper and orientation: the desktop's page set-up dialog.
+  if (choice.setupOnly) return ShowPageSetup(owner, setup, false);
   wxPrintDialogData dialogData(PrintDataFor(setup, m_data));
-  // The print service hands pages as a whole job: no ranges to choose here.
-  dialogData.EnablePageNumbers(false);
-  dialogData.EnableSelection(false);
+  dialogData.EnablePageNumbers(choice.pagesAllowed);
+  dialogData.EnableSelection(choice.selectionAllowed);
+  dialogData.SetMinPage(int(choice.minPage));
+  dialogData.SetMaxPage(int(choice.maxPage));
+  dialogData.SetFromPage(int(choice.fromPage));
+  dialogData.SetToPage(int(choice.toPage));
+  dialogData.SetAllPages(choice.range == PrintChoice::kAll);
+  dialogData.SetSelection(choice.range == PrintChoice::kSelection);
+  dialogData.SetCollate(choice.collate);
   wxPrintDialog dialog(DialogParent(owner), &dialogData);
   if (dialog.ShowModal() != wxID_OK) return false;
   wxPrintDialogData chosen = dialog.GetPrintDialogData();
   m_data = chosen.GetPrintData();
   ReadPrintData(m_data, setup);
   setup.copies = std::max(chosen.GetNoCopies(), 1);
+  choice.range = chosen.GetSelection()  ? PrintChoice::kSelection
+                 : chosen.GetAllPages() ? PrintChoice::kAll
+                                        : PrintChoice::kPages;
+  choice.fromPage = UINT(std::max(chosen.GetFromPage(), 0));
+  choice.toPage = UINT(std::max(chosen.GetToPage(), 0));
+  choice.collate = chosen.GetCollate();
   return true;
 }
 
-bool WxPrintService::SetupPage(HWND owner, PageSetup& setup) {
+bool WxPrintService::SetupPage(HWND owner, PageSetup& setup) { return ShowPageSetup(owner, setup, true); }
+
+bool WxPrintService::ShowPageSetup(HWND owner, PageSetup& setup, bool margins) {
   wxPageSetupDialogData dialogData(PrintDataFor(setup, m_data));
+  dialogData.EnableMargins(margins);
   dialogData.SetMarginTopLeft(MarginMm(setup.margins.left, setup.margins.top));
   dialogData.SetMarginBottomRight(MarginMm(setup.margins.right, setup.margins.bottom));
   wxPageSetupDialog dialog(DialogParent(owner), &dialogData);
@@ -181,9 +199,11 @@ bool WxPrintService::SetupPage(HWND owner, PageSetup& setup) {
   const wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
   m_data = chosen.GetPrintData();
   ReadPrintData(m_data, setup);
-  const wxPoint topLeft = chosen.GetMarginTopLeft();
-  const wxPoint bottomRight = chosen.GetMarginBottomRight();
-  setup.margins = CRect(topLeft.x * 10, topLeft.y * 10, bottomRight.x * 10, bottomRight.y * 10);
+  if (margins) {
+    const wxPoint topLeft = chosen.GetMarginTopLeft();
+    const wxPoint bottomRight = chosen.GetMarginBottomRight();
+    setup.margins = CRect(topLeft.x * 10, topLeft.y * 10, bottomRight.x * 10, bottomRight.y * 10);
+  }
   return true;
 }
 

@@ -22,7 +22,7 @@ void ReadPrintData(const wxPrintData& data, PageSetup& setup);
 
 class WxPrintService : public PrintService {
  public:
-  bool ChoosePrinter(HWND owner, PageSetup& setup) override;
+  bool ChoosePrinter(HWND owner, PrintChoice& choice) override;
   bool SetupPage(HWND owner, PageSetup& setup) override;
   bool DefaultPrinter(PageSetup& setup) override;
   // Pages are kept until EndJob, which prints them without asking again; null for a page of no size.
@@ -31,6 +31,9 @@ class WxPrintService : public PrintService {
   std::unique_ptr<PrintJob> StartPreview(const CString& documentName, const PageSetup& setup, HWND owner);
 
  private:
+  // The page set-up dialog, with or without the margins.
+  bool ShowPageSetup(HWND owner, PageSetup& setup, bool margins);
+
   wxPrintData m_data;  // the printer and its settings as the dialogs last left them
 };
 

@@ -15,6 +15,7 @@
 #include "platform/ui/spin_ctrl.h"
 #include "platform/wx/control_peers.h"
 #include "platform/wx/id_map.h"
+#include "platform/wx/scroll_bar_mirror.h"
 
 namespace plat::wx {
 namespace {
@@ -134,49 +135,15 @@ class ScrollBarPeer : public ControlPeer {
   ScrollBarPeer(HWND hwnd, wxWindow* parent) : ControlPeer(hwnd) {
     const long style = (hwnd->style & SBS_VERT) ? wxSB_VERTICAL : wxSB_HORIZONTAL;
     m_bar = new wxScrollBar(parent, WxIdOf(hwnd->id), At(hwnd), SizeOf(hwnd), style);
-    struct Code {
-      const wxEventTypeTag<wxScrollEvent>& type;
-      UINT code;
-    };
-    const Code codes[] = {
-        {wxEVT_SCROLL_LINEUP, SB_LINEUP}, {wxEVT_SCROLL_LINEDOWN, SB_LINEDOWN}, {wxEVT_SCROLL_PAGEUP, SB_PAGEUP},
-        {wxEVT_SCROLL_PAGEDOWN, SB_PAGEDOWN}, {wxEVT_SCROLL_TOP, SB_TOP},       {wxEVT_SCROLL_BOTTOM, SB_BOTTOM},
-    };
-    for (const Code& c : codes) {
-      const UINT code = c.code;
-      m_bar->Bind(c.type, [this, code](wxScrollEvent&) {
-        FromUser([&] {
-          if (UserInput::Scroll(Handle(), code)) UserInput::Scroll(Handle(), SB_ENDSCROLL);
-        });
-      });
-    }
-    m_bar->Bind(wxEVT_SCROLL_THUMBTRACK, [this](wxScrollEvent& event) {
-      // While the thumb is dragged it stays under the pointer, whatever the owner does with the position.
-      m_dragging = true;
-      const int pos = Minimum() + event.GetPosition();
-      FromUser([&] { UserInput::Scroll(Handle(), SB_THUMBTRACK, pos); });
-    });
-    m_bar->Bind(wxEVT_SCROLL_THUMBRELEASE, [this](wxScrollEvent& event) {
-      m_dragging = false;
-      const int pos = Minimum() + event.GetPosition();
-      FromUser([&] {
-        if (UserInput::Scroll(Handle(), SB_THUMBPOSITION, pos)) UserInput::Scroll(Handle(), SB_ENDSCROLL);
-      });
-    });
+    BindScrollEvents(
+        *m_bar, [this] { return Minimum(); },
+        [this](UINT code, int pos) { FromUser([&] { UserInput::Scroll(Handle(), code, pos); }); }, m_dragging);
     Adopt(m_bar);
   }
 
  protected:
   void Mirror(HWND hwnd) override {
-    const ScrollState& s = ControlDataOf<ScrollBarData>(hwnd).state;
-    const int range = std::max(s.max - s.min + 1, 0);
-    const int page = int(std::min<UINT>(s.page, UINT(range)));
-    const int thumb = std::max(page, 1);
-    int position = std::clamp(s.pos - s.min, 0, std::max(range - thumb, 0));
-    if (m_dragging) position = m_bar->GetThumbPosition();
-    if (m_bar->GetRange() != range || m_bar->GetThumbSize() != thumb || m_bar->GetPageSize() != thumb ||
-        m_bar->GetThumbPosition() != position)
-      m_bar->SetScrollbar(position, thumb, range, thumb);
+    MirrorScrollState(*m_bar, ControlDataOf<ScrollBarData>(hwnd).state, m_dragging);
   }
 
  private:

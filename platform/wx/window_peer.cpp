@@ -66,18 +66,26 @@ WindowPeer::WindowPeer(HWND hwnd) : WidgetPeer(hwnd) {}
 
 WindowPeer::WindowPeer(HWND hwnd, wxWindow* parent) : WidgetPeer(hwnd) {
   const CRect& r = hwnd->rect;
+  const bool bars = HostsScrollBars(hwnd);
+  const CSize client = ClientSize(hwnd);
   if (hwnd->style & WS_CHILD) {
-    wxWindow* canvas = NewCanvas(parent, WxIdOf(hwnd->id), r);
-    canvas->Hide();  // shown when the window's state says so
-    BindWidget(canvas, canvas);
+    wxWindow* host = bars ? MakeBarHost(parent, WxIdOf(hwnd->id), r) : nullptr;
+    wxWindow* canvas = host ? NewCanvas(host, wxID_ANY, CRect(0, 0, client.cx, client.cy))
+                            : NewCanvas(parent, WxIdOf(hwnd->id), r);
+    wxWindow* outer = host ? host : canvas;
+    outer->Hide();  // shown when the window's state says so
+    BindWidget(outer, canvas);
+    if (host) MirrorBars();
     return;
   }
   auto* frame = new wxFrame(parent, wxID_ANY, WxText(hwnd->text), wxPoint(r.left, r.top), wxDefaultSize,
                             TopLevelStyle(hwnd));
   frame->SetClientSize(r.Width(), r.Height());
   // The frame's only child fills its client area.
-  wxWindow* canvas = NewCanvas(frame, wxID_ANY, CRect(0, 0, r.Width(), r.Height()));
+  wxWindow* host = bars ? MakeBarHost(frame, wxID_ANY, CRect(0, 0, r.Width(), r.Height())) : nullptr;
+  wxWindow* canvas = NewCanvas(host ? host : frame, wxID_ANY, CRect(0, 0, client.cx, client.cy));
   BindWidget(frame, canvas);
+  if (host) MirrorBars();
   frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (!event.CanVeto()) {
       event.Skip();
@@ -102,7 +110,7 @@ void WindowPeer::BindWidget(wxWindow* outer, wxWindow* canvas) {
   m_canvas = canvas;
   canvas->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
   canvas->Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
-  if (outer == canvas) {
+  if (!outer->IsTopLevel()) {
     auto report = [this](wxEvent& event) {
       event.Skip();
       if (PlacedByContainer()) Guarded([&] { ReportPlacement(); });
@@ -118,6 +126,10 @@ wxWindow* WindowPeer::ChildParent(HWND) { return m_canvas; }
 void WindowPeer::OnStateChanged(HWND hwnd) {
   Guarded([&] {
     MirrorCommonState();
+    if (m_bars && IsLiveWindow(hwnd)) {
+      LayoutBars();
+      MirrorBars();
+    }
     if (Widget() && Widget()->IsTopLevel()) {
       const wxString title = WxText(hwnd->text);
       if (Widget()->GetLabel() != title) Widget()->SetLabel(title);

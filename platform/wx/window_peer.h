@@ -1,5 +1,7 @@
 // The generic peer: a plain wx window per core window. It shows the window's back surface (on paint the pending
-// WM_PAINT runs first, then the surface is blitted), and turns wx input into the core's messages: mouse buttons,
+// WM_PAINT runs first, then the surface is blitted), shows the window's own scroll bars beside it (a window that
+// can have them gets a host holding the client area and the bars; the bars' actions come as WM_HSCROLL and
+// WM_VSCROLL), and turns wx input into the core's messages: mouse buttons,
 // moves, wheel and leave with MK_ flags and client points; keys as WM_KEYDOWN/WM_KEYUP/WM_CHAR with virtual-key
 // codes; focus and capture kept in step both ways; size and position reported where the container places the
 // widget; touch gestures as WM_GESTURE (below). No wx header is needed to read the gesture message.
@@ -49,6 +51,7 @@ class WindowPeer : public WidgetPeer {
 
  protected:
   struct Input;  // mouse, key and gesture bookkeeping (window_peer_input.cpp)
+  struct Bars;   // the window's own scroll bars (window_peer_bars.cpp)
 
   explicit WindowPeer(HWND hwnd);
   // Takes `canvas` as the widget that paints and takes the input, and `outer` (may equal it) as the peer's widget.
@@ -57,9 +60,16 @@ class WindowPeer : public WidgetPeer {
  private:
   void Paint();
   void BindInput();
+  // Scroll bars (window_peer_bars.cpp): a host that holds the canvas and the bars, the bars' places, their
+  // numbers.
+  wxWindow* MakeBarHost(wxWindow* parent, int id, const CRect& rect);
+  static void DeleteBars(Bars* bars);
+  void LayoutBars();
+  void MirrorBars();
 
   wxWindow* m_canvas = nullptr;
   Input* m_input = nullptr;
+  Bars* m_bars = nullptr;
   bool m_painting = false;
   bool m_paintedOnce = false;
   bool m_hasDrawn = false;  // the window has drawn on its surface: show the surface, not the theme's background
@@ -67,6 +77,10 @@ class WindowPeer : public WidgetPeer {
 };
 
 WidgetPeer* MakeWindowPeer(HWND hwnd, wxWindow* parent);
+
+// Whether a window gets scroll bars on screen: made with WS_HSCROLL or WS_VSCROLL, or a scroll view (which shows
+// its bars later).
+bool HostsScrollBars(HWND hwnd);
 
 // The core changes focus and capture without telling the peers: brings wx's in line after input and on idle.
 void SyncFocusAndCapture();

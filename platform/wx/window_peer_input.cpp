@@ -14,6 +14,7 @@
 #include "platform/wx/key_map.h"
 #include "platform/wx/window_peer.h"
 #include "platform/wx/wx_app.h"
+#include "platform/wx/wx_cursors.h"
 
 namespace plat::wx {
 namespace {
@@ -74,7 +75,10 @@ struct WindowPeer::Input {
   wxPoint panAt;
 };
 
-WindowPeer::~WindowPeer() { delete m_input; }
+WindowPeer::~WindowPeer() {
+  delete m_input;
+  DeleteBars(m_bars);
+}
 
 void WindowPeer::BindInput() {
   m_input = new Input;
@@ -116,6 +120,7 @@ void WindowPeer::BindInput() {
     const LPARAM where = PointToLParam(CPoint(at.x, at.y));
 
     if (type == wxEVT_MOTION) {
+      if (KeepPointerConfined(screen)) return;  // the warp brings a motion inside
       Sync().hovered = canvas;
       setCursor(WM_MOUSEMOVE);
       if (IsLiveWindow(hwnd)) post(WM_MOUSEMOVE, flags, where, time, screen);

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/thread.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -43,7 +44,56 @@ void OnUiThread(Work work) {
     wxTheApp->CallAfter(work);
 }
 
+// Warps the pointer through any shown top-level window (warping needs a window to measure from).
+void Warp(const wxPoint& screen) {
+  for (wxWindow* top : wxTopLevelWindows) {
+    if (!top->IsShownOnScreen()) continue;
+    const wxPoint client = top->ScreenToClient(screen);
+    top->WarpPointer(client.x, client.y);
+    return;
+  }
+}
+
 }  // namespace
+
+bool KeepPointerConfined(const wxPoint& screen) {
+  RECT clip;
+  if (!CursorService::Confinement(clip)) return false;
+  const wxPoint inside(std::clamp(screen.x, int(clip.left), std::max(int(clip.left), int(clip.right) - 1)),
+                       std::clamp(screen.y, int(clip.top), std::max(int(clip.top), int(clip.bottom) - 1)));
+  if (inside == screen) return false;
+  Warp(inside);
+  return true;
+}
+
+void WxCursors::MovePointer(POINT screen) {
+  OnUiThread([screen] { Warp(wxPoint(screen.x, screen.y)); });
+}
+
+bool WxCursors::PointerPosition(POINT& screen) {
+  if (!wxIsMainThread()) return false;
+  const wxPoint at = wxGetMousePosition();
+  screen = POINT{at.x, at.y};
+  return true;
+}
+
+void WxCursors::ConfinementChanged(const RECT* screen) {
+  const bool confine = screen != nullptr;
+  OnUiThread([this, confine] {
+    wxWindow* held = m_confining.get();
+    if (!confine) {
+      if (held && held->HasCapture()) held->ReleaseMouse();
+      m_confining = nullptr;
+      return;
+    }
+    if (held) return;
+    wxWindow* target = HoveredCanvas();
+    if (!target) target = wxWindow::FindFocus();
+    if (!target || !target->IsShownOnScreen() || target->HasCapture()) return;
+    target->CaptureMouse();
+    m_confining = target;
+  });
+}
 
 WxCursors::~WxCursors() {
   if (m_busy && wxIsBusy()) wxEndBusyCursor();

@@ -1,6 +1,7 @@
 #include "platform/wx/wx_system_info.h"
 
 #include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 namespace plat::wx {
@@ -18,6 +19,11 @@ void WxSystemInfo::Refresh() {
     if (ppi.x > 0) metrics.dpiX = ppi.x;
     if (ppi.y > 0) metrics.dpiY = ppi.y;
   }
+  // The bars the window peers show beside client areas: the core leaves this much room for them.
+  const int barWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
+  const int barHeight = wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y);
+  if (barWidth > 0) metrics.scrollBarWidth = barWidth;
+  if (barHeight > 0) metrics.scrollBarHeight = barHeight;
   metrics.osVersion = wxGetOsDescription().utf8_string();
   std::lock_guard lock(m_mutex);
   m_metrics = metrics;

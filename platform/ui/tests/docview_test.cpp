@@ -10,10 +10,12 @@
 #include "platform/io/resources.h"
 #include "platform/testkit/temp_folder.h"
 #include "platform/ui/doc_template.h"
-#include "platform/ui/file_dialog.h"
-#include "platform/ui/print_service.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui/print_service.h"
 #include "platform/ui/view.h"
 #include "platform/ui/win_app.h"
 
@@ -285,17 +287,21 @@ class ScrollViewTest : public ::testing::Test {
 
 TEST_F(ScrollViewTest, ScrollCodesMoveWithinTheRange) {
   EXPECT_EQ(m_view.GetTotalSize(), CSize(1000, 800));
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_VERT].visible);
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_HORZ].visible);
-  // Page: a tenth of the total; line: a tenth of the page.
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
+  EXPECT_TRUE(m_view.GetStyle() & WS_HSCROLL);
+  // The bars take their room from the window: 183 x 83 pixels are left of 200 x 100.
+  CRect client;
+  m_view.GetClientRect(&client);
+  EXPECT_EQ(client, CRect(0, 0, 183, 83));
+  // Page: a tenth of the total; line: a tenth of the page. The last position shows the area's bottom.
   const struct {
     UINT code;
     UINT pos;
     int expected;
   } steps[] = {
-      {SB_LINEDOWN, 0, 8},     {SB_PAGEDOWN, 0, 88},    {SB_LINEUP, 0, 80},     {SB_BOTTOM, 0, 700},
-      {SB_LINEDOWN, 0, 700},   {SB_TOP, 0, 0},          {SB_LINEUP, 0, 0},      {SB_THUMBTRACK, 345, 345},
-      {SB_THUMBPOSITION, 5000, 700},
+      {SB_LINEDOWN, 0, 8},     {SB_PAGEDOWN, 0, 88},    {SB_LINEUP, 0, 80},     {SB_BOTTOM, 0, 717},
+      {SB_LINEDOWN, 0, 717},   {SB_TOP, 0, 0},          {SB_LINEUP, 0, 0},      {SB_THUMBTRACK, 345, 345},
+      {SB_THUMBPOSITION, 5000, 717},
   };
   for (const auto& s : steps) {
     VScroll(s.code, s.pos);
@@ -306,11 +312,11 @@ TEST_F(ScrollViewTest, ScrollCodesMoveWithinTheRange) {
 
 TEST_F(ScrollViewTest, PreparedDcShowsTheScrolledPart) {
   m_view.ScrollToPosition(CPoint(150, 2000));  // kept inside the range
-  EXPECT_EQ(m_view.GetScrollPosition(), CPoint(150, 700));
+  EXPECT_EQ(m_view.GetScrollPosition(), CPoint(150, 717));
   CDC dc;
   m_view.OnPrepareDC(&dc);
-  EXPECT_EQ(dc.GetViewportOrg(), CPoint(-150, -700));
-  CPoint p(150, 700);
+  EXPECT_EQ(dc.GetViewportOrg(), CPoint(-150, -717));
+  CPoint p(150, 717);
   dc.LPtoDP(&p);
   EXPECT_EQ(p, CPoint(0, 0));
 }
@@ -330,15 +336,19 @@ TEST_F(ScrollViewTest, WheelScrollsThreeLinesUnlessCtrlOrShiftIsHeld) {
 TEST_F(ScrollViewTest, AreaSmallerThanTheWindowHasNoBars) {
   m_view.ScrollToPosition(CPoint(0, 300));
   m_view.SetScrollSizes(MM_TEXT, CSize(150, 50));
-  EXPECT_FALSE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_FALSE(m_view.GetStyle() & (WS_VSCROLL | WS_HSCROLL));
   EXPECT_EQ(m_view.GetScrollPosition(), CPoint(0, 0));
   VScroll(SB_LINEDOWN);
   EXPECT_EQ(m_view.GetScrollPosition(), CPoint(0, 0));
-  // Growing the window over a large area hides the bar it no longer needs.
+  // Growing the window over a large area hides the bar it no longer needs, counting the room the other bar takes:
+  // 250 pixels of height need a bar at 260 (243 are left above the horizontal bar), none at 280.
   m_view.SetScrollSizes(MM_TEXT, CSize(1000, 250));
-  EXPECT_TRUE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
   m_view.MoveWindow(0, 0, 200, 260);
-  EXPECT_FALSE(m_view.m_hWnd->scroll[SB_VERT].visible);
+  EXPECT_TRUE(m_view.GetStyle() & WS_VSCROLL);
+  m_view.MoveWindow(0, 0, 200, 280);
+  EXPECT_FALSE(m_view.GetStyle() & WS_VSCROLL);
+  EXPECT_TRUE(m_view.GetStyle() & WS_HSCROLL);
 }
 
 TEST_F(ScrollViewTest, MetricSizesBecomeScreenPixels) {
@@ -359,23 +369,32 @@ TEST(PrintInfoTest, PagesAndThePrintDialog) {
   CPrintInfo info;
   info.SetMinPage(1);
   info.SetMaxPage(4);
-  EXPECT_EQ(info.GetFromPage(), 1u);
-  EXPECT_EQ(info.GetToPage(), 4u);
-  info.m_pPD->pageRange = true;
-  info.m_pPD->fromPage = 2;
-  info.m_pPD->toPage = 3;
-  EXPECT_EQ(info.GetFromPage(), 2u);
-  EXPECT_EQ(info.GetToPage(), 3u);
-
   plat::RecordingPrinter printer;
+  plat::ScriptedDialogs user;
   ScrollProbe view;
+  // The user prints pages 2 to 3.
+  user.On(PRINTDLGORD, [](CDialog& dialog) {
+    dialog.CheckRadioButton(rad1, rad3, rad3);
+    dialog.SetDlgItemText(edt1, u"2");
+    dialog.SetDlgItemText(edt2, u"3");
+    plat::PressDialogButton(dialog, IDOK);
+  });
   EXPECT_TRUE(view.DoPreparePrinting(&info));
   EXPECT_EQ(printer.dialogsShown, 1);
+  EXPECT_EQ(info.GetFromPage(), 2u);
+  EXPECT_EQ(info.GetToPage(), 3u);
+  // Unanswered, the dialog is cancelled; so it is when the printer says so.
+  EXPECT_FALSE(view.DoPreparePrinting(&info));
   printer.SetDialogsCancel(true);
   EXPECT_FALSE(view.DoPreparePrinting(&info));
+  // A preview takes the current printer without asking, over every page.
   info.m_bPreview = TRUE;
-  EXPECT_TRUE(view.DoPreparePrinting(&info));  // a preview takes the default printer without asking
-  EXPECT_EQ(printer.dialogsShown, 2);
+  EXPECT_TRUE(view.DoPreparePrinting(&info));
+  EXPECT_EQ(printer.dialogsShown, 3);
+  EXPECT_EQ(info.GetFromPage(), 1u);
+  EXPECT_EQ(info.GetToPage(), 4u);
+  ASSERT_NE(info.m_pPD->GetPrinterDC(), nullptr);
+  EXPECT_EQ(info.m_pPD->GetPrinterDC()->GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
 
   // A job of unknown length prints one page unless the view says otherwise.
   CPrintInfo open;

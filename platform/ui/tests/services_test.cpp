@@ -4,6 +4,7 @@
 
 #include "platform/base/codepage.h"
 #include "platform/gfx/dc.h"
+#include "platform/gfx/metafile_dc.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/common_dialogs.h"
 #include "platform/ui/cursor_service.h"
@@ -222,6 +223,32 @@ TEST(ClipboardTest, TextGoesAsUnicodeAndAnsiChineseIncluded) {
   EXPECT_EQ(text, u"图案");
 }
 
+TEST(ClipboardTest, EnhancedMetafilesGoAsTheirBytes) {
+  plat::ScopedClipboard clipboard;
+  CMetaFileDC recorder;
+  const RECT frame{0, 0, 2540, 2540};
+  recorder.CreateEnhanced(nullptr, nullptr, &frame, nullptr);
+  recorder.Rectangle(10, 10, 50, 40);
+  HENHMETAFILE drawing = recorder.CloseEnhanced();
+  ASSERT_NE(drawing, nullptr);
+  const UINT size = GetEnhMetaFileBits(drawing, 0, nullptr);
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  EXPECT_TRUE(SetClipboardData(CF_ENHMETAFILE, drawing));  // the clipboard takes the handle over
+  CloseClipboard();
+  EXPECT_TRUE(IsClipboardFormatAvailable(CF_ENHMETAFILE));
+
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  HENHMETAFILE pasted = GetClipboardEnhMetaFile();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(GetEnhMetaFileBits(pasted, 0, nullptr), size);
+  ENHMETAHEADER header{};
+  GetEnhMetaFileHeader(pasted, sizeof header, &header);
+  EXPECT_EQ(header.rclFrame.right, 2540);
+  CloseClipboard();
+}
+
 // ---- printing and shell ----
 
 TEST(PrintServiceTest, PagesArePaintedIntoSurfacesAtThePageResolution) {
@@ -230,7 +257,6 @@ TEST(PrintServiceTest, PagesArePaintedIntoSurfacesAtThePageResolution) {
   ASSERT_TRUE(plat::GetPrintService().DefaultPrinter(setup));
   setup.dpi = 50;
   setup.orientation = DMORIENT_LANDSCAPE;
-  ASSERT_TRUE(plat::GetPrintService().ChoosePrinter(nullptr, setup));
   EXPECT_EQ(setup.PagePixels(), CSize(585, 413));  // A4 turned, 297 x 210 mm at 50 dpi
 
   auto job = plat::GetPrintService().StartJob(u"rose.dst", setup);
@@ -257,8 +283,9 @@ TEST(PrintServiceTest, PagesArePaintedIntoSurfacesAtThePageResolution) {
   job.reset();
   EXPECT_EQ(printer.jobsAborted, 1);
   EXPECT_EQ(printer.Pages().size(), 2u);
+  plat::PrintChoice choice;
   printer.SetDialogsCancel(true);
-  EXPECT_FALSE(plat::GetPrintService().ChoosePrinter(nullptr, setup));
+  EXPECT_FALSE(plat::GetPrintService().ChoosePrinter(nullptr, choice));
 }
 
 TEST(ShellTest, OpenRequestsAndBeepsGoToTheService) {
@@ -278,31 +305,60 @@ TEST(ShellTest, OpenRequestsAndBeepsGoToTheService) {
   EXPECT_EQ(shell.beeps, std::vector<UINT>{0x40});
 }
 
-// ---- cursor confinement ----
+// ---- pointer placement ----
 
-TEST(CursorClipTest, ClipIsKeptNormalisedAndReleasedWithNull) {
-  struct Recorder : plat::CursorBackend {
-    void Show(HCURSOR) override {}
-    void WaitChanged(bool) override {}
-    void ClipChanged(const RECT* clip) override { seen.push_back(clip ? *clip : RECT{-1, -1, -1, -1}); }
-    std::vector<RECT> seen;
-  } recorder;
-  plat::CursorService::SetBackend(&recorder);
+// Records what the pointer backend is asked to do.
+class PointerBackend : public plat::CursorBackend {
+ public:
+  void Show(HCURSOR) override {}
+  void WaitChanged(bool) override {}
+  void MovePointer(POINT p) override { moves.push_back(p); }
+  void ConfinementChanged(const RECT* r) override { confinements.push_back(r ? CRect(*r) : CRect()); }
+  std::vector<CPoint> moves;
+  std::vector<CRect> confinements;
+};
 
-  const RECT reversed{300, 200, 100, 50};
-  EXPECT_TRUE(ClipCursor(&reversed));
-  RECT clip{};
-  ASSERT_TRUE(plat::CursorService::GetClip(clip));
-  EXPECT_EQ(CRect(clip), CRect(100, 50, 300, 200));
-  EXPECT_TRUE(ClipCursor(nullptr));
-  RECT untouched{7, 7, 7, 7};
-  EXPECT_FALSE(plat::CursorService::GetClip(untouched));
-  EXPECT_EQ(CRect(untouched), CRect(7, 7, 7, 7));
+TEST(PointerTest, PositionStaysOnTheScreenAndInsideTheConfinement) {
+  PointerBackend backend;
+  plat::CursorService::SetBackend(&backend);
+  CPoint at;
+  ASSERT_TRUE(SetCursorPos(300, 200));
+  ASSERT_TRUE(GetCursorPos(&at));
+  EXPECT_EQ(at, CPoint(300, 200));
+  SetCursorPos(-20, 5000);  // the fixed screen is 1920 x 1080
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(0, 1079));
 
+  // Confining brings the pointer inside; the right and bottom edges are outside.
+  const CRect view(100, 100, 400, 300);
+  ASSERT_TRUE(ClipCursor(&view));
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(100, 299));
+  SetCursorPos(1000, 150);
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(399, 150));
+  CRect clip;
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, view);
+
+  // A rectangle partly off the screen keeps its part on it; null frees the pointer.
+  const CRect wide(1800, -50, 2500, 40);
+  ClipCursor(&wide);
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, CRect(1800, 0, 1920, 40));
+  ClipCursor(nullptr);
+  GetClipCursor(&clip);
+  EXPECT_EQ(clip, CRect(0, 0, 1920, 1080));
+  SetCursorPos(1000, 700);
+  GetCursorPos(&at);
+  EXPECT_EQ(at, CPoint(1000, 700));
   plat::CursorService::SetBackend(nullptr);
-  ASSERT_EQ(recorder.seen.size(), 2u);
-  EXPECT_EQ(CRect(recorder.seen[0]), CRect(100, 50, 300, 200));
-  EXPECT_EQ(CRect(recorder.seen[1]), CRect(-1, -1, -1, -1));
+
+  ASSERT_FALSE(backend.moves.empty());
+  EXPECT_EQ(backend.moves.back(), CPoint(1000, 700));
+  ASSERT_EQ(backend.confinements.size(), 3u);
+  EXPECT_EQ(backend.confinements[0], view);
+  EXPECT_TRUE(backend.confinements[2].IsRectNull());
 }
 
 }  // namespace

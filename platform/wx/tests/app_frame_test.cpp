@@ -36,6 +36,7 @@
 #include "platform/wx/id_map.h"
 #include "platform/wx/key_map.h"
 #include "platform/wx/peer_factory.h"
+#include "platform/wx/tests/toolkit_up.h"
 #include "platform/wx/window_peer.h"
 #include "platform/wx/wx_app.h"
 
@@ -76,17 +77,7 @@ void RegisterResources() {
   (void)done;
 }
 
-// Lets wx run until `ready` holds (events, pending calls, idle), within a bounded number of rounds.
-bool PumpUntil(const std::function<bool()>& ready, int rounds = 400) {
-  for (int i = 0; i < rounds; ++i) {
-    if (ready()) return true;
-    wxTheApp->ProcessPendingEvents();
-    wxYield();
-    wxTheApp->ProcessIdle();
-    wxMilliSleep(5);
-  }
-  return ready();
-}
+using plat::wx::test::PumpUntil;
 
 void Pump(int rounds = 5) {
   for (int i = 0; i < rounds; ++i) {

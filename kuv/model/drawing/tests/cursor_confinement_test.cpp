@@ -40,7 +40,7 @@ TEST_F(CursorConfinement, WithoutAViewNothingHappens) {
   tagDocEditState state;
   ConfineCursorToView(state, 1, 1);
   RECT clip;
-  EXPECT_FALSE(plat::CursorService::GetClip(clip));
+  EXPECT_FALSE(plat::CursorService::Confinement(clip));
   EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -54,10 +54,10 @@ TEST_F(CursorConfinement, ClipsToTheClientAreaOnScreenAndSetsTheShortcutsAside) 
 
   ConfineCursorToView(state, 1, 1);
   RECT clip;
-  ASSERT_TRUE(plat::CursorService::GetClip(clip));
+  ASSERT_TRUE(plat::CursorService::Confinement(clip));
   EXPECT_EQ(CRect(clip), CRect(110, 120, 310, 320));
   ConfineCursorToView(state, 0, 0);
-  EXPECT_FALSE(plat::CursorService::GetClip(clip));
+  EXPECT_FALSE(plat::CursorService::Confinement(clip));
 
   ASSERT_EQ(sink.messages.size(), 2u);
   EXPECT_EQ(sink.messages[0].view, &view);
