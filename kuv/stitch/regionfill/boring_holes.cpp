@@ -21,18 +21,6 @@ bool Near(const CPoint& a, const CPoint& b) {
   return std::llabs((long long)a.x - b.x) < kSameCrossing && std::llabs((long long)a.y - b.y) < kSameCrossing;
 }
 
-// Drops every crossing near an earlier one (removed or not).
-void MergeNearCrossings(std::vector<CPoint>& crossings) {
-  std::vector<CPoint> kept;
-  kept.reserve(crossings.size());
-  for (size_t i = 0; i < crossings.size(); ++i) {
-    const auto earlier = crossings.begin() + std::ptrdiff_t(i);
-    if (std::none_of(crossings.begin(), earlier, [&](const CPoint& p) { return Near(p, crossings[i]); }))
-      kept.push_back(crossings[i]);
-  }
-  crossings.swap(kept);
-}
-
 tagTowelDuan SegmentOf(const CPoint& first, const CPoint& second) {
   tagTowelDuan segment;
   segment.x1 = first.x;
@@ -58,6 +46,17 @@ TowelDuanArray RowSegments(const std::vector<CPoint>& crossings) {
 }
 
 }  // namespace
+
+void MergeNearCrossings(std::vector<CPoint>& crossings) {
+  std::vector<CPoint> kept;
+  kept.reserve(crossings.size());
+  for (size_t i = 0; i < crossings.size(); ++i) {
+    const auto earlier = crossings.begin() + std::ptrdiff_t(i);
+    if (std::none_of(crossings.begin(), earlier, [&](const CPoint& p) { return Near(p, crossings[i]); }))
+      kept.push_back(crossings[i]);
+  }
+  crossings.swap(kept);
+}
 
 int PrepareChongKongFill(const DesignPointList& outline, const tagGroupParamBlock& groups,
                          const tagEffectParamBlock& context, const tagStitchParamBlock& parm, StitchPointList& out) {

@@ -2,8 +2,11 @@
 // holes placed along every stretch of a row inside it at a fixed step by the segment run writers.
 #pragma once
 
+#include <vector>
+
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
+#include "platform/base/geometry.h"
 
 namespace kuv {
 struct tagEffectParamBlock;
@@ -17,5 +20,8 @@ namespace kuv::regionfill {
 // Settings that are not finite numbers make nothing. Answers 0.
 int PrepareChongKongFill(const DesignPointList& outline, const tagGroupParamBlock& groups,
                          const tagEffectParamBlock& context, const tagStitchParamBlock& parm, StitchPointList& out);
+
+// Drops every crossing that lies within 5 units (0.05 mm) in both x and y of an earlier one, removed or not.
+void MergeNearCrossings(std::vector<CPoint>& crossings);
 
 }  // namespace kuv::regionfill
