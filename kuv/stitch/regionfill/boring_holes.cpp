@@ -21,26 +21,17 @@ bool Near(const CPoint& a, const CPoint& b) {
   return std::llabs((long long)a.x - b.x) < kSameCrossing && std::llabs((long long)a.y - b.y) < kSameCrossing;
 }
 
-tagTowelDuan SegmentOf(const CPoint& first, const CPoint& second) {
-  tagTowelDuan segment;
-  segment.x1 = first.x;
-  segment.y1 = first.y;
-  segment.x2 = second.x;
-  segment.y2 = second.y;
-  return segment;
-}
-
 // The segments of an ordered row: its two crossings as they stand, or pairs with the lower point first.
 TowelDuanArray RowSegments(const std::vector<CPoint>& crossings) {
   TowelDuanArray row;
   if (crossings.size() == 2) {
-    row.Add(SegmentOf(crossings[0], crossings[1]));
+    row.Add(SegmentBetween<tagTowelDuan>(crossings[0], crossings[1]));
     return row;
   }
   for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
     const CPoint& a = crossings[i];
     const CPoint& b = crossings[i + 1];
-    row.Add(b.y < a.y ? SegmentOf(b, a) : SegmentOf(a, b));
+    row.Add(b.y < a.y ? SegmentBetween<tagTowelDuan>(b, a) : SegmentBetween<tagTowelDuan>(a, b));
   }
   return row;
 }

@@ -31,10 +31,7 @@ struct RegionPolygons {
 
 RegionPolygons GatherPolygons(const DesignPointList& outline, const tagGroupParamBlock& groups) {
   RegionPolygons result;
-  const OutlineNodes nodes(outline);
-  for (const tagGROUP_INFO& group : groups.m_GroupInfo) {
-    if (GroupKindOf(group) == kGroupDirectionLine || !nodes.Holds(group)) continue;
-    const DesignPointList polyline = ExpandGroupPolyline(outline, group);
+  for (const DesignPointList& polyline : ExpandFillContours(outline, groups)) {
     result.box.Add(polyline);
     if (polyline.GetCount() < 2) continue;
     Polygon& polygon = result.polygons.emplace_back();

@@ -74,12 +74,18 @@ void RowFillBox::Add(const DesignPointList& points) {
 
 CPoint ScaledPoint(double x, double y) { return CPoint(RoundToInt(10 * x), RoundToInt(10 * y)); }
 
+std::vector<DesignPointList> ExpandFillContours(const DesignPointList& outline, const tagGroupParamBlock& groups) {
+  std::vector<DesignPointList> polylines;
+  const OutlineNodes nodes(outline);
+  for (const tagGROUP_INFO& group : groups.m_GroupInfo)
+    if (GroupKindOf(group) != kGroupDirectionLine && nodes.Holds(group))
+      polylines.push_back(ExpandGroupPolyline(outline, group));
+  return polylines;
+}
+
 IntegerRowContours GatherIntegerRowContours(const DesignPointList& outline, const tagGroupParamBlock& groups) {
   IntegerRowContours result;
-  const OutlineNodes nodes(outline);
-  for (const tagGROUP_INFO& group : groups.m_GroupInfo) {
-    if (GroupKindOf(group) == kGroupDirectionLine || !nodes.Holds(group)) continue;
-    const DesignPointList polyline = ExpandGroupPolyline(outline, group);
+  for (const DesignPointList& polyline : ExpandFillContours(outline, groups)) {
     result.box.Add(polyline);
     std::vector<CPoint>& contour = result.contours.emplace_back();
     contour.reserve(size_t(polyline.GetCount()) + 1);

@@ -52,6 +52,10 @@ class OutlineNodes {
 // The group's points first..last expanded into a polyline, curves within 0.5, taken as closed.
 DesignPointList ExpandGroupPolyline(const DesignPointList& outline, const tagGROUP_INFO& group);
 
+// The expanded polyline of every group that is not a direction line and names two nodes of the outline, in group
+// order.
+std::vector<DesignPointList> ExpandFillContours(const DesignPointList& outline, const tagGroupParamBlock& groups);
+
 // Minimum and maximum x and y; all zero until the first point.
 struct RowFillBox {
   bool started = false;
@@ -118,6 +122,17 @@ void RemoveRepeatedCrossings(std::vector<CPoint>& crossings);
 // largest first; 270 or more by y, smallest first; 180 by x, smallest first; any other by x, largest first.
 void SortCrossingsForAngle(std::vector<CPoint>& crossings, double angle);
 
+// A segment record from its first and second point.
+template <class Segment>
+Segment SegmentBetween(const CPoint& first, const CPoint& second) {
+  Segment segment;
+  segment.x1 = first.x;
+  segment.y1 = first.y;
+  segment.x2 = second.x;
+  segment.y2 = second.y;
+  return segment;
+}
+
 // Pairs crossings 0-1, 2-3, ... into segments with the point of smaller y first. A pair of equal points is passed
 // over: by two points while `firstRow` is set, else by one point (the second starts the next pair). A last single
 // crossing is left.
@@ -137,6 +152,31 @@ void PairRowCrossings(const std::vector<CPoint>& crossings, bool firstRow, Emit 
       emit(a, b);
     i += 2;
   }
+}
+
+// The rows of the towel and sequin fills: each row's crossings (repeats removed first when asked) ordered by the
+// angle and paired into segments, a segment that keeps a row number getting the row's index. Rows without a
+// segment are not kept.
+template <class Segment>
+std::vector<CArray<Segment, Segment>> PairedRows(const IntegerRowContours& region,
+                                                 const std::vector<IntegerRow>& lines, double angle,
+                                                 bool removeRepeats) {
+  std::vector<CArray<Segment, Segment>> rows;
+  const RowCrossingFinder finder(region.contours, lines);
+  std::vector<CPoint> crossings;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    finder.Find(k, crossings);
+    if (removeRepeats) RemoveRepeatedCrossings(crossings);
+    SortCrossingsForAngle(crossings, angle);
+    CArray<Segment, Segment> row;
+    PairRowCrossings(crossings, rows.empty(), [&](const CPoint& low, const CPoint& high) {
+      Segment segment = SegmentBetween<Segment>(low, high);
+      if constexpr (requires { segment.row; }) segment.row = INT(k);
+      row.Add(segment);
+    });
+    if (row.GetSize() > 0) rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 // The stitching order of stored rows: runs of consecutive rows with two segments or more go to `block` (first,

@@ -20,30 +20,11 @@ int FillRegionSubtype6Pre(const tagDocEditState* object, const DesignPointList& 
   const double fillAngle = NormalizeRowFillAngle(angle);
 
   const IntegerRowContours region = GatherIntegerRowContours(outline, groups);
-  SequinFillDuanRows rows;
-  if (region.box.started) {
-    // Rows run across the turned frame from its top edge down.
-    const TurnedFrame frame = TurnFillFrame(region.box, -fillAngle * kPi / 180, true);
-    const std::vector<IntegerRow> lines =
-        LayFrameRows(frame.highLeft, frame.lowLeft, frame.highRight, frame.lowRight, pitch);
-    const RowCrossingFinder finder(region.contours, lines);
-    std::vector<CPoint> crossings;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      finder.Find(k, crossings);
-      SortCrossingsForAngle(crossings, fillAngle);
-      SequinFillDuanArray row;
-      PairRowCrossings(crossings, rows.empty(), [&](const CPoint& low, const CPoint& high) {
-        tagSequinFillDuan segment;
-        segment.x1 = low.x;
-        segment.y1 = low.y;
-        segment.x2 = high.x;
-        segment.y2 = high.y;
-        segment.row = INT(k);
-        row.Add(segment);
-      });
-      if (row.GetSize() > 0) rows.push_back(std::move(row));
-    }
-  }
+  // Rows across the turned frame from its top edge down; without contours the frame is a point.
+  const TurnedFrame frame = TurnFillFrame(region.box, -fillAngle * kPi / 180, true);
+  const std::vector<IntegerRow> lines =
+      LayFrameRows(frame.highLeft, frame.lowLeft, frame.highRight, frame.lowRight, pitch);
+  const SequinFillDuanRows rows = PairedRows<tagSequinFillDuan>(region, lines, fillAngle, false);
 
   const SequinSchemeList& sizes = context.m_SequinSchemes.m_Schemes;
   const BYTE flag = fillAngle > 180 ? 1 : 0;

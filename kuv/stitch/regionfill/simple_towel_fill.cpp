@@ -113,36 +113,18 @@ int FillRegionSimpleTowel(const DesignPointList& outline, const tagGroupParamBlo
   const SimpleTowelSteps steps = SimpleTowelStepsOf(towel);
   const IntegerRowContours region = GatherIntegerRowContours(outline, groups);
 
-  TowelDuanRows rows;
-  if (region.box.started) {
-    const RowFillBox& box = region.box;
-    const double count = (box.maxX - box.minX) / steps.rowPitch;
-    CheckAddedCount(count);
-    const int n = RoundToInt(count);
-    const int bottom = RoundToInt(10 * box.minY), top = RoundToInt(10 * box.maxY);
-    std::vector<IntegerRow> lines(size_t(n) + 1);
-    for (int k = 0; k <= n; ++k) {
-      const int x = RoundToInt(10 * (box.minX + k * steps.rowPitch));
-      lines[size_t(k)] = {CPoint(x, bottom), CPoint(x, top)};
-    }
-    const RowCrossingFinder finder(region.contours, lines);
-    std::vector<CPoint> crossings;
-    for (size_t k = 0; k < lines.size(); ++k) {
-      finder.Find(k, crossings);
-      RemoveRepeatedCrossings(crossings);
-      SortCrossingsForAngle(crossings, kRowAngle);
-      TowelDuanArray row;
-      PairRowCrossings(crossings, rows.empty(), [&](const CPoint& low, const CPoint& high) {
-        tagTowelDuan segment;
-        segment.x1 = low.x;
-        segment.y1 = low.y;
-        segment.x2 = high.x;
-        segment.y2 = high.y;
-        row.Add(segment);
-      });
-      if (row.GetSize() > 0) rows.push_back(std::move(row));
-    }
+  // Vertical rows from the leftmost point; the last may lie beyond the rightmost.
+  const RowFillBox& box = region.box;
+  const double count = (box.maxX - box.minX) / steps.rowPitch;
+  CheckAddedCount(count);
+  const int n = RoundToInt(count);
+  const int bottom = RoundToInt(10 * box.minY), top = RoundToInt(10 * box.maxY);
+  std::vector<IntegerRow> lines(size_t(n) + 1);
+  for (int k = 0; k <= n; ++k) {
+    const int x = RoundToInt(10 * (box.minX + k * steps.rowPitch));
+    lines[size_t(k)] = {CPoint(x, bottom), CPoint(x, top)};
   }
+  const TowelDuanRows rows = PairedRows<tagTowelDuan>(region, lines, kRowAngle, true);
 
   BYTE flag = 0;
   WalkRowBlocks(
