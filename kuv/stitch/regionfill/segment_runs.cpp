@@ -36,8 +36,7 @@ int WholeSteps(double length, double step) {
 
 // Points along the straight travel from the last point before a run to its first point, every 100 units.
 void InsertTravelPoints(StitchPointList& out, POSITION previous) {
-  const POSITION runStart = previous;
-  POSITION first = runStart;
+  POSITION first = previous;
   out.GetNext(first);
   if (!first) return;
   const tagSTITCH_PT& from = out.GetAt(previous);
