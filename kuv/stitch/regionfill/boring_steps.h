@@ -15,8 +15,9 @@ struct BoringSteps {
 // Column spacing below 0.1 becomes 0.01 (not 0.1) and above 12.1 becomes 12.1; row spacing is held within
 // 0.01 ... 12.1; both are taken times 10. The angle is normalised as the integer row fills do.
 inline BoringSteps BoringStepsOf(const tagChongKongParm& parm) {
-  const double columns = parm.m_dColumnSpacing < 0.1 ? 0.01 : parm.m_dColumnSpacing > 12.1 ? 12.1 : parm.m_dColumnSpacing;
-  const double points = parm.m_dRowSpacing < 0.01 ? 0.01 : parm.m_dRowSpacing > 12.1 ? 12.1 : parm.m_dRowSpacing;
+  const double column = parm.m_dColumnSpacing, row = parm.m_dRowSpacing;
+  const double columns = column < 0.1 ? 0.01 : column > 12.1 ? 12.1 : column;
+  const double points = row < 0.01 ? 0.01 : row > 12.1 ? 12.1 : row;
   return {10 * columns, 10 * points, NormalizeRowFillAngle(parm.m_dAngle)};
 }
 
