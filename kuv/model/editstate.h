@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/sequin.h"
+#include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
@@ -96,6 +98,17 @@ struct tagDocEditState {
   tagsu_dPOINT m_ptMirrorB;
   double m_dMarkedPointMoveX = 0;     // pending move of marked points, millimetres
   double m_dMarkedPointMoveY = 0;
+
+  // --- The object whose stitches are being generated (it writes these before it generates) ---
+  BYTE m_bySubtype = 0;                            // the object's subtype code
+  tagSequinFillParm* m_pSequinFillParm = nullptr;  // its sequin-fill settings; not owned, null for no sequin fill
+  // Written back by the region pass of subtypes 30 and 38: the direction line's two points with their flag bytes
+  // and whether there is one, then the object's two reference points and the two direction points, both relative
+  // to the lower left corner of the contours' box.
+  tagsu_dPOINT m_ptDirectionLine[2];
+  BYTE m_bHasDirectionLine = 0;
+  tagxypoint m_ptReference[2];
+  tagxypoint m_ptDirection[2];
 };
 
 }  // namespace kuv
