@@ -1,6 +1,7 @@
 #include "kuv/model/snap_points.h"
 
 #include <cmath>
+#include <utility>
 
 #include "kuv/model/editstate.h"
 
@@ -11,6 +12,14 @@ namespace {
 constexpr double kSameCrossing = 1e-6;
 
 }  // namespace
+
+SnapPointArray& SnapPointArray::operator=(SnapPointArray&& other) noexcept {
+  if (this != &other) {
+    FreeSnapPoints(this);
+    CArray::operator=(std::move(other));
+  }
+  return *this;
+}
 
 SnapPointArray::~SnapPointArray() { FreeSnapPoints(this); }
 

@@ -23,6 +23,8 @@ class SnapPointArray : public CArray<tagSnapPoint*, tagSnapPoint*> {
   SnapPointArray() = default;
   SnapPointArray(const SnapPointArray&) = delete;
   SnapPointArray& operator=(const SnapPointArray&) = delete;
+  SnapPointArray(SnapPointArray&&) noexcept = default;
+  SnapPointArray& operator=(SnapPointArray&& other) noexcept;
   ~SnapPointArray();
 };
 
