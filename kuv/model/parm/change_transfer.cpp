@@ -5,6 +5,7 @@
 
 #include "kuv/model/parm/list_copies.h"
 #include "kuv/model/parm/member_count.h"
+#include "kuv/model/parm/parm_compare.h"
 
 namespace kuv {
 
@@ -71,25 +72,9 @@ int CarryEveryField(R& target, const R& edited, const R& before) {
   return FieldTransfer<R>(target, edited, before).template Counted<Members...>().Result();
 }
 
-template <class List, class Same>
-bool SameInOrder(const List& a, const List& b, Same same) {
-  if (a.GetCount() != b.GetCount()) return false;
-  auto ib = b.begin();
-  for (const auto& x : a) {
-    if (!same(x, *ib)) return false;
-    ++ib;
-  }
-  return true;
-}
-
 bool SameSchemes(const tagSEQUIN_SCHEME* a, const tagSEQUIN_SCHEME* b) {
   if (!a || !b) return a == b;
   return IsSameSequinScheme(*a, *b);
-}
-
-bool SameRhinestoneEntries(const tagRHINESTONE_SCHEME* a, const tagRHINESTONE_SCHEME* b) {
-  if (!a || !b) return a == b;
-  return a->iType == b->iType && a->dSpacing == b->dSpacing;
 }
 
 bool SameTextNoCase(const CString& a, const CString& b) { return a.CompareNoCase(b) == 0; }
@@ -293,7 +278,7 @@ int ApplyChanges(tagSequinSchemeSet& t, const tagSequinSchemeSet& e, const tagSe
 int ApplyChanges(tagRhinestoneSchemeSet& t, const tagRhinestoneSchemeSet& e, const tagRhinestoneSchemeSet& b) {
   static_assert(HasBasesAndMembers<tagRhinestoneSchemeSet, 4>, "carry the new member in its ApplyChanges");
   using R = tagRhinestoneSchemeSet;
-  const bool entriesEdited = !SameInOrder(e.m_Entries, b.m_Entries, SameRhinestoneEntries);
+  const bool entriesEdited = !IsSameRhinestoneEntries(e.m_Entries, b.m_Entries);
   if (entriesEdited) CopyRhinestoneEntries(t.m_Entries, e.m_Entries);
   return FieldTransfer<R>(t, e, b)
       .Counted<&R::m_bOn, &R::m_byFitMode, &R::m_byRhinestoneValue>()

@@ -2,22 +2,12 @@
 
 #include "kuv/model/group_index_lists.h"
 #include "kuv/model/parm/list_copies.h"
+#include "kuv/model/parm/parm_compare.h"
 #include "kuv/model/parm/parm_set.h"
 
 namespace kuv {
 
 namespace {
-
-template <class List, class Same>
-bool SameInOrder(const List& a, const List& b, Same same) {
-  if (a.GetCount() != b.GetCount()) return false;
-  auto ib = b.begin();
-  for (const auto& x : a) {
-    if (!same(x, *ib)) return false;
-    ++ib;
-  }
-  return true;
-}
 
 // The thread's leading id is left out: the change transfer asks whether the user edited the scheme.
 bool SameThread(const tagNamedValueList& a, const tagNamedValueList& b) {

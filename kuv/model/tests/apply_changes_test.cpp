@@ -11,9 +11,12 @@
 #include "kuv/model/parm/parm_copy.h"
 #include "kuv/model/parm/parm_defaults.h"
 #include "kuv/model/parm/record_slots.h"
+#include "parm_test_util.h"
 
 namespace kuv {
 namespace {
+
+using testing::CountRecords;
 
 std::unique_ptr<tagStitchParmSet> Defaults(InputStyle style) {
   auto set = std::make_unique<tagStitchParmSet>();
@@ -26,14 +29,6 @@ std::unique_ptr<tagStitchParmSet> CopyOf(const tagStitchParmSet& source) {
   auto set = std::make_unique<tagStitchParmSet>();
   CopyKindRecord(*set, source);
   return set;
-}
-
-int CountRecords(const tagStitchParmSet& set) {
-  int count = 0;
-  for (int slot = 0; slot <= int(ParmSlot::RhinestoneSchemes); ++slot) {
-    count += WithSlotMember(ParmSlot(slot), [&set](auto member) { return (set.*member) ? 1 : 0; });
-  }
-  return count;
 }
 
 // A dialog opened on `current`: the editing state holds the set it edits and the copy from before.

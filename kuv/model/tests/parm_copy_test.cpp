@@ -13,6 +13,7 @@ namespace kuv {
 namespace {
 
 using testing::EditStateWithPatterns;
+using testing::CountRecords;
 using testing::Pt;
 
 tagStitchParmSet Defaults(InputStyle style) {
@@ -20,14 +21,6 @@ tagStitchParmSet Defaults(InputStyle style) {
   set.m_byInputStyle = BYTE(style);
   LoadStitchParmDefaults(set, nullptr);
   return set;
-}
-
-int CountRecords(const tagStitchParmSet& set) {
-  int count = 0;
-  for (int slot = 0; slot <= int(ParmSlot::RhinestoneSchemes); ++slot) {
-    count += WithSlotMember(ParmSlot(slot), [&set](auto member) { return (set.*member) ? 1 : 0; });
-  }
-  return count;
 }
 
 TEST(CopyKindRecord, AnAdjustSetIntoACompoundFillSet) {

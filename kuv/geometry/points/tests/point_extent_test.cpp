@@ -4,15 +4,12 @@
 
 #include <cmath>
 
+#include "kuv/geometry/tests/geometry_test_util.h"
+
 namespace kuv {
 namespace {
 
-tagsu_dPOINT P(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
+using test::Pt;
 
 TEST(ExtendExtentByPoints, StartsAfreshWhileTheSwitchIsSetAndSpansSeveralLists) {
   double minX = 7, minY = 7, maxX = 9, maxY = 9;
@@ -24,11 +21,11 @@ TEST(ExtendExtentByPoints, StartsAfreshWhileTheSwitchIsSetAndSpansSeveralLists) 
   EXPECT_EQ(maxY, 0);
 
   DesignPointList a;
-  a.AddTail(P(5, -1));
-  a.AddTail(P(2, 4));
+  a.AddTail(Pt(5, -1));
+  a.AddTail(Pt(2, 4));
   DesignPointList b;
-  b.AddTail(P(NAN, 10));
-  b.AddTail(P(8, NAN));
+  b.AddTail(Pt(NAN, 10));
+  b.AddTail(Pt(8, NAN));
   ExtendExtentByPoints(a, first, minX, minY, maxX, maxY);
   ExtendExtentByPoints(b, first, minX, minY, maxX, maxY);
   EXPECT_EQ(first, 0);
