@@ -48,7 +48,9 @@ void ArchiveRecord(tagRhinestoneSchemeSet* p, CArchive& ar, double& v, BYTE& f) 
   SerializeRhinestoneSchemeSet(p, ar, v, f);
 }
 
-void ArchiveRecord(tagSimpleTowelParm* p, CArchive& ar, double& v, BYTE&) { SerializeSimpleTowelParmAsStored(p, ar, v); }
+void ArchiveRecord(tagSimpleTowelParm* p, CArchive& ar, double& v, BYTE&) {
+  SerializeSimpleTowelParmAsStored(p, ar, v);
+}
 
 // Archives one set with the version and full-form byte of the call.
 class SetArchiver {
