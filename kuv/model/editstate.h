@@ -11,11 +11,13 @@
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "kuv/model/snap_points.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
 class CBrush;
 class CDC;
+class CGdiObject;
 class CPen;
 class CWnd;
 
@@ -77,6 +79,7 @@ struct tagDocEditState {
   CBrush* m_pMarkBrush = nullptr;            // fill of point marks
   CBrush* m_pMarkBrushHighlighted = nullptr;  // fill of point marks of selected points
   CPen* m_pMarkPen = nullptr;                // pen of the line end marks
+  CGdiObject* m_pSavedDrawObject = nullptr;  // what the DC held before the mark pen was selected for marks
 
   // --- Arch and wave lines ("Main" of systemPara.opt) ---
   BYTE LineType = 0;         // 0 normal, 1 arch, 2 wave
@@ -109,6 +112,16 @@ struct tagDocEditState {
   BYTE m_bHasDirectionLine = 0;
   tagxypoint m_ptReference[2];
   tagxypoint m_ptDirection[2];
+
+  // --- Parameter dialogs ---
+  // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.
+  // ApplyChanges carries into each selected object what differs between the two. Both null otherwise.
+  std::unique_ptr<tagStitchParmSet> m_pEditedParm;
+  std::unique_ptr<tagStitchParmSet> m_pParmBeforeEdit;
+
+  // --- Snap points ---
+  BYTE m_bSnapToCrossings = 0;   // outline crossings are collected and the cursor snaps to them
+  SnapPointArray m_SnapPoints;   // the crossings found, in order of insertion
 };
 
 }  // namespace kuv

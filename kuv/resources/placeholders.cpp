@@ -1,5 +1,6 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
+#include "kuv/resources/lang.h"
 #include "kuv/resources/sequin_form_library.h"
 
 namespace kuv {
@@ -13,5 +14,8 @@ int LockedReadSequinForm(const CString&, const CString&, BYTE*& buffer, INT& len
   length = 0;
   return -2;
 }
+
+// Stand-in: no id has a text yet.
+const TCHAR* GetLangString(UINT) { return nullptr; }
 
 }  // namespace kuv

@@ -29,4 +29,25 @@ struct PointExtent {
   double CentreY() const { return (minY + maxY) / 2; }
 };
 
+// Grows a caller's running extent by the points of a list (any list of records with x and y). While `first` is
+// set the extent holds nothing yet: it is zeroed on entry, and the first point sets all four values and clears
+// the switch. Comparisons are strict, so a NaN coordinate changes nothing after the first point.
+template <class PointList>
+void ExtendExtentByPoints(const PointList& points, BYTE& first, double& minX, double& minY, double& maxX,
+                          double& maxY) {
+  if (first) minX = minY = maxX = maxY = 0;
+  for (const auto& p : points) {
+    if (first) {
+      first = 0;
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      continue;
+    }
+    if (p.x < minX) minX = p.x;
+    if (p.y < minY) minY = p.y;
+    if (p.x > maxX) maxX = p.x;
+    if (p.y > maxY) maxY = p.y;
+  }
+}
+
 }  // namespace kuv

@@ -11,6 +11,7 @@
 #include "kuv/geometry/fills/tatami_boundaries.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/firework.h"
+#include "kuv/model/parm/member_count.h"
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/objects/adjust/edit_transform.h"
 
@@ -52,22 +53,7 @@ void ClearPointTriple(PointTriple& triple) {
 
 namespace {
 
-// The clearing routines below name every member. To keep a member added later from being skipped silently, each
-// record's count of bases and members is checked: it is the number of initializers its braces accept.
-struct AnyInitializer {
-  template <class T>
-  operator T() const;  // only named in unevaluated checks
-};
-
-template <class T, std::size_t... I>
-constexpr bool AcceptsInitializers(std::index_sequence<I...>) {
-  return requires { T{(void(I), AnyInitializer())...}; };
-}
-
-template <class T, std::size_t N>
-constexpr bool HasBasesAndMembers =
-    AcceptsInitializers<T>(std::make_index_sequence<N>()) && !AcceptsInitializers<T>(std::make_index_sequence<N + 1>());
-
+// The clearing routines below name every member; the member counts keep one added later from being skipped.
 static_assert(HasBasesAndMembers<tagStitchParmSet, 2 + 12>, "clear the new member in ClearStitchParmSet");
 static_assert(HasBasesAndMembers<tagStitchTypeBlock, 32>, "clear the new member in ClearStitchParmSet");
 static_assert(HasBasesAndMembers<tagEffectBlock, 15>, "clear the new member in ClearStitchParmSet");

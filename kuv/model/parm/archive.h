@@ -7,6 +7,7 @@
 #include "kuv/geometry/points/group_info.h"
 #include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/parm/default_table.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/model/parm/sequin_form_table.h"
 #include "platform/base/types.h"
@@ -63,6 +64,8 @@ void SerializeLineParm(tagLineParm* parm, CArchive& ar);
 void SerializeContourParm(tagContourParm* parm, CArchive& ar);
 void SerializeTowelParm(tagTowelParm* parm, CArchive& ar, double& version);
 void SerializeSimpleTowelParm(tagSimpleTowelParm* parm, CArchive& ar, double& version);
+// As stored in sets and blocks: a 2.52 stream holds the record's first three fields in the towel layout.
+void SerializeSimpleTowelParmAsStored(tagSimpleTowelParm* parm, CArchive& ar, double& version);
 void SerializeChongKongParm(tagChongKongParm* parm, CArchive& ar, double& version);
 void SerializeCrossParm(tagCrossParm* parm, CArchive& ar, double& version);
 void SerializeScrewParm(tagScrewParm* parm, CArchive& ar, double& version);
@@ -89,5 +92,17 @@ void SerializeRhinestoneSchemeSet(tagRhinestoneSchemeSet* parm, CArchive& ar, do
 void SerializeStitchParmSet(CArchive& ar, tagStitchParmSet* set, double& version, BYTE& full, BYTE keepStyle,
                             BYTE withTail);
 void SerializeStitchParmDefaultTable(tagStitchParmDefaultTable* table, double& version, CArchive& ar);
+
+// The three parameter blocks that line objects of design files below 1.95 hold instead of a set, read in the order
+// group, stitch, effect. `full` as for the set.
+void SerializeGroupParamBlock(CArchive& ar, tagGroupParamBlock* block, double& version, BYTE& full);
+void SerializeStitchParamBlock(CArchive& ar, tagStitchParamBlock* block, double& version, BYTE& full);
+void SerializeEffectParamBlock(tagEffectParamBlock* block, BYTE& full, CArchive& ar, double& version);
+// The records of stitch types 6, 8 and 9 and of the two effects that only those blocks hold.
+void SerializeLegacyType6Parm(tagStitchType6Parm* parm, CArchive& ar);
+void SerializeLegacyType8Parm(tagStitchType8Parm* parm, CArchive& ar);
+void SerializeLegacyType9Parm(tagStitchType9Parm* parm, CArchive& ar);
+void SerializeLegacyPointEffect(tagEffectParamBlock* block, CArchive& ar, double& version, BYTE& full);
+void SerializeLegacyGroupedEffect(tagEffectExtraParm* parm, CArchive& ar, double& version, BYTE& full);
 
 }  // namespace kuv

@@ -46,6 +46,12 @@ inline void IoFlag(CArchive& ar, BYTE& value) {
   }
 }
 
+// The switch of an effect record; true when the record ends with it (switched off in selective form).
+inline bool SwitchEndsRecord(CArchive& ar, BYTE& on, BYTE full) {
+  IoFlag(ar, on);
+  return on == 0 && full == 0;
+}
+
 // An int field stored as one byte.
 inline void IoIntAsByte(CArchive& ar, INT& value) {
   if (ar.IsStoring()) {

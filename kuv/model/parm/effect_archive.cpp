@@ -10,12 +10,6 @@ using namespace archive_io;
 
 namespace {
 
-// The switch; true when the record ends with it (switched off in selective form).
-bool SwitchEndsRecord(CArchive& ar, BYTE& on, BYTE full) {
-  IoFlag(ar, on);
-  return on == 0 && full == 0;
-}
-
 // The sawtooth sides: ten ratios, maximum, minimum and random factor, in that order.
 double* SideValue(double (&ratios)[10], double& max, double& min, double& random, int i) {
   if (i < 10) return &ratios[i];

@@ -175,7 +175,7 @@ struct tagStitchType9Parm {
   BYTE m_byMode = 0;
   double m_dValue1 = 2.5;
   double m_dValue2 = 1.0;
-  BYTE m_byValue = 10;
+  INT m_nValue = 10;  // four bytes in the stored blocks
   double m_dValue3 = 0.5;
   double m_dValue4 = 12.1;
 

@@ -13,19 +13,8 @@ namespace {
 
 constexpr double kPointTolerance = 0.001;
 
-template <class List, class Same>
-bool SameLists(const List& a, const List& b, Same same) {
-  if (a.GetCount() != b.GetCount()) return false;
-  auto ib = b.begin();
-  for (const auto& x : a) {
-    if (!same(x, *ib)) return false;
-    ++ib;
-  }
-  return true;
-}
-
 bool SameValueLists(const CList<double, double>& a, const CList<double, double>& b) {
-  return SameLists(a, b, [](double x, double y) { return x == y; });
+  return SameInOrder(a, b, [](double x, double y) { return x == y; });
 }
 
 bool SameForms(const tagSequinForm* a, const tagSequinForm* b) {
@@ -156,27 +145,27 @@ bool SameRecordsOfStyle(const tagStitchParmSet& a, const tagStitchParmSet& b) {
 }  // namespace
 
 bool IsSamePointList(const DesignPointList& a, const DesignPointList& b) {
-  return SameLists(a, b, [](const tagsu_dPOINT& p, const tagsu_dPOINT& q) {
+  return SameInOrder(a, b, [](const tagsu_dPOINT& p, const tagsu_dPOINT& q) {
     return std::fabs(p.x - q.x) < kPointTolerance && std::fabs(p.y - q.y) < kPointTolerance && p.extra == q.extra;
   });
 }
 
 bool IsSameGroupIndexList(const GroupIndexList& a, const GroupIndexList& b) {
-  return SameLists(a, b, [](const tagGROUP_INDEX& g, const tagGROUP_INDEX& h) {
+  return SameInOrder(a, b, [](const tagGROUP_INDEX& g, const tagGROUP_INDEX& h) {
     return g.first == h.first && g.last == h.last && g.flags == h.flags && g.value == h.value;
   });
 }
 
 bool IsSameStringList(const CStringList& a, const CStringList& b) {
-  return SameLists(a, b, [](const CString& s, const CString& t) { return s == t; });
+  return SameInOrder(a, b, [](const CString& s, const CString& t) { return s == t; });
 }
 
 bool IsSameSequinSchemeList(const SequinSchemeList& a, const SequinSchemeList& b) {
-  return SameLists(a, b, SameSchemes);
+  return SameInOrder(a, b, SameSchemes);
 }
 
 bool IsSameRhinestoneEntries(const RhinestoneSchemeList& a, const RhinestoneSchemeList& b) {
-  return SameLists(a, b, [](const tagRHINESTONE_SCHEME* x, const tagRHINESTONE_SCHEME* y) {
+  return SameInOrder(a, b, [](const tagRHINESTONE_SCHEME* x, const tagRHINESTONE_SCHEME* y) {
     if (!x || !y) return x == y;
     return x->iType == y->iType && x->dSpacing == y->dSpacing;
   });

@@ -18,6 +18,18 @@ inline constexpr BYTE kParmSetsDiffer = 0;
 inline constexpr BYTE kParmSetsEqual = 1;
 inline constexpr BYTE kParmSetsDifferInConnections = 100;
 
+// Same count, and `same` holds for every pair of entries at the same position.
+template <class List, class Same>
+bool SameInOrder(const List& a, const List& b, Same same) {
+  if (a.GetCount() != b.GetCount()) return false;
+  auto ib = b.begin();
+  for (const auto& x : a) {
+    if (!same(x, *ib)) return false;
+    ++ib;
+  }
+  return true;
+}
+
 // Same count; pair by pair x and y closer than 0.001 and the same byte after the point kind.
 bool IsSamePointList(const DesignPointList& a, const DesignPointList& b);
 // Same count; pair by pair both ends, the flags word and the value (attached records are not compared).

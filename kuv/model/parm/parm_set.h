@@ -21,6 +21,14 @@
 
 namespace kuv {
 
+struct tagDocEditState;
+
+// ApplyChanges results.
+inline constexpr BYTE kParmsUnchanged = 0;
+inline constexpr BYTE kParmsChanged = 1;
+inline constexpr BYTE kParmsStitchTypeChanged = 2;  // also: only a connection block changed (adjust, inlay, ...)
+inline constexpr INT kApplyConnectionsOnly = 100;
+
 // The stitch type, a record slot per stitch type, both connection blocks and the scalars every stitch type uses.
 struct tagStitchTypeBlock {
   BYTE m_byStitchType = 0;  // StitchType
@@ -108,6 +116,12 @@ struct tagStitchParmSet : tagStitchTypeBlock, tagEffectBlock {
   // Releases every record of the set (input-style, stitch-type and effect records) and empties every slot;
   // the codes, values, scalars and connection blocks stay.
   void ReleaseRecords();
+
+  // Carries what a parameter dialog changed (the editing state's edited set against its set before editing) into
+  // this set, an object of ObjectKind `objectKind`: every value the user changed is written, every other value
+  // stays. Answers kParmsUnchanged, kParmsChanged or kParmsStitchTypeChanged. Mode kApplyConnectionsOnly copies
+  // the edited connection blocks whole and answers kParmsUnchanged. Both sets of the editing state must be set.
+  BYTE ApplyChanges(const tagDocEditState& state, INT objectKind, INT mode);
 };
 
 // The record in `slot`, created with its constructor values when the slot is empty.

@@ -48,20 +48,8 @@ void ArchiveRecord(tagRhinestoneSchemeSet* p, CArchive& ar, double& v, BYTE& f) 
   SerializeRhinestoneSchemeSet(p, ar, v, f);
 }
 
-// The simple towel of a 2.52 stream travels in the towel layout.
 void ArchiveRecord(tagSimpleTowelParm* p, CArchive& ar, double& v, BYTE&) {
-  if (v != 2.52) {
-    SerializeSimpleTowelParm(p, ar, v);
-    return;
-  }
-  tagTowelParm towel;
-  towel.m_byMode = p->m_byMode;
-  towel.m_dSpacing = p->m_dSpacing;
-  towel.m_dStitchLength = p->m_dTowelLength;
-  SerializeTowelParm(&towel, ar, v);
-  p->m_byMode = towel.m_byMode;
-  p->m_dSpacing = towel.m_dSpacing;
-  p->m_dTowelLength = towel.m_dStitchLength;
+  SerializeSimpleTowelParmAsStored(p, ar, v);
 }
 
 // Archives one set with the version and full-form byte of the call.

@@ -184,6 +184,22 @@ void SerializeSimpleTowelParm(tagSimpleTowelParm* p, CArchive& ar, double& v) {
   IoOrDefault(ar, Within(v, 8.41), p->m_bNewSimpleTowel, 0);
 }
 
+void SerializeSimpleTowelParmAsStored(tagSimpleTowelParm* p, CArchive& ar, double& v) {
+  if (!p) return;
+  if (v != 2.52) {
+    SerializeSimpleTowelParm(p, ar, v);
+    return;
+  }
+  tagTowelParm towel;
+  towel.m_byMode = p->m_byMode;
+  towel.m_dSpacing = p->m_dSpacing;
+  towel.m_dStitchLength = p->m_dTowelLength;
+  SerializeTowelParm(&towel, ar, v);
+  p->m_byMode = towel.m_byMode;
+  p->m_dSpacing = towel.m_dSpacing;
+  p->m_dTowelLength = towel.m_dStitchLength;
+}
+
 void SerializeChongKongParm(tagChongKongParm* p, CArchive& ar, double& v) {
   if (!p) return;
   Io(ar, p->m_byMode, p->m_dColumnSpacing, p->m_dAngle, p->m_dRowSpacing);

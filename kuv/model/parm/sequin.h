@@ -89,9 +89,13 @@ struct tagRhinestoneSchemeSet {
   RhinestoneSchemeList m_Entries;
 };
 
-// Makes `target` a copy of `source`, its value list and form included.
+// Equal in kind, flags, the four values, the closing byte, the thread (name without regard to case, its id left
+// out) and the form (both absent, or equal in size, colours, point coordinates and groups; its name left out).
+bool IsSameSequinScheme(const tagSEQUIN_SCHEME& a, const tagSEQUIN_SCHEME& b);
+// Makes `target` a copy of `source`, its value list and form included (the target's own form, never shared).
 void CopySequinScheme(const tagSEQUIN_SCHEME& source, tagSEQUIN_SCHEME& target);
-// Frees the target's schemes, then appends a new copy of every source scheme in order.
+// Frees the target's schemes, then appends a new copy of every source scheme in order. A list copied onto itself
+// stays as it is.
 void CopySequinSchemeList(SequinSchemeList& target, const SequinSchemeList& source);
 
 }  // namespace kuv

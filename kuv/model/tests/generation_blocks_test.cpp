@@ -27,7 +27,7 @@ TEST(StitchParamBlock, HoldsTheRecordConstructorValues) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(block.m_Type6.m_dValues[i], type6[i]);
   EXPECT_EQ(block.m_Type8.m_dValue1, 3.0);
   EXPECT_EQ(block.m_Type8.m_dValue5, 0.05);
-  EXPECT_EQ(block.m_Type9.m_byValue, 10);
+  EXPECT_EQ(block.m_Type9.m_nValue, 10);
   EXPECT_EQ(block.m_Type9.m_dValue4, 12.1);
   EXPECT_TRUE(block.m_OuterLine == tagOuterLineParm());
   EXPECT_TRUE(block.m_InnerLine == tagInnerLineParm());

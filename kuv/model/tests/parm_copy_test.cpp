@@ -13,6 +13,7 @@ namespace kuv {
 namespace {
 
 using testing::EditStateWithPatterns;
+using testing::CountRecords;
 using testing::Pt;
 
 tagStitchParmSet Defaults(InputStyle style) {
@@ -20,14 +21,6 @@ tagStitchParmSet Defaults(InputStyle style) {
   set.m_byInputStyle = BYTE(style);
   LoadStitchParmDefaults(set, nullptr);
   return set;
-}
-
-int CountRecords(const tagStitchParmSet& set) {
-  int count = 0;
-  for (int slot = 0; slot <= int(ParmSlot::RhinestoneSchemes); ++slot) {
-    count += WithSlotMember(ParmSlot(slot), [&set](auto member) { return (set.*member) ? 1 : 0; });
-  }
-  return count;
 }
 
 TEST(CopyKindRecord, AnAdjustSetIntoACompoundFillSet) {
@@ -126,7 +119,9 @@ TEST(CopyKindRecord, SchemeSetsTheSourceLacksTakeTheDocumentDefaults) {
   EnsureRecord(withDocument.m_pSequinSchemes).m_byFitMode = 2;
   CopyKindRecord(withDocument, source, 0, 0, 0, 0, state.get());
   EXPECT_EQ(withDocument.m_pSequinSchemes->m_byFitMode, 1);
-  EXPECT_EQ(withDocument.m_pSequinSchemes->m_Schemes.GetCount(), 1);
+  ASSERT_EQ(withDocument.m_pSequinSchemes->m_Schemes.GetCount(), 1);
+  EXPECT_EQ(withDocument.m_pSequinSchemes->m_Schemes.GetHead()->iType, 4);
+  EXPECT_NE(withDocument.m_pSequinSchemes->m_Schemes.GetHead(), state->m_pSequinSchemes->GetHead());
   ASSERT_EQ(withDocument.m_pRhinestoneSchemes->m_Entries.GetCount(), 1);
   EXPECT_EQ(withDocument.m_pRhinestoneSchemes->m_Entries.GetHead()->iType, 3);
 
@@ -148,6 +143,9 @@ TEST(CopyKindRecord, TheCopyIsDeep) {
   group.attached = new tagGroupPair{OrdinalToSlot(0), OrdinalToSlot(1)};
   motif.m_Groups.AddTail(group);
   EnsureRecord(source.m_pRhinestoneSchemes).m_Entries.AppendNew().dSpacing = 2.5;
+  tagSEQUIN_SCHEME& scheme = EnsureRecord(source.m_pSequinSchemes).m_Schemes.AppendNew();
+  scheme.dSpacing = 4.5;
+  EnsureRecord(scheme.pCustomForm).m_Points.AddTail(Pt(1, 1));
   *source.m_pComplexFlag = 1;
 
   auto target = std::make_unique<tagStitchParmSet>();
@@ -158,9 +156,15 @@ TEST(CopyKindRecord, TheCopyIsDeep) {
   EXPECT_NE(copied.attached, group.attached);
   EXPECT_EQ(SlotToOrdinal(static_cast<tagGroupPair*>(copied.attached)->point), 1);
   EXPECT_NE(target->m_pRhinestoneSchemes->m_Entries.GetHead(), source.m_pRhinestoneSchemes->m_Entries.GetHead());
+  ASSERT_EQ(target->m_pSequinSchemes->m_Schemes.GetCount(), 1);
+  const tagSEQUIN_SCHEME& copiedScheme = *target->m_pSequinSchemes->m_Schemes.GetHead();
+  EXPECT_EQ(copiedScheme.dSpacing, 4.5);
+  ASSERT_TRUE(copiedScheme.pCustomForm);
+  EXPECT_NE(copiedScheme.pCustomForm.get(), scheme.pCustomForm.get());
   // Either set can go first without harming the other.
   target.reset();
   EXPECT_EQ(source.m_pRhinestoneSchemes->m_Entries.GetHead()->dSpacing, 2.5);
+  EXPECT_EQ(scheme.pCustomForm->m_Points.GetCount(), 1);
 }
 
 TEST(CopyKindRecord, ASetCopiedOntoItselfOnlyTakesTheCallerValues) {

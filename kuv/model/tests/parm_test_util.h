@@ -8,6 +8,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/group_info.h"
 #include "kuv/model/editstate.h"
+#include "kuv/model/parm/record_slots.h"
 
 namespace kuv::testing {
 
@@ -18,6 +19,15 @@ inline tagsu_dPOINT Pt(double x, double y, BYTE kind = 0, BYTE extra = 0) {
   p.kind = kind;
   p.extra = extra;
   return p;
+}
+
+// How many record slots of the set hold a record.
+inline int CountRecords(const tagStitchParmSet& set) {
+  int count = 0;
+  for (int slot = 0; slot <= int(ParmSlot::RhinestoneSchemes); ++slot) {
+    count += WithSlotMember(ParmSlot(slot), [&set](auto member) { return (set.*member) ? 1 : 0; });
+  }
+  return count;
 }
 
 inline void FillPoints(DesignPointList& list, std::initializer_list<std::pair<double, double>> xy) {
