@@ -11,6 +11,7 @@
 #include "platform/testkit/temp_folder.h"
 #include "plintor/base/matrix.h"
 #include "plintor/base/settings_profile.h"
+#include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
@@ -56,14 +57,14 @@ TEST(LinkLinePara, StoredRecordLoadsBackFieldByField) {
   EXPECT_EQ(back, para);
 }
 
-TEST(LinkLinePara, UnknownVersionConsumesOnlyTheVersion) {
+TEST(LinkLinePara, UnknownVersionStopsTheLoadAndKeepsTheRecord) {
   tagLINK_LINE_PARA para;
   InitLinkLinePara(para);
   const tagLINK_LINE_PARA before = para;
   Bytes bytes(4 + 96, 0xAB);
   bytes[0] = 1;
   bytes[1] = bytes[2] = bytes[3] = 0;
-  EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeLinkLinePara(ar, para); }), 4u);
+  ExpectUnknownVersion(bytes, [&](CArchive& ar) { SerializeLinkLinePara(ar, para); }, u"tagLINK_LINE_PARA", 1);
   EXPECT_EQ(para, before);
 }
 
@@ -76,7 +77,7 @@ TEST(LinkLinePara, ShortFileRaisesEndOfFileAndKeepsTheRecord) {
   EXPECT_EQ(para, before);
 }
 
-TEST(CompensationPara, StoresSixteenBytesAndIgnoresOtherVersions) {
+TEST(CompensationPara, StoresSixteenBytesAndRefusesOtherVersions) {
   tagCOMPENSATION_PARA para;
   InitCompensationPara(para);
   para.bOn = 1;
@@ -93,7 +94,8 @@ TEST(CompensationPara, StoresSixteenBytesAndIgnoresOtherVersions) {
   version1[0] = 1;
   tagCOMPENSATION_PARA kept;
   kept.dLen = 9.0;
-  EXPECT_EQ(Loaded(version1, [&](CArchive& ar) { SerializeCompensationPara(ar, kept); }), 4u);
+  ExpectUnknownVersion(version1, [&](CArchive& ar) { SerializeCompensationPara(ar, kept); }, u"tagCOMPENSATION_PARA",
+                       1);
   EXPECT_EQ(kept.bOn, 0);
   EXPECT_EQ(kept.dLen, 9.0);
 }
