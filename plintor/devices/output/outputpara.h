@@ -5,21 +5,16 @@
 #include <cstdint>
 
 #include "platform/base/geometry.h"
+#include "plintor/base/filetypes.h"
 #include "plintor/devices/converters/needle_patterns.h"
 
 namespace plintor {
 
-enum MachineKind : int {
-  MACHINE_EMBROIDERY = 0,
-  MACHINE_SCHIFFLI = 1,
-  MACHINE_QUILTING = 2,
-};
-
 // Machine kind and format, with the working limits derived from them.
 struct tagDOZA_NCMACHINE {
-  int32_t nType = MACHINE_EMBROIDERY;
-  int32_t nDataFormat = 2200;  // FILE_TYPE of the output format
-  double dPrecision = 0.1;     // millimetres per machine unit
+  int32_t nType = MACHINE_EMBROIDERY;  // MACHINE_ kinds of filetypes.h
+  int32_t nDataFormat = 2200;          // FILE_TYPE of the output format
+  double dPrecision = 0.1;             // millimetres per machine unit
   int32_t bStartPoint = 0;
   int32_t nStartPointMode = 0;
   POINT ptStart{0, 0};
