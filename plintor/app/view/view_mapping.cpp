@@ -11,6 +11,19 @@
 
 namespace plintor {
 
+namespace {
+
+// Runs a point conversion on an int pair (x, y).
+template <class Convert>
+void ConvertPair(int pair[2], Convert convert) {
+  POINT point{pair[0], pair[1]};
+  convert(point);
+  pair[0] = point.x;
+  pair[1] = point.y;
+}
+
+}  // namespace
+
 // ---- conversions -------------------------------------------------------------------------------------------------
 
 void CDrawingView::ConvertPoint(CDC* dc, int bWindow, POINT& point, int mode) {
@@ -21,10 +34,7 @@ void CDrawingView::ConvertPoint(CDC* dc, int bWindow, POINT& point, int mode) {
 }
 
 void CDrawingView::ConvertIntPair(CDC* dc, int bWindow, int pair[2], int mode) {
-  POINT point{pair[0], pair[1]};
-  ConvertPoint(dc, bWindow, point, mode);
-  pair[0] = point.x;
-  pair[1] = point.y;
+  ConvertPair(pair, [&](POINT& point) { ConvertPoint(dc, bWindow, point, mode); });
 }
 
 void CDrawingView::ConvertRect(CDC* dc, int bWindow, RECT& rect, int mode) {
@@ -46,10 +56,7 @@ void CDrawingView::ScreenToDesignPoint(POINT& point) {
 }
 
 int CDrawingView::ScreenToDesignIntPair(int pair[2]) {
-  POINT point{pair[0], pair[1]};
-  ScreenToDesignPoint(point);
-  pair[0] = point.x;
-  pair[1] = point.y;
+  ConvertPair(pair, [&](POINT& point) { ScreenToDesignPoint(point); });
   return pair[0];
 }
 
@@ -66,10 +73,7 @@ void CDrawingView::DesignToScreenPoint(POINT& point) {
 }
 
 void CDrawingView::DesignToScreenIntPair(int pair[2]) {
-  tagVIEW_XFORM xf;
-  GetMappingRecord(xf);
-  MapIntPairToDevicePInPlace(pair, xf.m_ptScroll.x, xf.m_ptScroll.y, xf.m_ptOffset.x, xf.m_ptOffset.y, xf.m_dNum,
-                             xf.m_dDen);
+  ConvertPair(pair, [&](POINT& point) { DesignToScreenPoint(point); });
 }
 
 void CDrawingView::DesignToScreenRect(RECT& rect) {
@@ -94,10 +98,7 @@ void CDrawingView::DeviceToDesignNoScroll(POINT& point) {
 }
 
 void CDrawingView::DeviceToDesignNoScroll(int pair[2]) {
-  POINT point{pair[0], pair[1]};
-  DeviceToDesignNoScroll(point);
-  pair[0] = point.x;
-  pair[1] = point.y;
+  ConvertPair(pair, [&](POINT& point) { DeviceToDesignNoScroll(point); });
 }
 
 void CDrawingView::DesignToDeviceNoScroll(POINT& point) {
@@ -107,9 +108,7 @@ void CDrawingView::DesignToDeviceNoScroll(POINT& point) {
 }
 
 void CDrawingView::DesignToDeviceNoScroll(int pair[2]) {
-  tagVIEW_XFORM xf;
-  GetMappingRecord(xf);
-  ScaleIntPairToDevicePInPlace(pair, xf.m_ptOffset.x, xf.m_ptOffset.y, xf.m_dNum, xf.m_dDen);
+  ConvertPair(pair, [&](POINT& point) { DesignToDeviceNoScroll(point); });
 }
 
 double CDrawingView::DesignLengthToScreen(double length) {

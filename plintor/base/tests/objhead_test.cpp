@@ -6,26 +6,15 @@
 #include <vector>
 
 #include "platform/testkit/archive_bytes.h"
+#include "platform/testkit/golden.h"
+#include "plintor/base/tests/stored_bytes.h"
 #include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
 
-using Bytes = std::vector<BYTE>;
 using plat::test::Loaded;
 using plat::test::Stored;
-
-template <class V>
-V At(const Bytes& bytes, std::size_t offset) {
-  V v;
-  std::memcpy(&v, bytes.data() + offset, sizeof(V));
-  return v;
-}
-
-template <class V>
-void Put(Bytes& bytes, std::size_t offset, V v) {
-  std::memcpy(bytes.data() + offset, &v, sizeof(V));
-}
 
 Bytes StoredHead(tagOBJ_HEAD head) {
   return Stored([&](CArchive& ar) { SerializeObjectHead(ar, head); });
@@ -65,14 +54,14 @@ TEST(ObjectHead, StoredAndLoadedByteForByteWithTheIntsTheResetKeeps) {
 
   tagOBJ_HEAD back;
   EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeObjectHead(ar, back); }), bytes.size());
-  EXPECT_EQ(StoredHead(back), bytes);
+  EXPECT_BYTES_EQ(StoredHead(back), bytes);
 
   // The reset leaves exactly the two extra ints alone.
   ResetObjectHead(&back);
   Bytes reset = StoredHead(tagOBJ_HEAD{});
   Put<int32_t>(reset, 4 + 4, 0x11223344);
   Put<int32_t>(reset, 4 + 52, -99);
-  EXPECT_EQ(StoredHead(back), reset);
+  EXPECT_BYTES_EQ(StoredHead(back), reset);
 }
 
 TEST(ObjectHead, UnknownVersionStopsTheLoadAndKeepsTheHead) {
@@ -175,7 +164,7 @@ TEST(ObjectAttr, VersionOneStoresThreePartsAndLoadsBackWithoutTheOwner) {
   back.m_pOwner = &back;
   EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeObjectAttr(ar, back); }), bytes.size());
   EXPECT_EQ(back.m_pOwner, nullptr);
-  EXPECT_EQ(StoredAttr(back), bytes);
+  EXPECT_BYTES_EQ(StoredAttr(back), bytes);
 }
 
 TEST(ObjectAttr, UnknownBlockOrPartVersionStopsTheLoadAndKeepsTheBlock) {

@@ -2,32 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/io/archive.h"
 #include "platform/testkit/archive_bytes.h"
+#include "plintor/base/tests/stored_bytes.h"
 #include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 using plat::test::Loaded;
 using plat::test::Stored;
-
-template <class V>
-V At(const Bytes& bytes, std::size_t offset) {
-  V v;
-  std::memcpy(&v, bytes.data() + offset, sizeof(V));
-  return v;
-}
-
-template <class V>
-void Put(Bytes& bytes, std::size_t offset, V v) {
-  std::memcpy(bytes.data() + offset, &v, sizeof(V));
-}
 
 // ---- density -------------------------------------------------------------------------------------------------
 

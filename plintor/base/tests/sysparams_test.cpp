@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/io/archive.h"
@@ -11,22 +10,14 @@
 #include "platform/testkit/temp_folder.h"
 #include "plintor/base/matrix.h"
 #include "plintor/base/settings_profile.h"
+#include "plintor/base/tests/stored_bytes.h"
 #include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 using plat::test::Loaded;
 using plat::test::Stored;
-
-template <class V>
-V At(const Bytes& bytes, std::size_t offset) {
-  V v;
-  std::memcpy(&v, bytes.data() + offset, sizeof(V));
-  return v;
-}
 
 TEST(LinkLinePara, DefaultRecordStoresItsVersionAndNinetySixBytes) {
   tagLINK_LINE_PARA para;
