@@ -198,7 +198,7 @@ void CDrawingView::PrepareDrawContext(tagDRAW_CONTEXT& ctx, CDC* pDC, int bPrint
   if (out.nc.nType == MACHINE_SCHIFFLI) {
     tagDOZA_SCHIFFLI& schiffli = out.schiffli;
     para.m_nNeedlePos = para.m_nNeedlePos2 = schiffli.nStartConeNo;
-    // The borer positions lie 4 mm / 15 apart along the diagonal.
+    // The 16 borer positions, i x 4/15 mm apart, divided by the square root of 2.
     for (int i = 0; i < kBorerPositions; ++i) {
       const double offset = i * 4 / g_dInternalUnitMM / 15.0 / std::sqrt(2.0);
       para.m_nNeedleOffsetPx[i] = RoundToInt(ScaleLengthToDevice(offset, xf));
