@@ -126,5 +126,15 @@ TEST_F(RectVisibility, ClipAreasOfTheDeviceAndTheMemoryDc) {
   EXPECT_EQ(IsRectVisibleInContext(m_ctx, RECT{30, 30, 70, 70}, 0), 1);
 }
 
+// The main frame draws without a view: identity transform, no drawing parameters.
+TEST(MainFrameContext, RoutinesAcceptMissingDrawingParameters) {
+  tagDRAW_CONTEXT ctx;
+  ctx.m_xform = tagVIEW_XFORM{POINT{0, 0}, POINT{0, 0}, 1.0, 1.0};
+  BuildNeedleGuides(ctx);
+  EXPECT_EQ(ctx.m_NeedleGuides.m_bValid, 0);
+  EXPECT_EQ(BuildPatternNeedleGuides(ctx, 1, 1), 0);
+  EXPECT_EQ(IsRectVisibleInContext(ctx, RECT{10, 10, 20, 20}, 1), 1);
+}
+
 }  // namespace
 }  // namespace plintor
