@@ -12,9 +12,9 @@ namespace {
 constexpr double kMinSpacing = 0.05;
 constexpr double kMaxSpacing = 12.7;
 
-constexpr tagDENSITY_STEP kDefaultRows[kDensityRowsMax] = {{0.1, 0.54}, {0.5, 0.52}, {1.0, 0.49}, {1.5, 0.48},
-                                                           {2.0, 0.46}, {3.0, 0.43}, {4.0, 0.40}, {5.0, 0.38},
-                                                           {6.0, 0.36}, {7.0, 0.35}, {8.0, 0.34}, {9.0, 0.33}};
+constexpr tagDENSITY_STEP kDefaultRows[kDensityRowsMax] = {
+    {0.1, 0.54}, {0.5, 0.52}, {1.0, 0.49}, {1.5, 0.48}, {2.0, 0.46}, {3.0, 0.43},
+    {4.0, 0.40}, {5.0, 0.38}, {6.0, 0.36}, {7.0, 0.35}, {8.0, 0.34}, {9.0, 0.33}};
 
 constexpr double kDefaultRailAmounts[10] = {-0.2, -0.33, -0.28, -0.24, -0.2, -0.23, -0.27, -0.33, -0.29, -0.25};
 
