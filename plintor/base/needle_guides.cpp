@@ -172,6 +172,21 @@ const tagOUTPUTTAPE_PARA* OutputOf(const tagDRAW_CONTEXT& ctx) {
 
 }  // namespace
 
+int GetRepeatLayout(const tagOUTPUTTAPE_PARA& out, int& count, double& spacing) {
+  switch (out.nc.nType) {
+    case MACHINE_EMBROIDERY:
+      count = out.embroidery.nDisplayRepNum;
+      spacing = out.embroidery.nRatio * out.embroidery.NeedleSpace;
+      return 1;
+    case MACHINE_SCHIFFLI:
+      count = out.schiffli.nDisplayRepNum;
+      spacing = out.schiffli.nPeriodNum * out.schiffli.NeedleSpace;
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 void ResetNeedleGuideTable(tagNEEDLE_GUIDE_TABLE& table) {
   table.m_bValid = 0;
   table.m_nMode = 1;
@@ -191,26 +206,17 @@ void BuildNeedleGuides(tagDRAW_CONTEXT& ctx) {
   const tagOUTPUTTAPE_PARA* out = OutputOf(ctx);
   if (!out || !ctx.m_pDrawPara->m_bDrawDuplication) return;
   const tagVIEW_XFORM& xf = ctx.m_xform;
-  switch (out->nc.nType) {
-    case MACHINE_EMBROIDERY:
-      FillRepeatRow(t, xf, out->embroidery.nDisplayRepNum, out->embroidery.nRatio * out->embroidery.NeedleSpace);
-      break;
-    case MACHINE_SCHIFFLI: {
-      const tagDOZA_SCHIFFLI& part = out->schiffli;
-      if (part.NeedlePatterns.bRegular) {
-        FillRepeatRow(t, xf, part.nDisplayRepNum, part.nPeriodNum * part.NeedleSpace);
-      } else {
-        CNeedlePatternList prepared;
-        const int largest = part.NeedlePatterns.PrepareForOutput(prepared, out->nc.nDataFormat);
-        FillPatternRow(t, xf, part, prepared, part.NeedlePatterns.i0, largest);
-      }
-      break;
-    }
-    case MACHINE_QUILTING:
-      FillQuiltRows(t, xf, out->quilting);
-      break;
-    default:
-      break;
+  const tagDOZA_SCHIFFLI& schiffli = out->schiffli;
+  int count = 0;
+  double spacing = 0.0;
+  if (out->nc.nType == MACHINE_SCHIFFLI && !schiffli.NeedlePatterns.bRegular) {
+    CNeedlePatternList prepared;
+    const int largest = schiffli.NeedlePatterns.PrepareForOutput(prepared, out->nc.nDataFormat);
+    FillPatternRow(t, xf, schiffli, prepared, schiffli.NeedlePatterns.i0, largest);
+  } else if (GetRepeatLayout(*out, count, spacing)) {
+    FillRepeatRow(t, xf, count, spacing);
+  } else if (out->nc.nType == MACHINE_QUILTING) {
+    FillQuiltRows(t, xf, out->quilting);
   }
   if (t.m_bValid) NormaliseNeedleGuideTable(t);
 }

@@ -6,6 +6,11 @@
 
 namespace plintor {
 
+struct tagOUTPUTTAPE_PARA;
+
+// The repeats an embroidery machine (its heads) or a schiffli machine (its needle periods) shows side by side:
+// their count and spacing in millimetres. 0 for other machine kinds.
+int GetRepeatLayout(const tagOUTPUTTAPE_PARA& out, int& count, double& spacing);
 // Not valid, mode 1, no rows or columns, every offset and flag 0, current position (0, 0).
 void ResetNeedleGuideTable(tagNEEDLE_GUIDE_TABLE& table);
 // Fills the table from the output record of the context's drawing parameters and normalises it; without drawing

@@ -6,6 +6,7 @@
 #include "platform/gfx/dc.h"
 #include "plintor/base/distances.h"
 #include "plintor/base/matrix.h"
+#include "plintor/base/needle_guides.h"
 #include "plintor/base/units.h"
 #include "plintor/base/view_xform.h"
 #include "plintor/devices/output/outputpara.h"
@@ -39,22 +40,10 @@ int IsAnyGuideCopyVisible(const tagDRAW_CONTEXT& ctx, const RECT& r) {
 
 // The repeats of the machine layout, pairwise left and right of the design.
 int IsAnyRepeatVisible(const tagDRAW_CONTEXT& ctx, const RECT& r, const tagOUTPUTTAPE_PARA& out) {
+  if (out.nc.nType == MACHINE_QUILTING) return 1;
   int count = 0;
   double spacing = 0.0;  // mm
-  switch (out.nc.nType) {
-    case MACHINE_EMBROIDERY:
-      count = out.embroidery.nDisplayRepNum;
-      spacing = out.embroidery.nRatio * out.embroidery.NeedleSpace;
-      break;
-    case MACHINE_SCHIFFLI:
-      count = out.schiffli.nDisplayRepNum;
-      spacing = out.schiffli.nPeriodNum * out.schiffli.NeedleSpace;
-      break;
-    case MACHINE_QUILTING:
-      return 1;
-    default:
-      return 0;
-  }
+  if (!GetRepeatLayout(out, count, spacing)) return 0;
   const int step = TruncToInt(spacing / g_dInternalUnitMM);
   for (int k = 0; k < count / 2; ++k) {
     const long long far = (k + 1LL) * step;
