@@ -138,6 +138,7 @@ CString CArchiveException::GetMessage() const {
       text = u"An unexpected error occurred while reading or writing an archive.";
       break;
   }
+  if (!m_strDetail.IsEmpty()) text += u" " + m_strDetail;
   if (!m_strFileName.IsEmpty()) text += u" (" + m_strFileName + u")";
   return text;
 }

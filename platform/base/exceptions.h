@@ -84,12 +84,15 @@ class CArchiveException : public CException {
     badSchema,
     bufferFull,
   };
-  explicit CArchiveException(int cause = none, const CString& fileName = {})
-      : m_cause(cause), m_strFileName(fileName) {}
+  // `detail` (optional) says what was wrong in the reader's words, such as the record and version it refused.
+  explicit CArchiveException(int cause = none, const CString& fileName = {}, const CString& detail = {})
+      : m_cause(cause), m_strFileName(fileName), m_strDetail(detail) {}
+  // The cause, then the detail when there is one, then the file name in brackets.
   CString GetMessage() const override;
 
   int m_cause;
   CString m_strFileName;
+  CString m_strDetail;
 };
 
 namespace plat {

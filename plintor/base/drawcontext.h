@@ -1,6 +1,6 @@
 // The records every drawing pass hands to the objects: the design-to-device transform, the display parameters
-// of the moment, the object-kind display filter, the draw mode that selects them, and the drawing context that
-// carries them all with the device context to draw into.
+// of the moment, the object-kind display filter, the draw mode that selects them, the needle guide table of the
+// machine copies, and the drawing context that carries them all with the device context to draw into.
 #pragma once
 
 #include <cstdint>
@@ -119,6 +119,32 @@ struct tagDRAW_SETTINGS {
   tagKIND_FILTER* m_pKindFilter;
 };
 
+// The copies a multi-head, schiffli or quilting machine sews side by side, for one drawing pass: per row and
+// column an offset in design units and in device units, and what the copy is.
+constexpr int kGuideRows = 5;
+constexpr int kGuideColumns = 200;
+
+enum GuideCopy : BYTE {
+  GUIDE_NONE = 0,
+  GUIDE_REFERENCE = 1,  // the design itself
+  GUIDE_REPEAT = 2,
+  GUIDE_NEEDLE = 3,  // a further needle of a needle pattern
+};
+
+struct tagNEEDLE_GUIDE_TABLE {
+  int32_t m_bValid = 0;  // the table is in use
+  int32_t m_nMode = 1;   // 1 after a reset
+  int32_t m_nRows = 0;
+  int32_t m_nColumns = 0;
+  // Only the cells inside the counts of a valid table hold anything.
+  int32_t m_nDesignX[kGuideRows][kGuideColumns];
+  int32_t m_nDesignY[kGuideRows][kGuideColumns];
+  int32_t m_nDeviceX[kGuideRows][kGuideColumns];
+  int32_t m_nDeviceY[kGuideRows][kGuideColumns];
+  BYTE m_byFlag[kGuideRows][kGuideColumns];  // GuideCopy
+  POINT m_ptCurrent{0, 0};                   // the copy-aware line drawing's current position
+};
+
 // One drawing pass: where to draw, the transform, the areas that need drawing, the scratch memory and the
 // display records. Built on the caller's stack; the view fills it before each pass.
 struct tagDRAW_CONTEXT {
@@ -149,6 +175,7 @@ struct tagDRAW_CONTEXT {
   int32_t m_bShowOLE = 0;
   tagDRAW_PARA* m_pDrawPara = nullptr;  // null for a context without a view
   tagKIND_FILTER* m_pKindFilter = nullptr;
+  tagNEEDLE_GUIDE_TABLE m_NeedleGuides;  // filled last
 };
 
 // The defaults of every field that has one; the zoom-dependent fields the view sets are left as they are.

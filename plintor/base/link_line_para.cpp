@@ -1,5 +1,6 @@
 #include "platform/io/archive.h"
 #include "plintor/base/profile_keys.h"
+#include "plintor/base/record_version.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -42,17 +43,7 @@ tagLINK_LINE_PARA& InitLinkLinePara(tagLINK_LINE_PARA& para) {
 }
 
 void SerializeLinkLinePara(CArchive& ar, tagLINK_LINE_PARA& para) {
-  if (ar.IsStoring()) {
-    ar << INT(0);
-    plat::wire::Write(ar, para);
-    return;
-  }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;  // a layout this build does not know: the record stays as it was
-  tagLINK_LINE_PARA loaded;
-  plat::wire::Read(ar, loaded);
-  para = loaded;
+  SerializeVersionedImage(ar, u"tagLINK_LINE_PARA", para);
 }
 
 void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para) { WriteKeys(app, kSection, para, kKeys); }

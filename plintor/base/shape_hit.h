@@ -5,12 +5,11 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
+#include "plintor/base/drawcontext.h"
 
 class CObject;
 
 namespace plintor {
-
-struct tagVIEW_XFORM;
 
 struct tagSHAPE_HIT {
   int m_nMode;         // 0 handles by the handle half-width; 1, 3 the hit half-width for all; 2 nearest
@@ -35,6 +34,29 @@ struct tagHIT_TARGET {
   tagSHAPE_HIT m_hit;
   int m_nExtra[6];
   int m_nLast;
+};
+
+// An object hit test prepared by the view: the test mode, the caller's value, the view's transform, and the target
+// with its shape hit record.
+struct tagOBJ_HIT {
+  int m_nMode;
+  int m_nValue;
+  int m_nFlag;
+  tagVIEW_XFORM m_xform;
+  tagHIT_TARGET m_target;
+};
+
+// A stitch point hit test prepared by the view, with its result (-1 none).
+struct tagSTITCH_HIT {
+  int m_nMode;
+  int m_nFlag;
+  tagVIEW_XFORM m_xform;
+  double m_dPointSize;  // the stitch point mark, design units
+  int m_nHitW2;         // hit half-width, pixels
+  double m_dHitW2;      // the same in design units
+  int m_nIndex;
+  double m_dDistance;
+  int m_nIndex2;
 };
 
 // Role mask bits, each with the letter key that sets it.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/io/archive.h"
+#include "plintor/base/record_version.h"
 
 namespace plintor {
 namespace {
@@ -21,22 +22,6 @@ double ScaledSpacing(double spacing, double factor) { return std::clamp(spacing 
 
 void KeepRowCountInRange(tagDENSITY_PARA& para) {
   if (para.nRows < 0 || para.nRows > kDensityRowsMax) para.nRows = kDensityRowsMax;
-}
-
-// Version 0 followed by the record's whole image; other versions leave the record as it was.
-template <class T>
-void SerializeImage(CArchive& ar, T& para) {
-  if (ar.IsStoring()) {
-    ar << INT(0);
-    plat::wire::Write(ar, para);
-    return;
-  }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;
-  T loaded;
-  plat::wire::Read(ar, loaded);
-  para = loaded;
 }
 
 void StoreSide(CArchive& ar, const tagRAIL_VAR_SIDE& side) {
@@ -76,11 +61,8 @@ void SerializeDensityPara(CArchive& ar, tagDENSITY_PARA& para) {
     ar << INT(para.nLaw) << para.dLawSpacing[0] << para.dLawSpacing[1];
     return;
   }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;
-  ar >> para.nDensityMode >> para.nPairMode >> para.bFineTune >> para.dFineTuneFactor >> para.dSpacing >>
-      para.nRows;
+  ReadRecordVersion(ar, u"tagDENSITY_PARA");
+  ar >> para.nDensityMode >> para.nPairMode >> para.bFineTune >> para.dFineTuneFactor >> para.dSpacing >> para.nRows;
   KeepRowCountInRange(para);
   plat::wire::ReadBytes(ar, para.rows, UINT(para.nRows * sizeof(tagDENSITY_STEP)));
   ar >> para.nLaw >> para.dLawSpacing[0] >> para.dLawSpacing[1];
@@ -134,9 +116,7 @@ void SerializeSplitPara(CArchive& ar, tagSPLIT_PARA& para) {
     ar << para.dEndLength1 << para.dEndLength2 << INT(para.bThin1) << INT(para.bThin2);
     return;
   }
-  INT version = 0;
-  ar >> version;
-  if (version < 0 || version > 2) return;
+  const int version = ReadRecordVersion(ar, u"tagSPLIT_PARA", 2);
   ar >> para.nKind >> para.nPieces;
   std::array<BYTE, kSplitRawSize> raw;
   plat::wire::ReadBytes(ar, raw.data(), UINT(raw.size()));
@@ -173,9 +153,7 @@ void SerializeRailVarPara(CArchive& ar, tagRAIL_VAR_PARA& para) {
     StoreSide(ar, para.sideB);
     return;
   }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;
+  ReadRecordVersion(ar, u"tagRAIL_VAR_PARA");
   ar >> para.nSetting >> para.nOption >> para.dValue1 >> para.dValue2;
   LoadSide(ar, para.sideA);
   LoadSide(ar, para.sideB);
@@ -188,27 +166,35 @@ tagUNDERLAY_PARA& InitUnderlayPara(tagUNDERLAY_PARA& para) {
   return para;
 }
 
-void SerializeUnderlayPara(CArchive& ar, tagUNDERLAY_PARA& para) { SerializeImage(ar, para); }
+void SerializeUnderlayPara(CArchive& ar, tagUNDERLAY_PARA& para) {
+  SerializeVersionedImage(ar, u"tagUNDERLAY_PARA", para);
+}
 
 tagAUX_SWITCH_PARA& InitAuxSwitchPara(tagAUX_SWITCH_PARA& para) {
   para = tagAUX_SWITCH_PARA{0, 0.33};
   return para;
 }
 
-void SerializeAuxSwitchPara(CArchive& ar, tagAUX_SWITCH_PARA& para) { SerializeImage(ar, para); }
+void SerializeAuxSwitchPara(CArchive& ar, tagAUX_SWITCH_PARA& para) {
+  SerializeVersionedImage(ar, u"tagAUX_SWITCH_PARA", para);
+}
 
 tagSATIN_EXTRA_PARA& InitSatinExtraPara(tagSATIN_EXTRA_PARA& para) {
   para = tagSATIN_EXTRA_PARA{0, 0, 75.0, 0.5, 0, 45.0, 1, 8.0};
   return para;
 }
 
-void SerializeSatinExtraPara(CArchive& ar, tagSATIN_EXTRA_PARA& para) { SerializeImage(ar, para); }
+void SerializeSatinExtraPara(CArchive& ar, tagSATIN_EXTRA_PARA& para) {
+  SerializeVersionedImage(ar, u"tagSATIN_EXTRA_PARA", para);
+}
 
 tagMANUAL_STITCH_PARA& InitManualStitchPara(tagMANUAL_STITCH_PARA& para) {
   para = tagMANUAL_STITCH_PARA{12.1, 0.5, 0};
   return para;
 }
 
-void SerializeManualStitchPara(CArchive& ar, tagMANUAL_STITCH_PARA& para) { SerializeImage(ar, para); }
+void SerializeManualStitchPara(CArchive& ar, tagMANUAL_STITCH_PARA& para) {
+  SerializeVersionedImage(ar, u"tagMANUAL_STITCH_PARA", para);
+}
 
 }  // namespace plintor

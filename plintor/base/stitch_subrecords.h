@@ -1,6 +1,6 @@
 // The reusable sub-records of a stitch object's parameter block: density, split, rail variation, underlay and
-// three small blocks. Each has its defaults and an archive form with a version word of its own; reading an
-// unknown version ends the read at once and keeps the record as it was. Lengths are in millimetres.
+// three small blocks. Each has its defaults and an archive form with a version word of its own; an unknown version
+// stops the load (ReadRecordVersion) and keeps the record as it was. Lengths are in millimetres.
 #pragma once
 
 #include <cstdint>

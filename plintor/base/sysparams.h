@@ -109,8 +109,8 @@ extern tagLINK_LINE_PARA g_LinkLinePara;
 // ---- link-line record ------------------------------------------------------------------------------------------
 
 tagLINK_LINE_PARA& InitLinkLinePara(tagLINK_LINE_PARA& para);
-// Version 0 and the 96-byte image. Loading reads the image only after version 0; another version leaves the
-// record as it was. A short file raises the archive's end-of-file exception.
+// Version 0 and the 96-byte image. Another version stops the load (ReadRecordVersion) and a short file raises the
+// archive's end-of-file exception; either way the record stays as it was.
 void SerializeLinkLinePara(CArchive& ar, tagLINK_LINE_PARA& para);
 // Section LINK_LINE_PARA, the fourteen keys in field order; reading keeps what is in memory for missing keys.
 void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para);
@@ -119,7 +119,7 @@ void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para);
 // ---- embroidery parameters -------------------------------------------------------------------------------------
 
 tagCOMPENSATION_PARA& InitCompensationPara(tagCOMPENSATION_PARA& para);
-// Version 0 and a 16-byte image; loading any other version reads nothing more.
+// Version 0 and a 16-byte image; any other version stops the load (ReadRecordVersion).
 void SerializeCompensationPara(CArchive& ar, tagCOMPENSATION_PARA& para);
 void SaveCompensationPara(CSettingsProfile& app, const tagCOMPENSATION_PARA& para);
 void LoadCompensationPara(CSettingsProfile& app, tagCOMPENSATION_PARA& para);
@@ -271,8 +271,8 @@ void SaveSysParaDigitizer(CSettingsProfile& app, const tagSYSPARA_DIGITIZER& par
 // The device settings end as the stored kind's, whatever the section holds for them.
 void LoadSysParaDigitizer(CSettingsProfile& app, tagSYSPARA_DIGITIZER& para);
 tagDIGITIZE_DOC_PARA& InitDigitizeDocPara(tagDIGITIZE_DOC_PARA& para);
-// Version 0, then the twelve fields in order (ints 4 bytes, doubles 8, points x then y). Loading another version
-// reads nothing more and keeps the block; a short file raises the archive's end-of-file exception.
+// Version 0, then the twelve fields in order (ints 4 bytes, doubles 8, points x then y). Another version stops the
+// load (ReadRecordVersion) and a short file raises the archive's end-of-file exception; both keep the block.
 void SerializeDigitizeDocPara(CArchive& ar, tagDIGITIZE_DOC_PARA& para);
 
 // ---- graphics, start-up and automatic sequins ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/io/archive.h"
 #include "plintor/base/profile_keys.h"
+#include "plintor/base/record_version.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -194,9 +195,7 @@ void SerializeDigitizeDocPara(CArchive& ar, tagDIGITIZE_DOC_PARA& para) {
     for (const POINT& p : {para.ptMenu, para.ptScreen}) ar << p.x << p.y;
     return;
   }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;
+  ReadRecordVersion(ar, u"tagDIGITIZE_DOC_PARA");
   // Read into a copy so that a file ending inside the block leaves the document's block as it was.
   tagDIGITIZE_DOC_PARA loaded;
   ar >> loaded.nRegistered >> loaded.dScaleAlong >> loaded.dScaleAcross;

@@ -3,6 +3,7 @@
 #include "platform/io/archive.h"
 #include "plintor/base/matrix.h"
 #include "plintor/base/profile_keys.h"
+#include "plintor/base/record_version.h"
 #include "plintor/base/sysparams.h"
 
 namespace plintor {
@@ -64,17 +65,7 @@ tagCOMPENSATION_PARA& InitCompensationPara(tagCOMPENSATION_PARA& para) {
 }
 
 void SerializeCompensationPara(CArchive& ar, tagCOMPENSATION_PARA& para) {
-  if (ar.IsStoring()) {
-    ar << INT(0);
-    plat::wire::Write(ar, para);
-    return;
-  }
-  INT version = 0;
-  ar >> version;
-  if (version != 0) return;
-  tagCOMPENSATION_PARA loaded;
-  plat::wire::Read(ar, loaded);
-  para = loaded;
+  SerializeVersionedImage(ar, u"tagCOMPENSATION_PARA", para);
 }
 
 void SaveCompensationPara(CSettingsProfile& app, const tagCOMPENSATION_PARA& para) {

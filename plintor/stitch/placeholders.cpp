@@ -1,6 +1,8 @@
-// Stand-ins for the kind dispatch services that the stitch engines already call. Each gives the neutral result
-// its callers handle; the dispatch family replaces these bodies when it is built.
+// Stand-ins for the stitch services that other code already calls (kind dispatch, needle positions, the 3D
+// renderer). Each gives the neutral result its callers handle; the owners replace these bodies when they are built.
 #include "plintor/stitch/object_dispatch.h"
+#include "plintor/stitch/stitch_renderer.h"
+#include "plintor/stitch/stitchpos.h"
 
 namespace plintor {
 
@@ -23,5 +25,19 @@ tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& count
   closedA = closedB = 0;
   return nullptr;
 }
+
+// Stand-in: every position is carried.
+int CStitchPos::IsUnsupportedByTarget(const tagOUTPUTTAPE_PARA*) const { return 0; }
+
+// Stand-ins: the renderer keeps no settings and draws nothing until it is built.
+void C3DStitch::SetBright(int) {}
+void C3DStitch::SetContrast(int) {}
+void C3DStitch::SetLightAngle(int) {}
+void C3DStitch::SetThreadWidthDC(double) {}
+void C3DStitch::SetExtraPixel(int) {}
+void C3DStitch::SetColorList(const COLORREF*, int) {}
+void C3DStitch::SetMaxStep(int) {}
+void C3DStitch::SetCurNeedle(int) {}
+void C3DStitch::LineTo(CDC*, POINT) {}
 
 }  // namespace plintor

@@ -35,6 +35,13 @@ TEST(ExceptionsTest, MessagesNameTheCauseAndTheFile) {
   EXPECT_EQ(CArchiveException(CArchiveException::endOfFile).GetMessage(),
             u"Unexpected end of file while reading an archive.");
   EXPECT_NE(CArchiveException(CArchiveException::badSchema, u"x.edd").GetMessage().Find(u"x.edd"), -1);
+  // A reader's detail comes after the cause and before the file.
+  const CArchiveException refused(CArchiveException::badSchema, u"x.edd", u"Record R has version 7.");
+  EXPECT_EQ(refused.m_strDetail, u"Record R has version 7.");
+  EXPECT_EQ(refused.GetMessage(),
+            u"Unexpected object version while reading an archive. Record R has version 7. (x.edd)");
+  EXPECT_EQ(CArchiveException(CArchiveException::badSchema, {}, u"D.").GetMessage(),
+            u"Unexpected object version while reading an archive. D.");
 }
 
 TEST(ExceptionsTest, OsErrorsMapToCauses) {
@@ -43,8 +50,8 @@ TEST(ExceptionsTest, OsErrorsMapToCauses) {
     int cause;
   };
   const Case cases[] = {
-      {ENOENT, CFileException::fileNotFound}, {EACCES, CFileException::accessDenied},
-      {EPERM, CFileException::accessDenied},  {ENOSPC, CFileException::diskFull},
+      {ENOENT, CFileException::fileNotFound},     {EACCES, CFileException::accessDenied},
+      {EPERM, CFileException::accessDenied},      {ENOSPC, CFileException::diskFull},
       {EMFILE, CFileException::tooManyOpenFiles}, {ENOTDIR, CFileException::badPath},
       {ENAMETOOLONG, CFileException::badPath},    {EINVAL, CFileException::genericException},
   };

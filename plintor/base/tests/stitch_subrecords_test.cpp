@@ -2,31 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/io/archive.h"
 #include "platform/testkit/archive_bytes.h"
+#include "plintor/base/tests/stored_bytes.h"
+#include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 using plat::test::Loaded;
 using plat::test::Stored;
-
-template <class V>
-V At(const Bytes& bytes, std::size_t offset) {
-  V v;
-  std::memcpy(&v, bytes.data() + offset, sizeof(V));
-  return v;
-}
-
-template <class V>
-void Put(Bytes& bytes, std::size_t offset, V v) {
-  std::memcpy(bytes.data() + offset, &v, sizeof(V));
-}
 
 // ---- density -------------------------------------------------------------------------------------------------
 
@@ -89,14 +76,14 @@ TEST(DensityPara, ShortTableLoadsBackAndBadCountReadsTwelveRows) {
   EXPECT_DOUBLE_EQ(fixed.rows[11].dWidth, 9.0);
 }
 
-TEST(DensityPara, UnknownVersionKeepsTheRecord) {
+TEST(DensityPara, UnknownVersionStopsTheLoadAndKeepsTheRecord) {
   tagDENSITY_PARA para;
   InitDensityPara(para);
   Bytes bytes = Stored([&](CArchive& ar) { SerializeDensityPara(ar, para); });
   Put<int32_t>(bytes, 0, 1);
   tagDENSITY_PARA kept;
   kept.dSpacing = 7.0;
-  EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeDensityPara(ar, kept); }), 4u);
+  ExpectUnknownVersion(bytes, [&](CArchive& ar) { SerializeDensityPara(ar, kept); }, u"tagDENSITY_PARA", 1);
   EXPECT_DOUBLE_EQ(kept.dSpacing, 7.0);
   EXPECT_EQ(kept.nRows, 0);
 }
@@ -190,7 +177,7 @@ TEST(SplitPara, SecondLengthCopyWinsOnReading) {
   EXPECT_DOUBLE_EQ(back.dEndLength1, 5.0);
 }
 
-TEST(SplitPara, OlderVersionsLackTheThinningFlagsAndNewerOnesAreSkipped) {
+TEST(SplitPara, OlderVersionsLackTheThinningFlagsAndNewerOnesAreRefused) {
   tagSPLIT_PARA source;
   InitSplitPara(source);
   source.nKind = 2;
@@ -207,6 +194,7 @@ TEST(SplitPara, OlderVersionsLackTheThinningFlagsAndNewerOnesAreSkipped) {
       {1, v2.size() - 4, 2, 1, 7},
       {0, v2.size() - 8, 2, 7, 7},
       {3, v2.size(), 9, 7, 7},
+      {-1, v2.size(), 9, 7, 7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -216,8 +204,12 @@ TEST(SplitPara, OlderVersionsLackTheThinningFlagsAndNewerOnesAreSkipped) {
     target.nKind = 9;
     target.bThin1 = 7;
     target.bThin2 = 7;
-    const std::size_t used = Loaded(bytes, [&](CArchive& ar) { SerializeSplitPara(ar, target); });
-    EXPECT_EQ(used, c.version == 3 ? 4u : c.size);
+    const auto load = [&](CArchive& ar) { SerializeSplitPara(ar, target); };
+    if (c.version < 0 || c.version > 2) {
+      ExpectUnknownVersion(bytes, load, u"tagSPLIT_PARA", c.version);
+    } else {
+      EXPECT_EQ(Loaded(bytes, load), c.size);
+    }
     EXPECT_EQ(target.nKind, c.kind);
     EXPECT_EQ(target.bThin1, c.thin1);
     EXPECT_EQ(target.bThin2, c.thin2);
@@ -258,6 +250,11 @@ TEST(RailVarPara, StoredFormIsVersionAndTwoHundredBytes) {
   EXPECT_EQ(back.sideB.nKind, 3);
   EXPECT_DOUBLE_EQ(back.sideB.dAmount[9], -0.5);
   EXPECT_DOUBLE_EQ(back.sideA.dAmount[0], -0.2);
+
+  Bytes newer = bytes;
+  Put<int32_t>(newer, 0, 1);
+  ExpectUnknownVersion(newer, [&](CArchive& ar) { SerializeRailVarPara(ar, back); }, u"tagRAIL_VAR_PARA", 1);
+  EXPECT_EQ(back.sideB.nKind, 3);
 }
 
 // ---- whole-image records -------------------------------------------------------------------------------------
@@ -300,7 +297,7 @@ TEST(SmallParaRecords, DefaultsAndImagesWithZeroFiller) {
   EXPECT_EQ(At<uint32_t>(bytes, 24), 0u);
 }
 
-TEST(SmallParaRecords, LoadBackAndIgnoreUnknownVersions) {
+TEST(SmallParaRecords, LoadBackAndRefuseUnknownVersions) {
   tagSATIN_EXTRA_PARA extra;
   InitSatinExtraPara(extra);
   extra.nOption3 = 5;
@@ -313,7 +310,7 @@ TEST(SmallParaRecords, LoadBackAndIgnoreUnknownVersions) {
 
   Put<int32_t>(bytes, 0, 1);
   tagSATIN_EXTRA_PARA kept;
-  EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeSatinExtraPara(ar, kept); }), 4u);
+  ExpectUnknownVersion(bytes, [&](CArchive& ar) { SerializeSatinExtraPara(ar, kept); }, u"tagSATIN_EXTRA_PARA", 1);
   EXPECT_EQ(kept.nOption3, 0);
   EXPECT_DOUBLE_EQ(kept.dValue2, 0.0);
 

@@ -5,6 +5,7 @@
 #include "platform/io/archive.h"
 #include "platform/testkit/archive_bytes.h"
 #include "plintor/base/sysparams.h"
+#include "plintor/base/tests/unknown_version.h"
 #include "profile_fixture.h"
 
 namespace plintor {
@@ -114,7 +115,7 @@ TEST(DigitizeDocPara, StoresVersionAndFieldsInOrder) {
   InitDigitizeDocPara(kept);
   kept.nMenuState = 5;
   const tagDIGITIZE_DOC_PARA before = kept;
-  EXPECT_EQ(plat::test::Loaded(other, [&](CArchive& ar) { SerializeDigitizeDocPara(ar, kept); }), 4u);
+  ExpectUnknownVersion(other, [&](CArchive& ar) { SerializeDigitizeDocPara(ar, kept); }, u"tagDIGITIZE_DOC_PARA", 1);
   EXPECT_EQ(kept, before);
 
   const std::vector<BYTE> cut(bytes.begin(), bytes.begin() + 30);

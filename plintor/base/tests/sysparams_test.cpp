@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/io/archive.h"
@@ -11,21 +10,14 @@
 #include "platform/testkit/temp_folder.h"
 #include "plintor/base/matrix.h"
 #include "plintor/base/settings_profile.h"
+#include "plintor/base/tests/stored_bytes.h"
+#include "plintor/base/tests/unknown_version.h"
 
 namespace plintor {
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
 using plat::test::Loaded;
 using plat::test::Stored;
-
-template <class V>
-V At(const Bytes& bytes, std::size_t offset) {
-  V v;
-  std::memcpy(&v, bytes.data() + offset, sizeof(V));
-  return v;
-}
 
 TEST(LinkLinePara, DefaultRecordStoresItsVersionAndNinetySixBytes) {
   tagLINK_LINE_PARA para;
@@ -56,14 +48,14 @@ TEST(LinkLinePara, StoredRecordLoadsBackFieldByField) {
   EXPECT_EQ(back, para);
 }
 
-TEST(LinkLinePara, UnknownVersionConsumesOnlyTheVersion) {
+TEST(LinkLinePara, UnknownVersionStopsTheLoadAndKeepsTheRecord) {
   tagLINK_LINE_PARA para;
   InitLinkLinePara(para);
   const tagLINK_LINE_PARA before = para;
   Bytes bytes(4 + 96, 0xAB);
   bytes[0] = 1;
   bytes[1] = bytes[2] = bytes[3] = 0;
-  EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { SerializeLinkLinePara(ar, para); }), 4u);
+  ExpectUnknownVersion(bytes, [&](CArchive& ar) { SerializeLinkLinePara(ar, para); }, u"tagLINK_LINE_PARA", 1);
   EXPECT_EQ(para, before);
 }
 
@@ -76,7 +68,7 @@ TEST(LinkLinePara, ShortFileRaisesEndOfFileAndKeepsTheRecord) {
   EXPECT_EQ(para, before);
 }
 
-TEST(CompensationPara, StoresSixteenBytesAndIgnoresOtherVersions) {
+TEST(CompensationPara, StoresSixteenBytesAndRefusesOtherVersions) {
   tagCOMPENSATION_PARA para;
   InitCompensationPara(para);
   para.bOn = 1;
@@ -93,7 +85,8 @@ TEST(CompensationPara, StoresSixteenBytesAndIgnoresOtherVersions) {
   version1[0] = 1;
   tagCOMPENSATION_PARA kept;
   kept.dLen = 9.0;
-  EXPECT_EQ(Loaded(version1, [&](CArchive& ar) { SerializeCompensationPara(ar, kept); }), 4u);
+  ExpectUnknownVersion(version1, [&](CArchive& ar) { SerializeCompensationPara(ar, kept); }, u"tagCOMPENSATION_PARA",
+                       1);
   EXPECT_EQ(kept.bOn, 0);
   EXPECT_EQ(kept.dLen, 9.0);
 }
