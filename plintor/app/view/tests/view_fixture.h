@@ -1,4 +1,5 @@
-// A document with its drawing view, optionally in a window of 200 x 100 pixels as in the interactive program.
+// A document with its drawing view, optionally in a window whose client area is 200 x 100 pixels, as in the
+// interactive program.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +28,11 @@ class ViewTest : public ::testing::Test {
     CPoint page;
     m_doc.GetPageExtent(page, false);
     m_view.SetScrollSizes(MM_TEXT, CSize(page.x, page.y));
+    // The page is larger than the view, so both scroll bars show: widen the window by them so that the client
+    // area stays 200 x 100.
+    CRect client;
+    m_view.GetClientRect(&client);
+    m_view.MoveWindow(0, 0, 400 - client.Width(), 200 - client.Height());
   }
 
   BYTE m_savedLibraryBuild = g_bLibraryBuild;
