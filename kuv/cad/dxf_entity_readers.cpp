@@ -1,5 +1,7 @@
 #include "kuv/cad/dxf_entity_readers.h"
 
+#include <algorithm>
+
 #include "platform/base/parse.h"
 
 namespace kuv {
@@ -147,6 +149,10 @@ bool ReadInsert(CReadAutoCAD& reader, CInsertData& insert) {
       case 41: insert.m_dScaleX = reader.ValueNumber(); break;
       case 42: insert.m_dScaleY = reader.ValueNumber(); break;
       case 50: insert.m_dAngle = reader.ValueNumber(); break;
+      case 70: insert.m_nColumns = std::max(1, reader.ValueInt()); break;
+      case 71: insert.m_nRows = std::max(1, reader.ValueInt()); break;
+      case 44: insert.m_dColumnSpacing = reader.ValueNumber(); break;
+      case 45: insert.m_dRowSpacing = reader.ValueNumber(); break;
       default: break;
     }
   });

@@ -122,33 +122,40 @@ TEST_F(CadDxfCurveReaders, SplineFitPolylineKeepsOnlyItsFittedVertices) {
   for (const CPointData& point : points) EXPECT_EQ(point.m_nType, 0);
 }
 
-TEST_F(CadDxfCurveReaders, SplineKeepsControlPointsOrFitPoints) {
+TEST_F(CadDxfCurveReaders, SplineKeepsControlPointsOrElseFitPoints) {
   const std::string knots = "40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n";
+  const std::string controlPoints = "10\n0\n20\n0\n10\n1\n20\n2\n10\n3\n20\n2\n10\n4\n20\n0\n";
+  const std::string fitPoints = "11\n1\n21\n1\n11\n2\n21\n3\n11\n4\n21\n3\n";
   const CAuBlockInfor block = files.ReadEntities(
-      "0\nSPLINE\n70\n8\n71\n3\n72\n8\n73\n4\n74\n0\n" + knots +
-      "10\n0\n20\n0\n10\n1\n20\n2\n10\n3\n20\n2\n10\n4\n20\n0\n"
-      "0\nSPLINE\n70\n8\n71\n3\n72\n0\n73\n0\n");  // a zero control count rejects the entity
-  const CAuBlockInfor fitted = files.ReadEntities(
-      "0\nSPLINE\n70\n8\n71\n3\n72\n0\n73\n2\n74\n3\n10\n9\n20\n9\n10\n8\n20\n8\n"
-      "11\n1\n21\n1\n11\n2\n21\n3\n11\n4\n21\n3\n");
-  ASSERT_EQ(block.m_CurveList.GetCount(), 1);
-  const CCurveInfor& control = block.m_CurveList.GetHead().m_Curve;
-  EXPECT_EQ(control.m_bCtrlPoints, 1);
-  EXPECT_EQ(control.m_KnotList.GetCount(), 8);
-  const std::vector<CPointData> controlPoints = PointsOf(control.m_CtrlPointList);
-  ASSERT_EQ(controlPoints.size(), 4u);
-  for (const CPointData& point : controlPoints) EXPECT_EQ(point.m_nType, 3);
-  ExpectPoint(controlPoints[1], 1, -2);
+      "0\nSPLINE\n70\n8\n71\n3\n72\n8\n73\n4\n74\n0\n" + knots + controlPoints +
+      // Both kinds: the control points define the curve.
+      "0\nSPLINE\n70\n8\n71\n3\n72\n8\n73\n4\n74\n3\n" + knots + controlPoints + fitPoints +
+      // Fit points only, with the tangents at the ends.
+      "0\nSPLINE\n70\n8\n71\n3\n72\n0\n73\n0\n74\n3\n12\n1\n22\n0\n13\n0\n23\n-1\n" + fitPoints);
+  const std::vector<CCurveNotchInfor> curves(block.m_CurveList.begin(), block.m_CurveList.end());
+  ASSERT_EQ(curves.size(), 3u);
+  for (std::size_t i : {0u, 1u}) {
+    const CCurveInfor& control = curves[i].m_Curve;
+    EXPECT_EQ(control.m_bCtrlPoints, 1);
+    EXPECT_EQ(control.m_nDegree, 3);
+    EXPECT_EQ(control.m_KnotList.GetCount(), 8);
+    const std::vector<CPointData> points = PointsOf(control.m_CtrlPointList);
+    ASSERT_EQ(points.size(), 4u);
+    for (const CPointData& point : points) EXPECT_EQ(point.m_nType, 3);
+    ExpectPoint(points[1], 1, -2);
+  }
 
-  ASSERT_EQ(fitted.m_CurveList.GetCount(), 1);
-  const CCurveInfor& fit = fitted.m_CurveList.GetHead().m_Curve;
+  const CCurveInfor& fit = curves[2].m_Curve;
   EXPECT_EQ(fit.m_bCtrlPoints, 0);
-  const std::vector<CPointData> fitPoints = PointsOf(fit.m_CtrlPointList);
-  ASSERT_EQ(fitPoints.size(), 3u);
-  EXPECT_EQ(fitPoints[0].m_nType, 0);
-  EXPECT_EQ(fitPoints[1].m_nType, 1);
-  EXPECT_EQ(fitPoints[2].m_nType, 0);
-  ExpectPoint(fitPoints[1], 2, -3);
+  const std::vector<CPointData> points = PointsOf(fit.m_CtrlPointList);
+  ASSERT_EQ(points.size(), 3u);
+  EXPECT_EQ(points[0].m_nType, 0);
+  EXPECT_EQ(points[1].m_nType, 1);
+  EXPECT_EQ(points[2].m_nType, 0);
+  ExpectPoint(points[1], 2, -3);
+  EXPECT_EQ(fit.m_bEndTangents, 1);
+  ExpectPoint(fit.m_StartTangent, 1, 0);
+  ExpectPoint(fit.m_EndTangent, 0, 1);
 }
 
 TEST_F(CadDxfCurveReaders, OnlyTheWholeEllipseIsClosed) {
@@ -173,20 +180,15 @@ TEST_F(CadDxfCurveReaders, OnlyTheWholeEllipseIsClosed) {
   EXPECT_TRUE(curves[3].m_Curve.m_PointList.IsEmpty());  // major axis too short: stored without points
 }
 
-TEST_F(CadDxfCurveReaders, TruncatedCountsKeepWhatWasRead) {
-  const CAuBlockInfor polyline = files.Read(
-      "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n2000000000\n70\n0\n"
-      "10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n").m_EntityBlock;
-  ASSERT_EQ(polyline.m_CurveList.GetCount(), 1);
-  const std::vector<CPointData> points = PointsOf(polyline.m_CurveList.GetHead().m_Curve.m_PointList);
+TEST_F(CadDxfCurveReaders, CountsAreTrustedOnlyAsFarAsThePointsGo) {
+  const CAuBlockInfor block = files.ReadEntities(
+      "0\nLWPOLYLINE\n90\n2000000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n"
+      "0\nSPLINE\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n");
+  ASSERT_EQ(block.m_CurveList.GetCount(), 2);
+  const std::vector<CPointData> points = PointsOf(block.m_CurveList.GetHead().m_Curve.m_PointList);
   ASSERT_EQ(points.size(), 3u);
   ExpectPoint(points[2], 1, -1);
-
-  const CAuBlockInfor spline = files.Read(
-      "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0")
-                                   .m_EntityBlock;
-  ASSERT_EQ(spline.m_CurveList.GetCount(), 1);
-  EXPECT_EQ(spline.m_CurveList.GetHead().m_Curve.m_CtrlPointList.GetCount(), 3);
+  EXPECT_EQ(block.m_CurveList.GetTail().m_Curve.m_CtrlPointList.GetCount(), 3);
 }
 
 }  // namespace

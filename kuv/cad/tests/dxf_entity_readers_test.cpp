@@ -46,8 +46,8 @@ TEST_F(CadDxfEntityReaders, GroupsAfterATextArePassedOverToTheNextEntity) {
   ExpectPoint(block.m_PointList.GetHead(), 6, -7);
   EXPECT_EQ(block.m_PointList.GetHead().m_strLayer, u"Marks");
 
-  // With no entity after it the reading ends there, the text kept.
-  const CAuBlockInfor last = files.Read("0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\nEND\n7\nSTANDARD\n72\n1\n").m_EntityBlock;
+  // With no entity after it the section's end ends the text, which is kept.
+  const CAuBlockInfor last = files.ReadEntities("0\nTEXT\n1\nEND\n7\nSTANDARD\n72\n1\n");
   ASSERT_EQ(last.m_TextList.GetCount(), 1);
   EXPECT_EQ(last.m_TextList.GetHead().m_strText, u"END");
 }
@@ -84,7 +84,7 @@ struct DimensionTextCase {
 
 TEST_F(CadDxfEntityReaders, DimensionTextIsMeasuredUnlessTheFileGivesOne) {
   for (const DimensionTextCase& c : {DimensionTextCase{"(<>)", u"5.000000", 1}, DimensionTextCase{"()", u"5.000000", 1},
-                                     DimensionTextCase{"", u"5.000000", 1}, DimensionTextCase{"<>", u"<>", 0},
+                                     DimensionTextCase{"", u"5.000000", 1}, DimensionTextCase{"<> mm", u"5.000000 mm", 0},
                                      DimensionTextCase{"12.5", u"12.5", 0}}) {
     SCOPED_TRACE(c.groupOne);
     const CAuBlockInfor block =

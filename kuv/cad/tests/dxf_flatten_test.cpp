@@ -95,7 +95,7 @@ TEST_F(CadDxfFlatten, ReadFileGivesCurvesThenPointCurves) {
   ExpectSegment(curves[0], 0, 0, 1, 0);
   ASSERT_EQ(curves[1].m_Curve.m_PointList.GetCount(), 1);
   ExpectPoint(curves[1].m_Curve.m_PointList.GetHead(), 5, -6);
-  EXPECT_EQ(curves[1].m_Curve.m_strLayer, u"0");  // a POINT's curve keeps the default head
+  EXPECT_EQ(curves[1].m_Curve.m_strLayer, u"Marks");  // a POINT's curve is on the POINT's layer
   EXPECT_EQ(data.m_nReadMode, 0);
 }
 
