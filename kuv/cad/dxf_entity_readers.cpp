@@ -1,6 +1,8 @@
 #include "kuv/cad/dxf_entity_readers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/base/parse.h"
 
@@ -88,6 +90,15 @@ bool ReadMText(CReadAutoCAD& reader, CTextData& text) {
         text.m_dHeight = reader.ValueNumber();
         break;
       case 72: text.m_dAngle = reader.ValueInt() == 3 ? -90.0 : 0.0; break;  // 3: top to bottom
+      // The rotation, in degrees or as the direction of the text's x axis; the last one given counts.
+      case 50: text.m_dAngle = reader.ValueNumber(); break;
+      case 11: {
+        const CPointData direction = reader.ReadCoordinatePair();
+        if (direction.m_dX != 0 || direction.m_dY != 0) {
+          text.m_dAngle = std::atan2(-direction.m_dY, direction.m_dX) * 180.0 / std::numbers::pi;
+        }
+        break;
+      }
       default: break;
     }
   });

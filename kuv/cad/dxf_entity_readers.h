@@ -12,7 +12,9 @@ namespace kuv {
 // TEXT, ATTRIB and ATTDEF. A text value running over several lines is joined with single spaces; the groups after
 // it (but a height or angle directly after it) are passed over to the next entity. Kept when the text is not empty.
 bool ReadText(CReadAutoCAD& reader, CTextData& text);
-// MTEXT: chunks of group 3, then group 1; paragraph marks become line feeds. Kept when not empty.
+// MTEXT: chunks of group 3, then group 1; paragraph marks become line feeds. The angle is the rotation (group 50)
+// or the direction of the text (group 11), or -90 for text running top to bottom (group 72 of 3), whichever comes
+// last. Kept when not empty.
 bool ReadMText(CReadAutoCAD& reader, CTextData& text);
 // The point and its layer (in m_strLayer); always kept.
 bool ReadPoint(CReadAutoCAD& reader, CPointData& point);

@@ -4,12 +4,14 @@
 //                                              for as a dense polyline), texts and layers, in the file's frame
 //                                              (y up), or the reading's error;
 //   dxf_exchange_tool write <r12|2000> <file>  writes a sample drawing of every kind the writer knows.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "kuv/cad/arc_flatten.h"
+#include "kuv/cad/circle_from_points.h"
 #include "kuv/cad/dxf_writer.h"
 #include "kuv/cad/read_dxf_data.h"
 #include "kuv/cad/round.h"
@@ -60,6 +62,30 @@ void AppendInts(std::vector<CPointData>& out, const IntPointList& points) {
   for (const CPoint& p : points) out.emplace_back(p.x / kRenderScale, p.y / kRenderScale);
 }
 
+// The arc from A through B to C (the whole circle when `whole`), with chords within 0.0005 of it.
+void AppendArc(std::vector<CPointData>& out, const CPointData& a, const CPointData& b, const CPointData& c, bool whole) {
+  CDBLPoint centre;
+  double radius = 0;
+  if (!CircleFrom3Points(CDBLPoint(a.m_dX, a.m_dY), CDBLPoint(b.m_dX, b.m_dY), CDBLPoint(c.m_dX, c.m_dY), centre,
+                         radius)) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  radius = std::fabs(radius);
+  const double turn = 2 * std::numbers::pi;
+  const auto angleOf = [&](const CPointData& p) { return std::atan2(p.m_dY - centre.y, p.m_dX - centre.x); };
+  const auto along = [&](double from, double to) { return std::fmod(std::fmod(to - from, turn) + turn, turn); };
+  const double start = angleOf(a);
+  double sweep = whole ? turn : along(start, angleOf(c));
+  if (!whole && along(start, angleOf(b)) > sweep) sweep -= turn;  // B lies the other way round
+  const double step = 2 * std::acos(std::max(-1.0, 1 - 0.0005 / radius));
+  const int steps = std::clamp(int(std::ceil(std::fabs(sweep) / step)), 2, 100000);
+  for (int i = 0; i <= steps; ++i) {
+    const double angle = start + sweep * i / steps;
+    out.emplace_back(centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle));
+  }
+}
+
 // The curve a point list stands for, as the import draws it: kind-2 points are the middles of arcs (a closed
 // curve of three kind-2 points is a circle), runs of kind-1 points between their ends are the interpolating spline
 // through them, everything else straight.
@@ -67,11 +93,9 @@ std::vector<CPointData> Render(const CCurveInfor& curve) {
   const std::vector<CPointData> points(curve.m_PointList.begin(), curve.m_PointList.end());
   std::vector<CPointData> out;
   const std::size_t n = points.size();
+  if (n == 0) return out;
   if (n == 3 && points[0].m_nType == 2 && points[1].m_nType == 2 && points[2].m_nType == 2) {
-    IntPointList circle;
-    CircleThrough3PointsToPolyline(circle, ToInt(points[0]), ToInt(points[1]), ToInt(points[2]), kRenderTolerance);
-    AppendInts(out, circle);
-    if (!out.empty()) out.push_back(out.front());
+    AppendArc(out, points[0], points[1], points[2], true);
     return out;
   }
   bool allInnerCurve = n >= 4;
@@ -85,32 +109,32 @@ std::vector<CPointData> Render(const CCurveInfor& curve) {
     out.push_back(out.front());
     return out;
   }
+  // A closed curve runs on from its last point to its first, through a closing arc's middle point if it has one.
+  std::vector<CPointData> run(points);
+  if (curve.m_bClosed && !points.front().IsSamePoint(points.back())) run.push_back(points.front());
+  const std::size_t m = run.size();
   std::size_t i = 0;
-  while (i < n) {
-    if (i + 2 < n && points[i + 1].m_nType == 2) {
-      IntPointList arc;
-      ArcThrough3PointsToPolyline(arc, ToInt(points[i]), ToInt(points[i + 1]), ToInt(points[i + 2]),
-                                  kRenderTolerance);
-      AppendInts(out, arc);
+  while (i < m) {
+    if (i + 2 < m && run[i + 1].m_nType == 2) {
+      AppendArc(out, run[i], run[i + 1], run[i + 2], false);
       i += 2;
-      if (i + 1 == n) break;
+      if (i + 1 == m) break;
       continue;
     }
-    if (i + 1 < n && points[i + 1].m_nType == 1) {
+    if (i + 1 < m && run[i + 1].m_nType == 1) {
       std::size_t end = i + 1;
-      while (end + 1 < n && points[end].m_nType == 1) ++end;
+      while (end + 1 < m && run[end].m_nType == 1) ++end;
       IntPointList keys, spline;
-      for (std::size_t k = i; k <= end; ++k) keys.AddTail(ToInt(points[k]));
+      for (std::size_t k = i; k <= end; ++k) keys.AddTail(ToInt(run[k]));
       FitSplineThroughPoints(keys, 0, spline, 1, kRenderTolerance);
       AppendInts(out, spline);
       i = end;
-      if (i + 1 == n) break;
+      if (i + 1 == m) break;
       continue;
     }
-    out.push_back(points[i]);
+    out.push_back(run[i]);
     ++i;
   }
-  if (curve.m_bClosed && !out.empty() && !out.front().IsSamePoint(out.back())) out.push_back(out.front());
   return out;
 }
 
@@ -192,7 +216,8 @@ CTextIData Text(CPoint at, const char16_t* text, double height, double angle) {
   return result;
 }
 
-void FillSample(CWriteDxfData& data) {
+// Splines only in the 2000 form: the export asks for it whenever the data holds one.
+void FillSample(CWriteDxfData& data, bool withSpline) {
   data.m_nDivisor = 100;
   CCurveIDataList& curves = data.m_CurveList;
   curves.AddTail(Curve(0, {{0, 0}}, 0x0000FF));                                        // a point
@@ -209,7 +234,7 @@ void FillSample(CWriteDxfData& data) {
   for (const CPoint& p : {CPoint(30000, 0), CPoint(34000, 0), CPoint(38000, 0)}) {
     spline.m_FitPoints.AddTail(CPointIData(p.x, p.y));
   }
-  curves.AddTail(spline);
+  if (withSpline) curves.AddTail(spline);
   data.m_TextList.AddTail(Text({0, 6000}, u"Front piece", 3.5, 0));
   data.m_TextList.AddTail(Text({0, 9000}, u"前片 (cotton)", 2.5, 30));
   data.m_TextList.AddTail(Text({0, 12000}, u"two\nlines", 2.0, 0));
@@ -230,10 +255,10 @@ void FillSample(CWriteDxfData& data) {
 }
 
 int Write(const char* form, const char* path) {
-  CWriteDxfData data;
-  FillSample(data);
-  CWriteAutoCAD writer;
   const int version = std::string(form) == "r12" ? 0 : 1;
+  CWriteDxfData data;
+  FillSample(data, version != 0);
+  CWriteAutoCAD writer;
   if (!writer.WriteFile(CString::FromUtf8(path), data, version)) {
     std::fprintf(stderr, "cannot write %s\n", path);
     return 1;
