@@ -10,6 +10,7 @@ packages=(
   libopencv-dev
   locales
   xvfb xauth
+  python3-ezdxf
   fonts-dejavu-core fonts-wqy-zenhei
 )
 

@@ -114,7 +114,12 @@ class EdgeIndex {
   bool IsWithin(CPoint p, double tolerance) const {
     const auto near = [&](int id) {
       const Edge& edge = m_edges[std::size_t(id)];
-      return edge.alive && DistanceToPolylineSegment(p, edge.a, edge.b) <= tolerance;
+      if (!edge.alive) return false;
+      // Far from the edge's box is far from the edge, but for the rounding of the foot.
+      const double dx = std::max({0.0, double(std::min(edge.a.x, edge.b.x)) - p.x, p.x - double(std::max(edge.a.x, edge.b.x))});
+      const double dy = std::max({0.0, double(std::min(edge.a.y, edge.b.y)) - p.y, p.y - double(std::max(edge.a.y, edge.b.y))});
+      if (std::max(dx, dy) - kFootSlack > tolerance) return false;
+      return DistanceToPolylineSegment(p, edge.a, edge.b) <= tolerance;
     };
     for (const int id : m_wide) {
       if (near(id)) return true;
@@ -232,6 +237,7 @@ class KeyInserter {
         m_tangent(std::size_t(m_n)),
         m_segmentEdges(std::size_t(m_n)),
         m_pieceBox(std::size_t(m_n)),
+        m_flattened(std::size_t(m_n), 0),
         m_within(std::size_t(m_n), 0),
         m_failing(m_n),
         m_stamp(std::size_t(m_n), 0) {}
@@ -359,7 +365,8 @@ class KeyInserter {
     std::vector<int>& ids = m_segmentEdges[std::size_t(key)];
     for (const int id : ids) m_edges.Remove(id);
     ids.clear();
-    if (!m_pieceBox[std::size_t(key)].empty()) m_touched.push_back(m_pieceBox[std::size_t(key)].front());
+    const bool flattenedBefore = m_flattened[std::size_t(key)] != 0;
+    const Box before = m_pieceBox[std::size_t(key)];
     const int end = m_next[std::size_t(key)];
     const CPoint from = m_points[std::size_t(key)], to = m_points[std::size_t(end)];
     std::vector<CPoint> points;
@@ -372,7 +379,12 @@ class KeyInserter {
       bounds.Add(points[i + 1]);
       if (points[i] != points[i + 1]) ids.push_back(m_edges.Add(points[i], points[i + 1]));
     }
-    m_pieceBox[std::size_t(key)] = {bounds};
+    m_pieceBox[std::size_t(key)] = bounds;
+    m_flattened[std::size_t(key)] = 1;
+    if (flattenedBefore) {
+      bounds.Add(CPoint(int(before.left), int(before.top)));
+      bounds.Add(CPoint(int(before.right), int(before.bottom)));
+    }
     m_touched.push_back(bounds);
   }
 
@@ -454,7 +466,8 @@ class KeyInserter {
   int m_keyCount = 0;
   std::vector<SplineTangent> m_tangent;
   std::vector<std::vector<int>> m_segmentEdges;  // per key: the edges of the spline piece after it
-  std::vector<std::vector<Box>> m_pieceBox;      // per key: the box of that piece's points, once flattened
+  std::vector<Box> m_pieceBox;                   // per key: the box of that piece's points
+  std::vector<char> m_flattened;                 // per key: whether that piece has been flattened
   std::vector<Box> m_touched;
   std::vector<char> m_within;
   int m_failing;
