@@ -20,7 +20,8 @@ bool ReadMText(CReadAutoCAD& reader, CTextData& text);
 bool ReadPoint(CReadAutoCAD& reader, CPointData& point);
 // Kept when CDimension::MakeText handles its type.
 bool ReadDimension(CReadAutoCAD& reader, CDimension& dimension);
-// Kept when it names a block and has an insertion point (the first of each counts).
+// Kept when it names a block and has an insertion point (the first of each counts); a grid insert keeps its
+// columns, rows and spacings.
 bool ReadInsert(CReadAutoCAD& reader, CInsertData& insert);
 
 enum DxfAnnotation { kAnnotationNone = 0, kAnnotationPieceName, kAnnotationSize, kAnnotationMaterial,

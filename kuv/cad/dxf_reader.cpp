@@ -127,14 +127,14 @@ void CReadAutoCAD::Fail(const CString& message) const {
 }
 
 void CReadAutoCAD::CountPoints(const CPointDataList& points) {
-  if (points.GetCount() > kMaxEntityPoints) Fail(u"An entity has more points than can be read.");
+  if (points.GetCount() > kMaxEntityPoints) throw DxfReadError(u"An entity has more points than can be read.");
   for (const CPointData& point : points) {
     if (!(std::fabs(point.m_dX) <= kMaxDxfValue && std::fabs(point.m_dY) <= kMaxDxfValue)) {
-      Fail(u"An entity reaches coordinates out of range.");
+      throw DxfReadError(u"An entity reaches coordinates out of range.");
     }
   }
   m_nPointTotal += points.GetCount();
-  if (m_nPointTotal > kMaxDrawingPoints) Fail(u"The drawing has more points than can be read.");
+  if (m_nPointTotal > kMaxDrawingPoints) throw DxfReadError(u"The drawing has more points than can be read.");
 }
 
 bool CReadAutoCAD::IsDxfKeywordName(const CString& text) {

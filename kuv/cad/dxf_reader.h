@@ -69,7 +69,9 @@ class CReadAutoCAD : public CObject {
   }
 
   CAutoCADFileInfo m_FileInfo;
-  int m_bLineMode = 0;        // 1 whole lines, 0 character by character (files with CR line ends)
+  // 1 when a line feed comes early in the file, 0 for files with CR line ends: decides only where an overlong line
+  // is split (dxf_text_source.h); every line end ends a line either way.
+  int m_bLineMode = 0;
   CString m_strCode;          // the current group code line
   CString m_strValue;         // the current value line
   CString m_strError;         // why the last ReadFile answered 0
