@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "kuv/cad/nurbs_curve.h"
 #include "kuv/cad/tridiagonal.h"
 
 namespace kuv {
@@ -41,6 +40,23 @@ void EstimateEndTangents(const std::vector<Vec>& fit, Vec& start, Vec& end) {
   };
   start = tangent(0);
   end = tangent(n);
+}
+
+// The cubic basis functions N(span - 3 .. span) at u, with knots[span] <= u < knots[span + 1].
+void CubicBasis(const std::vector<double>& knots, int span, double u, double (&n)[kDegree + 1]) {
+  double left[kDegree + 1], right[kDegree + 1];
+  n[0] = 1.0;
+  for (int j = 1; j <= kDegree; ++j) {
+    left[j] = u - knots[std::size_t(span + 1 - j)];
+    right[j] = knots[std::size_t(span + j)] - u;
+    double saved = 0.0;
+    for (int r = 0; r < j; ++r) {
+      const double term = n[r] / (right[r + 1] + left[j - r]);
+      n[r] = saved + right[r + 1] * term;
+      saved = left[j - r] * term;
+    }
+    n[j] = saved;
+  }
 }
 
 Vec ScaledTo(Vec v, double length) {
@@ -87,9 +103,7 @@ bool InterpolateFitPoints(const CCurveInfor& curve, std::vector<CPointData>& con
   knots.insert(knots.end(), kDegree + 1, 1.0);
 
   // One row for each fit point and one for each end derivative; with these knots every row is tridiagonal: the
-  // curve point at an inner parameter t_k depends on control points k .. k + 2, and row k + 1 holds it.
-  CPDSNurbsKnotList knotList;
-  for (double knot : knots) knotList.AddTail(knot);
+  // curve point at an inner parameter t_k (knot k + 3) depends on control points k .. k + 2, and row k + 1 holds it.
   std::vector<double> matrix(std::size_t(3 * count - 2), 0.0);
   const auto entry = [&](int row, int column) -> double& { return matrix[std::size_t(3 * row + column - row)]; };
   std::vector<double> xs(static_cast<std::size_t>(count)), ys(static_cast<std::size_t>(count));
@@ -102,14 +116,10 @@ bool InterpolateFitPoints(const CCurveInfor& curve, std::vector<CPointData>& con
   entry(1, 0) = -1.0;
   entry(1, 1) = 1.0;
   rightSide(1, (knots[kDegree + 1] / kDegree) * startTangent);
-  const CPDSNurbsCurve basis;
   for (int k = 1; k < n; ++k) {
-    double sum = 0;
-    for (int j = k; j <= k + 2; ++j) sum += entry(k + 1, j) = basis.BSplineBasis(knotList, j, kDegree, t[std::size_t(k)]);
-    if (!(std::fabs(sum - 1.0) < 1e-6)) {
-      knots.clear();
-      return false;  // equal parameters: the point is not where the rows expect it
-    }
+    double basis[kDegree + 1];
+    CubicBasis(knots, k + kDegree, t[std::size_t(k)], basis);
+    for (int j = 0; j < kDegree; ++j) entry(k + 1, k + j) = basis[j];
     rightSide(k + 1, fit[std::size_t(k)]);
   }
   entry(count - 2, count - 2) = -1.0;
