@@ -11,6 +11,7 @@ packages=(
   libopencv-dev
   locales
   xvfb xauth
+  python3-ezdxf
   fonts-dejavu-core fonts-wqy-zenhei
 )
 

@@ -20,6 +20,7 @@ class CAuBlockInfor : public CObject {
   void Reset() { *this = CAuBlockInfor(); }
 
   CString m_strName;
+  CPointData m_BasePoint;          // a BLOCK's base point (groups 10, 20), subtracted before an insert places it
   CString m_strPieceName;          // from a pattern annotation
   CString m_strSize;               // from a pattern annotation
   CStringArray m_MaterialArray;    // from pattern annotations

@@ -1,8 +1,12 @@
 #include "kuv/cad/dxf_curve_readers.h"
 
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "kuv/cad/dxf_arc_points.h"
+#include "kuv/cad/dxf_ocs.h"
 
 namespace kuv {
 
@@ -42,6 +46,30 @@ void MarkPolylineEnds(CPointDataList& points, bool closed) {
 
 bool HasEnoughPoints(const CPointDataList& points, int closed) { return points.GetCount() >= (closed ? 3 : 2); }
 
+bool TakeExtrusion(const CReadAutoCAD& reader, DxfExtrusion& extrusion) {
+  const int code = reader.GroupCode();
+  return (code == 210 || code == 220 || code == 230) && extrusion.Take(code, reader.ValueNumber());
+}
+
+void ToWorld(const DxfExtrusion& extrusion, double elevation, CPointDataList& points) {
+  if (!extrusion.IsWorldZ()) OcsToWorld(extrusion, elevation, points);
+}
+
+// A whole turn of an ellipse parameter, exactly.
+constexpr double kTurn = 2 * std::numbers::pi;
+
+// An angle in radians within [0, 2 pi), however many turns it holds.
+double NormalizedTurn(double angle) {
+  const double turn = std::fmod(angle, kTurn);
+  return turn < 0 ? turn + kTurn : turn;
+}
+
+void Reverse(CPointDataList& points) {
+  CPointDataList reversed;
+  while (!points.IsEmpty()) reversed.AddTail(points.RemoveTail());
+  points = std::move(reversed);
+}
+
 constexpr double kVertexHalfCircle = 0.0001;
 constexpr double kClosingHalfCircle = 1e-6;
 
@@ -70,17 +98,21 @@ bool ReadArc(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   CCurveInfor& curve = curveNotch.m_Curve;
   reader.ReadPairsUntilGroup(10, [&] { TakeHead(reader, curve); });
   const CPointData centre = reader.ReadCoordinatePair();
-  double r = 0, a0 = 0, a1 = 0;
+  double r = 0, a0 = 0, a1 = 0, elevation = 0;
+  DxfExtrusion extrusion;
   reader.ReadPairsUntilKeyword([&] {
-    switch (reader.GroupCode()) {
+    const int code = reader.GroupCode();
+    switch (code) {
+      case 30: elevation = reader.ValueNumber(); break;
       case 40: r = reader.ValueNumber(); break;
       case 50: a0 = reader.ValueNumber(); break;
       case 51: a1 = reader.ValueNumber(); break;
-      default: break;
+      default: TakeExtrusion(reader, extrusion); break;
     }
   });
   if (!(std::fabs(r) > 0.001 && std::fabs(a0 - a1) > 0.01)) return false;
   ArcToPoints(curve.m_PointList, a0, a1, centre, r);
+  ToWorld(extrusion, elevation, curve.m_PointList);
   curve.m_PointList.GetHead().m_nIndex = 0;
   curve.m_PointList.GetTail().m_nIndex = 0;
   curve.m_bClosed = 0;
@@ -91,20 +123,23 @@ bool ReadCircle(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   curveNotch.Reset();
   CCurveInfor& curve = curveNotch.m_Curve;
   CPointData centre;
-  double r = 0;
-  bool mirrored = false;
+  double r = 0, elevation = 0;
+  DxfExtrusion extrusion;
   reader.ReadPairsUntilKeyword([&] {
     switch (reader.GroupCode()) {
       case 10: centre = reader.ReadCoordinatePair(); break;
+      case 30: elevation = reader.ValueNumber(); break;
       case 40: r = reader.ValueNumber(); break;
-      case 230: if (reader.ValueInt() == -1) mirrored = true; break;
-      default: TakeHead(reader, curve); break;
+      default:
+        if (!TakeExtrusion(reader, extrusion)) TakeHead(reader, curve);
+        break;
     }
   });
-  // An extrusion pointing down shows the circle from behind: mirrored in x.
-  if (mirrored) centre.m_dX = -centre.m_dX;
   if (!(std::fabs(r) > 0.001)) return false;
-  CircleToPoints(curve.m_PointList, centre, r);
+  CPointDataList centreOnly;
+  centreOnly.AddTail(centre);
+  ToWorld(extrusion, elevation, centreOnly);
+  CircleToPoints(curve.m_PointList, centreOnly.GetHead(), r);
   curve.m_bClosed = 1;
   return true;
 }
@@ -114,6 +149,7 @@ bool ReadEllipse(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   CCurveInfor& curve = curveNotch.m_Curve;
   CPointData centre, major;
   double ratio = 1.0, t0 = 0, t1 = 0;
+  DxfExtrusion extrusion;
   reader.ReadPairsUntilKeyword([&] {
     switch (reader.GroupCode()) {
       case 10: centre = reader.ReadCoordinatePair(); break;
@@ -121,13 +157,33 @@ bool ReadEllipse(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
       case 40: ratio = reader.ValueNumber(); break;
       case 41: t0 = reader.ValueNumber(); break;
       case 42: t1 = reader.ValueNumber(); break;
-      default: TakeHead(reader, curve); break;
+      default:
+        if (!TakeExtrusion(reader, extrusion)) TakeHead(reader, curve);
+        break;
     }
   });
   if (!(std::fabs(t0 - t1) > 0.01)) return false;
+  const bool whole = IsWholeEllipse(t0, t1);
+  // The parameters are angles: a turn more or less is the same ellipse, and large values would make the tracing
+  // endless. An arc keeps its start and its counterclockwise span.
+  if (!whole) {
+    const double start = NormalizedTurn(t0);
+    double span = NormalizedTurn(t1) - start;
+    if (span <= 0) span += kTurn;
+    t0 = start;
+    t1 = start + span;
+  }
+  // Seen from behind the parameter runs the other way round: the arc from -t1 to -t0, traced backwards.
+  const bool behind = extrusion.z < 0;
+  if (behind) {
+    const double start = -t1;
+    t1 = -t0;
+    t0 = start;
+  }
   // Only the whole ellipse is closed; an elliptical arc stays open between its kind-0 ends.
   const int traced = EllipseToPoints(curve.m_PointList, t0, t1, centre, major, ratio);
-  curve.m_bClosed = traced == 1 && IsWholeEllipse(t0, t1) ? 1 : 0;
+  if (behind) Reverse(curve.m_PointList);
+  curve.m_bClosed = traced == 1 && whole ? 1 : 0;
   return true;
 }
 
@@ -153,8 +209,9 @@ bool ReadPolyline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   curveNotch.Reset();
   CCurveInfor& curve = curveNotch.m_Curve;
   CPointDataList& points = curve.m_PointList;
-  double bulge = 0;
-  bool bulgeSeen = false, mirrored = false, splineFit = false;
+  double bulge = 0, elevation = 0;
+  bool bulgeSeen = false, splineFit = false, inVertex = false, flat = true;
+  DxfExtrusion extrusion;
   for (;;) {
     reader.ReadGroupPair();
     if (reader.ValueIs(u"VERTEX")) {
@@ -164,31 +221,33 @@ bool ReadPolyline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
         // A vertex's bulge comes after its coordinates and shapes the segment to the next vertex.
         if (!bulgeSeen) bulge = 0;
         bulgeSeen = false;
+        inVertex = true;
         if (reader.ReadPairsUntilGroup(10, [] {})) {
-          CPointData q = WithKind(reader.ReadCoordinatePair(), 0);
-          if (mirrored) q.m_dX = -q.m_dX;
+          const CPointData q = WithKind(reader.ReadCoordinatePair(), 0);
           if (!points.IsEmpty()) AddPolylineBulgePoint(points, CPointData(points.GetTail()), q, bulge);
           points.AddTail(q);
         }
       }
     } else {
       switch (reader.GroupCode()) {
+        case 30:
+          if (!inVertex) elevation = reader.ValueNumber();
+          break;
         case 42:
           bulge = reader.ValueNumber();
           bulgeSeen = true;
-          break;
-        case 230:
-          if (reader.ValueNumber() < 0) mirrored = true;
           break;
         case 70: {
           const int flags = reader.ValueInt();
           if (flags & 1) curve.m_bClosed = 1;
           if (flags & 4) splineFit = true;
           if ((flags & 8) && !points.IsEmpty()) points.GetTail().m_nType = 1;
+          // The header's flag 8 marks a 3D polyline, whose vertices are in the drawing's coordinates.
+          if ((flags & 8) && !inVertex) flat = false;
           break;
         }
         default:
-          TakeHead(reader, curve);
+          if (inVertex || !TakeExtrusion(reader, extrusion)) TakeHead(reader, curve);
           break;
       }
     }
@@ -198,6 +257,7 @@ bool ReadPolyline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
       !points.GetHead().IsSamePoint(points.GetTail())) {
     AddPolylineBulgePoint(points, CPointData(points.GetTail()), CPointData(points.GetHead()), bulge);
   }
+  if (flat) ToWorld(extrusion, elevation, points);
   if (!HasEnoughPoints(points, curve.m_bClosed)) return false;
   MarkPolylineEnds(points, curve.m_bClosed != 0);
   return true;
@@ -207,45 +267,45 @@ bool ReadLWPolyline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   curveNotch.Reset();
   CCurveInfor& curve = curveNotch.m_Curve;
   CPointDataList& points = curve.m_PointList;
-  int count = 0;
-  bool rejected = false;
-  do {
-    reader.ReadGroupPair();
+  // A vertex's bulge (group 42) comes after its coordinates, among its widths, and shapes the segment to the next
+  // vertex; the last vertex's bulge shapes the closing segment.
+  std::vector<CPointData> vertices;
+  std::vector<double> bulges;
+  int count = -1;  // group 90; without it every vertex is taken
+  double elevation = 0;
+  DxfExtrusion extrusion;
+  reader.ReadPairsUntilKeyword([&] {
     const int code = reader.GroupCode();
-    if (code == 90) {
-      count = reader.ValueInt();
-      rejected = count == 0;
-    } else if (code == 70) {
-      if (reader.ValueInt() & 1) curve.m_bClosed = 1;
-    } else if (code == 10) {
-      points.AddTail(WithKind(reader.ReadCoordinatePair(), 0));
-      break;
-    } else {
-      TakeHead(reader, curve);
+    switch (code) {
+      case 90: count = reader.ValueInt(); break;
+      case 70: if (reader.ValueInt() & 1) curve.m_bClosed = 1; break;
+      case 38: elevation = reader.ValueNumber(); break;
+      case 10:
+        vertices.push_back(WithKind(reader.ReadCoordinatePair(), 0));
+        bulges.push_back(0);
+        break;
+      case 42: if (!bulges.empty()) bulges.back() = reader.ValueNumber(); break;
+      default:
+        if (!TakeExtrusion(reader, extrusion)) TakeHead(reader, curve);
+        break;
     }
-  } while (!rejected && !reader.IsDxfKeyword() && !reader.AtEnd());
-  // Without a first vertex the entity ended at the next keyword: reading on would take the next entity's points.
-  if (rejected || points.IsEmpty()) return false;
-
-  // The announced count is trusted only as far as the file goes: a truncated file ends the loop.
-  for (int i = 1; i < count; ++i) {
-    double bulge = 0;
-    const bool found = reader.ReadPairsUntilGroup(10, [&] {
-      if (reader.GroupCode() == 42) bulge = reader.ValueNumber();
-    });
-    if (!found) break;
-    const CPointData q = WithKind(reader.ReadCoordinatePair(), 0);
-    AddLwPolylineBulgePoint(points, CPointData(points.GetTail()), q, bulge, kVertexHalfCircle);
-    points.AddTail(q);
+  });
+  // A count of 0 rejects the entity; a larger count is trusted only as far as the vertices go.
+  if (count == 0 || vertices.empty()) return false;
+  if (count > 0 && std::size_t(count) < vertices.size()) {
+    vertices.resize(std::size_t(count));
+    bulges.resize(std::size_t(count));
+  }
+  points.AddTail(vertices.front());
+  for (std::size_t i = 1; i < vertices.size(); ++i) {
+    AddLwPolylineBulgePoint(points, CPointData(points.GetTail()), vertices[i], bulges[i - 1], kVertexHalfCircle);
+    points.AddTail(vertices[i]);
   }
   if (curve.m_bClosed) {
-    // Only the pair right after the last vertex may hold its bulge.
-    reader.ReadGroupPair();
-    if (reader.GroupCode() == 42) {
-      AddLwPolylineBulgePoint(points, CPointData(points.GetTail()), CPointData(points.GetHead()),
-                              reader.ValueNumber(), kClosingHalfCircle);
-    }
+    AddLwPolylineBulgePoint(points, CPointData(points.GetTail()), CPointData(points.GetHead()), bulges.back(),
+                            kClosingHalfCircle);
   }
+  ToWorld(extrusion, elevation, points);
   RemoveCoincidentPoints(points);
   if (!HasEnoughPoints(points, curve.m_bClosed)) return false;
   MarkPolylineEnds(points, curve.m_bClosed != 0);
@@ -255,45 +315,41 @@ bool ReadLWPolyline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
 bool ReadSpline(CReadAutoCAD& reader, CCurveNotchInfor& curveNotch) {
   curveNotch.Reset();
   CCurveInfor& curve = curveNotch.m_Curve;
-  CPointDataList& defining = curve.m_CtrlPointList;
-  bool useControlPoints = true;
-  int controlCount = 0, fitCount = 0;
-  bool done = false;
-  do {
-    reader.ReadGroupPair();
-    const int code = reader.GroupCode();
-    switch (code) {
+  CPointDataList controlPoints, fitPoints;
+  bool startTangent = false, endTangent = false;
+  reader.ReadPairsUntilKeyword([&] {
+    switch (reader.GroupCode()) {
       case 40: curve.m_KnotList.AddTail(reader.ValueNumber()); break;
       case 41: curve.m_WeightList.AddTail(reader.ValueNumber()); break;
       case 70: if (reader.ValueInt() & 1) curve.m_bClosed = 1; break;
-      case 73:
-        controlCount = reader.ValueInt();
-        if (controlCount == 0) return false;
+      case 71: curve.m_nDegree = reader.ValueInt(); break;
+      case 10: controlPoints.AddTail(WithKind(reader.ReadCoordinatePair(), 3)); break;
+      case 11: fitPoints.AddTail(WithKind(reader.ReadCoordinatePair(), 1)); break;
+      case 12:
+        curve.m_StartTangent = reader.ReadCoordinatePair();
+        startTangent = true;
         break;
-      case 74:
-        fitCount = reader.ValueInt();
-        useControlPoints = fitCount == 0;
+      case 13:
+        curve.m_EndTangent = reader.ReadCoordinatePair();
+        endTangent = true;
         break;
       default: TakeHead(reader, curve); break;
     }
-    // The counts are trusted only as far as the file goes: a truncated file ends the point loops.
-    if (useControlPoints && code == 10) {
-      defining.AddTail(WithKind(reader.ReadCoordinatePair(), 3));
-      while (defining.GetCount() < controlCount && reader.ReadPairsUntilGroup(10, [] {})) {
-        defining.AddTail(WithKind(reader.ReadCoordinatePair(), 3));
-      }
-      done = true;
-    } else if (!useControlPoints && code == 11) {
-      defining.AddTail(WithKind(reader.ReadCoordinatePair(), 0));
-      while (defining.GetCount() < fitCount && reader.ReadPairsUntilGroup(11, [] {})) {
-        defining.AddTail(WithKind(reader.ReadCoordinatePair(), 1));
-      }
-      defining.GetTail().m_nType = 0;
-      done = true;
+  });
+  // The control points define the curve; fit points only when there are none (the curve then passes through them).
+  if (!controlPoints.IsEmpty()) {
+    curve.m_CtrlPointList = std::move(controlPoints);
+    curve.m_bCtrlPoints = 1;
+  } else {
+    if (!fitPoints.IsEmpty()) {
+      fitPoints.GetHead().m_nType = 0;
+      fitPoints.GetTail().m_nType = 0;
     }
-  } while (!done && !reader.IsDxfKeyword() && !reader.AtEnd());
-  curve.m_bCtrlPoints = useControlPoints ? 1 : 0;
-  return HasEnoughPoints(defining, curve.m_bClosed);
+    curve.m_CtrlPointList = std::move(fitPoints);
+    curve.m_bCtrlPoints = 0;
+    curve.m_bEndTangents = startTangent && endTangent ? 1 : 0;
+  }
+  return HasEnoughPoints(curve.m_CtrlPointList, curve.m_bClosed);
 }
 
 }  // namespace kuv

@@ -38,8 +38,13 @@ class CCurveInfor : public CGroupCode {
   int m_bClosed = 0;
   int m_bCtrlPoints = 1;          // splines: 1 control points (with knots), 0 fit points in m_CtrlPointList
   CDoubleList m_KnotList;         // group 40, file order
-  CDoubleList m_WeightList;       // group 41, file order; not used by the evaluation
+  CDoubleList m_WeightList;       // group 41, file order: one weight per control point, or none
   CPointDataList m_CtrlPointList;
+  int m_nDegree = 0;              // splines: group 71; 0 when not given
+  // Splines by fit points: the tangents at the ends (groups 12 and 13), used when both are given.
+  int m_bEndTangents = 0;
+  CPointData m_StartTangent;
+  CPointData m_EndTangent;
   IntPointList m_IntPointList;    // empty throughout reading; copied and reset with the record
 };
 
@@ -132,6 +137,12 @@ class CInsertData : public CGroupCode {
   double m_dScaleX = 1.0;
   double m_dScaleY = 1.0;
   double m_dAngle = 0;     // degrees, as in the file
+  // A grid of copies (groups 70, 71, 44, 45): columns along the insert's x axis, rows along its y axis, the
+  // spacings in drawing units of the file's frame before the rotation.
+  int m_nColumns = 1;
+  int m_nRows = 1;
+  double m_dColumnSpacing = 0;
+  double m_dRowSpacing = 0;
 };
 
 class CInsertDataList : public CList<CInsertData, const CInsertData&> {

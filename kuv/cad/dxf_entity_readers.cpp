@@ -1,5 +1,9 @@
 #include "kuv/cad/dxf_entity_readers.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "platform/base/parse.h"
 
 namespace kuv {
@@ -86,6 +90,15 @@ bool ReadMText(CReadAutoCAD& reader, CTextData& text) {
         text.m_dHeight = reader.ValueNumber();
         break;
       case 72: text.m_dAngle = reader.ValueInt() == 3 ? -90.0 : 0.0; break;  // 3: top to bottom
+      // The rotation, in degrees or as the direction of the text's x axis; the last one given counts.
+      case 50: text.m_dAngle = reader.ValueNumber(); break;
+      case 11: {
+        const CPointData direction = reader.ReadCoordinatePair();
+        if (direction.m_dX != 0 || direction.m_dY != 0) {
+          text.m_dAngle = std::atan2(-direction.m_dY, direction.m_dX) * 180.0 / std::numbers::pi;
+        }
+        break;
+      }
       default: break;
     }
   });
@@ -147,6 +160,10 @@ bool ReadInsert(CReadAutoCAD& reader, CInsertData& insert) {
       case 41: insert.m_dScaleX = reader.ValueNumber(); break;
       case 42: insert.m_dScaleY = reader.ValueNumber(); break;
       case 50: insert.m_dAngle = reader.ValueNumber(); break;
+      case 70: insert.m_nColumns = std::max(1, reader.ValueInt()); break;
+      case 71: insert.m_nRows = std::max(1, reader.ValueInt()); break;
+      case 44: insert.m_dColumnSpacing = reader.ValueNumber(); break;
+      case 45: insert.m_dRowSpacing = reader.ValueNumber(); break;
       default: break;
     }
   });

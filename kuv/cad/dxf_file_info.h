@@ -4,6 +4,7 @@
 
 #include "kuv/cad/dxf_block.h"
 #include "kuv/cad/dxf_tables.h"
+#include "platform/base/cstring.h"
 #include "platform/base/list.h"
 #include "platform/base/object.h"
 
@@ -25,6 +26,10 @@ class CAutoCADFileInfo : public CObject {
   CAuBlockInfoList m_BlockList;  // stored BLOCK definitions, in file order
   CAuBlockInfor m_EntityBlock;   // the ENTITIES section
   CAuTableInfor m_TableInfo;
+  // From the HEADER section.
+  CString m_strVersion;   // $ACADVER, for example "AC1015"
+  CString m_strCodePage;  // $DWGCODEPAGE, for example "ANSI_1252"
+  int m_nInsUnits = 0;    // $INSUNITS: 0 none given, 1 inches, 2 feet, 4 millimetres, 5 centimetres, 6 metres ...
 };
 
 }  // namespace kuv

@@ -34,6 +34,7 @@ void PointsToCurves(const CPointDataList& points, CCurveNotchInforList& curves) 
   curves.RemoveAll();
   for (const CPointData& point : points) {
     CCurveNotchInfor curve;
+    if (!point.m_strLayer.IsEmpty()) curve.m_Curve.m_strLayer = point.m_strLayer;
     curve.m_Curve.m_PointList.AddTail(point);
     curves.AddTail(std::move(curve));
   }

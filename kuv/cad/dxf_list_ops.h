@@ -19,7 +19,8 @@ POSITION AddCurve(CCurveNotchInforList& list, const CCurveNotchInfor& curveNotch
 
 // Empties `curves`, then adds the outline of every solid in order.
 void SolidsToCurves(const CSolidInforList& solids, CCurveNotchInforList& curves);
-// Empties `curves`, then adds for every point a curve with a default head whose only point is that point.
+// Empties `curves`, then adds for every point a curve whose only point is that point, on the point's layer (layer
+// "0" when it has none) and otherwise with a default head.
 void PointsToCurves(const CPointDataList& points, CCurveNotchInforList& curves);
 
 }  // namespace kuv

@@ -1,11 +1,20 @@
 #include "kuv/cad/dxf_placement.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace kuv {
 
 void DxfPlacement::Apply(double& x, double& y) const {
   const double px = x, py = y;
   x = x0 + cosA * kx * px - sinA * ky * py;
   y = y0 + sinA * kx * px + cosA * ky * py;
+}
+
+void DxfPlacement::ApplyToVector(double& x, double& y) const {
+  const double px = x, py = y;
+  x = cosA * kx * px - sinA * ky * py;
+  y = sinA * kx * px + cosA * ky * py;
 }
 
 void ApplyPlacement(const DxfPlacement& placement, CPointData& point) { placement.Apply(point.m_dX, point.m_dY); }
@@ -23,8 +32,26 @@ void ApplyPlacement(const DxfPlacement& placement, CCurveNotchInforList& curves)
   for (CCurveNotchInfor& curve : curves) ApplyPlacement(placement, curve);
 }
 
+void ApplyPlacement(const DxfPlacement& placement, CTextData& text) {
+  ApplyPlacement(placement, text.m_Point);
+  if (placement.sinA == 0 && placement.cosA == 1 && placement.kx == placement.ky && placement.kx > 0) {
+    text.m_dHeight *= placement.kx;  // a pure scale keeps the angle as it is
+    return;
+  }
+  // The angle counts counterclockwise in the file, whose y is the stored one negated.
+  const double angle = text.m_dAngle * std::numbers::pi / 180.0;
+  double baseX = std::cos(angle), baseY = -std::sin(angle);
+  double upX = -std::sin(angle), upY = -std::cos(angle);
+  placement.ApplyToVector(baseX, baseY);
+  placement.ApplyToVector(upX, upY);
+  double turn = std::atan2(-baseY, baseX) - angle;
+  turn = std::remainder(turn, 2 * std::numbers::pi);
+  text.m_dAngle += turn * 180.0 / std::numbers::pi;
+  text.m_dHeight *= std::hypot(upX, upY);
+}
+
 void ApplyPlacement(const DxfPlacement& placement, CTextDataList& texts) {
-  for (CTextData& text : texts) ApplyPlacement(placement, text.m_Point);
+  for (CTextData& text : texts) ApplyPlacement(placement, text);
 }
 
 void ApplyPlacement(const DxfPlacement& placement, CDimensionList& dimensions) {

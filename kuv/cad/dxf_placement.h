@@ -14,6 +14,8 @@ struct DxfPlacement {
 
   // (x, y) becomes (x0 + cos a kx x - sin a ky y, y0 + sin a kx x + cos a ky y).
   void Apply(double& x, double& y) const;
+  // The same without the move: for directions and offsets.
+  void ApplyToVector(double& x, double& y) const;
 };
 
 void ApplyPlacement(const DxfPlacement& placement, CPointData& point);
@@ -21,7 +23,9 @@ void ApplyPlacement(const DxfPlacement& placement, CPointDataList& points);
 // The curve's points and its notches' points; the defining points of splines, knots and weights stay.
 void ApplyPlacement(const DxfPlacement& placement, CCurveNotchInfor& curve);
 void ApplyPlacement(const DxfPlacement& placement, CCurveNotchInforList& curves);
-// Insertion points only; heights and angles stay.
+// Insertion points, and the angles and heights as the placement turns and scales the text's base line and its
+// upright.
+void ApplyPlacement(const DxfPlacement& placement, CTextData& text);
 void ApplyPlacement(const DxfPlacement& placement, CTextDataList& texts);
 void ApplyPlacement(const DxfPlacement& placement, CDimensionList& dimensions);
 void ApplyPlacement(const DxfPlacement& placement, CSolidInforList& solids);

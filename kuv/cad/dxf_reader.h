@@ -1,9 +1,12 @@
 // The AutoCAD DXF reader: one text DXF file (AAMA/ASTM pattern files too) into its layers, line types, blocks and
 // ENTITIES section. Every y read is negated, so the drawing's y axis points down like the design's. Block
-// references are not resolved and curves are not joined here; CReadDxfData::Read does that.
+// references are not resolved and curves are not joined here; CReadDxfData::Read does that. A file that breaks
+// the format (a group code that is no number, an unfinished section, a number out of range) or that would flatten
+// to more than the limits of dxf_read_error.h is refused with a message.
 #pragma once
 
 #include "kuv/cad/dxf_block.h"
+#include "kuv/cad/dxf_entities.h"
 #include "kuv/cad/dxf_file_info.h"
 #include "kuv/cad/dxf_point_data.h"
 #include "kuv/cad/dxf_tables.h"
@@ -19,13 +22,15 @@ class CReadAutoCAD : public CObject {
   CReadAutoCAD(const CReadAutoCAD&) = delete;
   CReadAutoCAD& operator=(const CReadAutoCAD&) = delete;
 
-  // Reads the file into m_FileInfo: 1 when it could be opened (whatever it holds), 0 when not (nothing shown).
-  // Pattern pieces (blockMode) and SOLID entities (readSolids) are not recognised: the switches are accepted and
-  // the file is read as plain DXF, SOLIDs passed over.
+  // Reads the file into m_FileInfo: 1 when it was read, 0 when it could not be opened or was refused, with the
+  // reason in m_strError and m_FileInfo empty (nothing shown). Pattern pieces (blockMode) and SOLID entities
+  // (readSolids) are not recognised: the switches are accepted and the file is read as plain DXF, SOLIDs passed
+  // over.
   int ReadFile(const CString& path, int blockMode, int readSolids);
 
-  // The reading primitives the entity readers share. A group code is the integer parse of m_strCode, a number
-  // the parse of m_strValue (locale-free, 0 for text that is no number); keywords are compared without case.
+  // The reading primitives the entity readers share. A group code is the integer parse of m_strCode (a code line
+  // that is no integer refuses the file), a number the parse of m_strValue (locale-free, 0 for text that is no
+  // number; one beyond kMaxDxfValue refuses the file); keywords are compared without case.
   CString ReadDxfLine();
   void ReadGroupPair();
   // The current pair ends an entity: code empty or "0" and a value that names one of the known entity keywords.
@@ -38,6 +43,11 @@ class CReadAutoCAD : public CObject {
   bool ValueIs(const char16_t* keyword) const;
   // The current value as x and the negated value of the next pair (whatever its code) as y.
   CPointData ReadCoordinatePair();
+  // Refuses the file with the message, naming the line read last.
+  [[noreturn]] void Fail(const CString& message) const;
+  // Refuses the points of an entity when they are more than one entity may have or reach a coordinate out of
+  // range, and counts them against the drawing's limit.
+  void CountPoints(const CPointDataList& points);
   // Reads pairs until one with group `code` (true) or the end of the file without one (false); every pair read
   // on the way, the last included, goes to `onPair` first.
   template <class OnPair>
@@ -59,15 +69,20 @@ class CReadAutoCAD : public CObject {
   }
 
   CAutoCADFileInfo m_FileInfo;
-  int m_bLineMode = 0;        // 1 whole lines, 0 character by character (files with CR line ends)
+  // 1 when a line feed comes early in the file, 0 for files with CR line ends: decides only where an overlong line
+  // is split (dxf_text_source.h); every line end ends a line either way.
+  int m_bLineMode = 0;
   CString m_strCode;          // the current group code line
   CString m_strValue;         // the current value line
+  CString m_strError;         // why the last ReadFile answered 0
   // Whether TEXT and MTEXT are parsed as pattern annotations (piece name, size, material, quantity). Off for the
   // import: the plain DXF reading never uses the piece data.
   int m_bParseAnnotations = 0;
 
  private:
   void ReadSections();
+  // $ACADVER, $DWGCODEPAGE and $INSUNITS; the code page of the texts follows from the first two.
+  void ReadHeader();
   void ReadTables();
   bool ReadLayer(CLayerInfor& layer);
   bool ReadLType(CLTypeInfor& lineType);
@@ -77,6 +92,7 @@ class CReadAutoCAD : public CObject {
   void FinishCurves(CAuBlockInfor& block);
 
   DxfTextSource m_source;
+  long long m_nPointTotal = 0;  // points of the curves read so far
 };
 
 }  // namespace kuv

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "kuv/cad/dxf_read_error.h"
+#include "kuv/cad/fit_point_spline.h"
 #include "kuv/cad/int_point_list.h"
 #include "kuv/cad/keypoint_fit.h"
 #include "kuv/cad/nurbs_curve.h"
@@ -98,20 +100,34 @@ PiecePoints FillPiece(const IntPointList& keyPoints, IntPointList& dense) {
 void EvaluateSpline(CCurveInfor& curve) {
   if (curve.m_nType != kCurveKind) return;
   curve.m_PointList.RemoveAll();
-  if (!curve.m_bCtrlPoints) {
-    CopyDefiningPoints(curve);
-    return;
-  }
 
   CPDSNurbsPointList controlPoints;
-  for (const CPointData& point : curve.m_CtrlPointList) {
-    controlPoints.AddTail(CPDSNurbsPoint(point.m_dX, point.m_dY, 0));  // weight 1: group 41 is not used
-  }
   CPDSNurbsKnotList knots;
-  for (double knot : curve.m_KnotList) knots.AddTail(knot);
+  int degree = curve.m_nDegree;
+  if (curve.m_bCtrlPoints) {
+    // The weights count when every control point has one and all are positive; otherwise the curve is plain.
+    bool weighted = curve.m_WeightList.GetCount() == curve.m_CtrlPointList.GetCount();
+    for (double weight : curve.m_WeightList) weighted = weighted && weight > 0;
+    POSITION weight = weighted ? curve.m_WeightList.GetHeadPosition() : nullptr;
+    for (const CPointData& point : curve.m_CtrlPointList) {
+      controlPoints.AddTail(CPDSNurbsPoint(point.m_dX, point.m_dY, 0, weight ? curve.m_WeightList.GetNext(weight) : 1.0));
+    }
+    for (double knot : curve.m_KnotList) knots.AddTail(knot);
+  } else {
+    std::vector<CPointData> interpolated;
+    std::vector<double> interpolatedKnots;
+    if (!InterpolateFitPoints(curve, interpolated, interpolatedKnots)) {
+      CopyDefiningPoints(curve);
+      return;
+    }
+    for (const CPointData& point : interpolated) controlPoints.AddTail(CPDSNurbsPoint(point.m_dX, point.m_dY, 0));
+    for (double knot : interpolatedKnots) knots.AddTail(knot);
+    degree = 3;
+  }
   CPDSNurbsPointList breakPoints, curvePoints;
-  const int evaluated =
-      CPDSNurbsCurve().EvaluateNurbsCurve(controlPoints, knots, breakPoints, curvePoints, kEvaluationTolerance);
+  const int evaluated = CPDSNurbsCurve().EvaluateNurbsCurve(controlPoints, knots, breakPoints, curvePoints,
+                                                            kEvaluationTolerance, degree, kMaxEntityPoints);
+  if (evaluated < 0) throw DxfReadError(u"A spline would have more points than can be read.");
   if (!evaluated || curvePoints.GetCount() == 2) {
     CopyDefiningPoints(curve);
     return;

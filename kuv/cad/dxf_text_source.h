@@ -1,5 +1,6 @@
-// The characters of a DXF file as the C runtime's wide text streams gave them: bytes in the ANSI code page, the CR
-// of a CR LF dropped (a lone CR stays), read once from start to end.
+// The lines of a DXF file, read once from start to end. A line ends at LF, CR LF or a lone CR, so every line-end
+// form keeps its empty lines (empty values) as lines. The bytes of each line are decoded in the code page the
+// caller sets (the ANSI code page until then), and "\U+XXXX" escapes become the characters they name.
 #pragma once
 
 #include <string>
@@ -15,29 +16,36 @@ class DxfTextSource {
   bool Open(const CString& path);
   void Close();
 
-  // True when one of the first `count` characters is a line feed; nothing is consumed.
+  // True when one of the first `count` bytes is a line feed; nothing is consumed.
   bool ProbeLineFeed(int count);
-  // The next character, or -1 at the end of the file, which then counts as reached.
-  int GetChar();
-  // True once a read met the end of the file (as the runtime's end-of-file flag).
+  // True once a read met the end of the file.
   bool AtEnd() const { return m_atEnd; }
+  // The code page of the lines read from now on; 0 is the ANSI code page, 65001 UTF-8.
+  void SetCodePage(int codePage) { m_codePage = codePage; }
+  int CodePage() const { return m_codePage; }
+  // 1-based number of the line read last, for messages.
+  long long LineNumber() const { return m_lineNumber; }
 
-  // One trimmed line. Whole lines (`wholeLines`) are read as a 2048-unit line read did: at most 2047 characters,
-  // a longer line split, a blank line read as empty. Otherwise CR and LF both end a line, blank lines are skipped
-  // and a line is cut after 2048 characters.
+  // One trimmed line. A line longer than the limit (2047 characters for `wholeLines`, as a 2048-unit line read
+  // gave, else 2048) is split and the rest read as the next line.
   CString ReadLine(bool wholeLines);
 
  private:
-  // Decodes more of the file; false when nothing is left. Bytes are decoded up to a line end, which no character
-  // of the code page contains, so no character is split.
-  bool DecodeMore();
+  // Reads more of the file into the buffer; false when nothing was left.
+  bool ReadMore();
 
   plat::TextFile m_file;
-  std::string m_bytes;     // read, not yet decoded
-  std::u16string m_text;   // decoded, read from m_pos on
+  std::string m_bytes;     // read, from m_pos on not yet taken
   std::size_t m_pos = 0;
+  std::u16string m_rest;   // the part of a split line still to come
   bool m_fileDone = false;
   bool m_atEnd = false;
+  bool m_started = false;
+  int m_codePage = 0;
+  long long m_lineNumber = 0;
 };
+
+// Replaces every "\U+XXXX" (four hex digits) by the character it names.
+std::u16string DecodeDxfUnicodeEscapes(std::u16string text);
 
 }  // namespace kuv

@@ -26,14 +26,14 @@ class CWriteAutoCAD : public CObject {
 
   // version 0: R12 form; nonzero: 2000 form. Answers 1 after a complete write and 0 when the file could not be
   // created or written. The caller's data is not changed. A divisor of 0 is an invalid argument (nothing written).
-  // Lines end in CR LF; texts are written in code page 936, which the 2000 header announces.
+  // Lines end in CR LF; texts are written in code page 936, which both headers announce.
   int WriteFile(const CString& path, const CWriteDxfData& data, int version);
 
   // The handle counter as decimal text; the counter moves on by one.
   std::string NextHandle();
 
  private:
-  // Texts (and the piece names) are written in the code page the 2000 header announces.
+  // Texts (and the piece names) are written in the code page the headers announce.
   static constexpr int kTextCodePage = 936;
 
   bool Is2000() const { return m_Data.m_nVersion != 0; }

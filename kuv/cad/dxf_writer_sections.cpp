@@ -17,8 +17,10 @@ struct HeaderVariable {
   const char* value;
 };
 
+// The texts are written in code page 936; both forms say so.
 constexpr HeaderVariable kHeaderR12[] = {
-    {"$ACADVER", "  1", "AC1009"},   {"$INSBASE", nullptr, nullptr},   {"$INSUNITS", "  70", "4"},
+    {"$ACADVER", "  1", "AC1009"},   {"$DWGCODEPAGE", "  3", "ANSI_936"},
+    {"$INSBASE", nullptr, nullptr},  {"$INSUNITS", "  70", "4"},
     {"$MEASUREMENT", "  70", "1"},   {"$PLINEWID", "  40", "0.0"},     {"$TEXTSIZE", "  40", "3.0"},
     {"$TRACEWID", "  40", "1.0"},    {"$TEXTSTYLE", "  7", "SYMBOLS"}, {"$CLAYER", "  8", "0"},
     {"$SPLFRAME", "  70", "0"},      {"$SPLINETYPE", "  70", "6"},     {"$SPLINESEGS", "  70", "8"},
@@ -104,22 +106,16 @@ constexpr const char* kTables2000[] = {
     "  0", "TABLE", "  2", "BLOCK_RECORD", H, "  100", "AcDbSymbolTable", "  70", "4",
 };
 
-constexpr const char* kSpaceBlockNames[] = {"*Model_Space", "*Paper_Space", "*Paper_Space0"};
+// The model space and the one paper space a reader makes its layouts for.
+constexpr const char* kSpaceBlockNames[] = {"*Model_Space", "*Paper_Space"};
 
+// Only objects that are written: the root dictionary (owned by nothing) and the empty group dictionary it owns.
+// Readers make the rest (layouts, styles) themselves.
 constexpr const char* kObjects[] = {
     "  0", "SECTION", "  2", "OBJECTS",
-    "  0", "DICTIONARY", "  5", "C", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
-    "  3", "ACAD_GROUP", "  350", "D", "  3", "ACAD_LAYOUT", "  350", "1A", "  3", "ACAD_MLINESTYLE", "  350", "17",
-    "  3", "ACAD_PLOTSETTINGS", "  350", "19", "  3", "ACAD_PLOTSTYLENAME", "  350", "E",
-    "  3", "AcDbVariableDictionary", "  350", "10000006",
-    "  0", "DICTIONARY", "  5", "D", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
-    "  0", "ACDBDICTIONARYWDFLT", "  5", "E", "  100", "AcDbDictionary", "  281", "1", "  3", "Normal", "  350", "F",
-    "  100", "AcDbDictionaryWithDefault", " 340 ", "F",
-    "  0", "DICTIONARY", "  5", "17", "  100", "AcDbDictionary", "  280", "0", "  281", "1", "  3", "Standard",
-    "  350", "18",
-    "  0", "DICTIONARY", "  5", "19", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
-    "  0", "DICTIONARY", "  5", "1A", "  100", "AcDbDictionary", "  281", "1", "  3", "Layout1", "  350", "1E",
-    "  3", "Layout2", "  350", "26", "  3", "Model", "  350", "22",
+    "  0", "DICTIONARY", "  5", "C", "  330", "0", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
+    "  3", "ACAD_GROUP", "  350", "D",
+    "  0", "DICTIONARY", "  5", "D", "  330", "C", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
     "  0", "ENDSEC",
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kuv/cad/cad_constants.h"
+#include "kuv/cad/keypoint_insertion.h"
 #include "kuv/cad/line_distance.h"
 #include "kuv/cad/point_math.h"
 #include "kuv/cad/polyline_distance_grid.h"
@@ -143,7 +144,15 @@ int FitOutlineByKeyPoints(IntPointList& keys, int unitFactor, IntPointList& outl
     return 1;
   }
 
+  bool fastWay = true;
   while (keys.GetCount() <= shape.GetCount()) {
+    // The same steps without their quadratic cost, where the outline and the keys allow.
+    if (fastWay) {
+      const KeyInsertion inserted = InsertKeyPointsUntilFit(shape, keys, closed, splineTolerance, fitTolerance);
+      if (inserted == KeyInsertion::kFits) return 1;
+      if (inserted == KeyInsertion::kFails) break;
+      fastWay = inserted == KeyInsertion::kTooFewKeys;
+    }
     if (FitsByVertices(shape, keys, closed, splineTolerance, fitTolerance)) return 1;
     if (!InsertFarthestKeyPoint(shape, keys)) break;
   }
@@ -260,19 +269,10 @@ void SplitPolylineAtKeyPoints(const IntPointList& polyline, const IntPointList& 
 double FarthestPointFromChord(const IntPointList& piece, CPoint& farthest) {
   farthest = CPoint(0, 0);
   if (piece.GetCount() <= 2) return -1.0;
-  const CPoint first = piece.GetHead(), last = piece.GetTail();
-  double largest = -1.0;
-  POSITION pos = piece.GetHeadPosition();
-  piece.GetNext(pos);
-  for (INT_PTR left = piece.GetCount() - 2; left > 0; --left) {
-    const CPoint point = piece.GetNext(pos);
-    const double distance = first == last ? cadmath::Distance(point, first)
-                                          : cadmath::Distance(point, ProjectPointOnLineInt(point, first, last));
-    if (distance > largest) {
-      largest = distance;
-      farthest = point;
-    }
-  }
+  const std::vector<CPoint> points(piece.begin(), piece.end());
+  int index = -1;
+  const double largest = FarthestFromChord(points.data(), 0, int(points.size()) - 1, index);
+  farthest = points[std::size_t(index)];
   return largest;
 }
 

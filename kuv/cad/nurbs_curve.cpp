@@ -1,6 +1,7 @@
 #include "kuv/cad/nurbs_curve.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -65,13 +66,16 @@ double Basis(const std::vector<double>& t, int i, int p, double u, int span) {
 CPDSNurbsPoint PointAt(const NurbsData& data, int p, double u) {
   const std::vector<double>& t = data.knots;
   if (data.control.empty() || t.empty()) return CPDSNurbsPoint();
+  // A clamped curve starts and ends at its end control points, positions whatever their weights.
   if (std::fabs(u - t.front()) < kNurbsEpsilon) {
     CPDSNurbsPoint point = data.control.front();
+    point.w = 1.0;
     point.u = u;
     return point;
   }
   if (std::fabs(u - t.back()) < kNurbsEpsilon) {
     CPDSNurbsPoint point = data.control.back();
+    point.w = 1.0;
     point.u = u;
     return point;
   }
@@ -90,25 +94,39 @@ CPDSNurbsPoint PointAt(const NurbsData& data, int p, double u) {
   }
   if (std::fabs(g) < kNurbsEpsilon) return CPDSNurbsPoint();
 
-  double x = 0, y = 0, z = 0, w = 0;
+  // The control points are positions with weights: the weighted mean of the positions is the curve point, a
+  // position itself (weight 1), which the distance tests of the sampling take as it is.
+  double x = 0, y = 0, z = 0;
   for (int j = first; j <= last; ++j) {
     const CPDSNurbsPoint& c = data.control[std::size_t(j)];
     const double nw = basis[std::size_t(j - first)] * c.w;
     x += nw * c.x;
     y += nw * c.y;
     z += nw * c.z;
-    w += nw * c.w;
   }
-  CPDSNurbsPoint point(x / g, y / g, z / g, w / g);
+  CPDSNurbsPoint point(x / g, y / g, z / g, 1.0);
   point.u = u;
   return point;
 }
 
-void SampleSpan(const NurbsData& data, int p, CPDSNurbsPointList& out, double u0, double u1, double tolerance) {
+// The points all spans of one evaluation may still make; each span takes from it as it adds points.
+class PointBudget {
+ public:
+  explicit PointBudget(long long points) : m_left(points) {}
+  // False once the budget is spent.
+  bool Take() { return m_left.fetch_sub(1, std::memory_order_relaxed) > 0; }
+
+ private:
+  std::atomic<long long> m_left;
+};
+
+// False when the budget ran out (the output is then incomplete).
+bool SampleSpan(const NurbsData& data, int p, CPDSNurbsPointList& out, double u0, double u1, double tolerance,
+                PointBudget* budget) {
   out.RemoveAll();
   if (std::fabs(u0 - u1) < kNurbsEpsilon) {
     out.AddTail(PointAt(data, p, u0));
-    return;
+    return true;
   }
   POSITION head = out.AddTail(PointAt(data, p, u0));
   POSITION next = out.AddTail(PointAt(data, p, u1));
@@ -134,9 +152,11 @@ void SampleSpan(const NurbsData& data, int p, CPDSNurbsPointList& out, double u0
       head = next;
       out.GetNext(next);
     } else {
+      if (budget && !budget->Take()) return false;
       next = out.InsertAfter(head, pm);
     }
   }
+  return true;
 }
 
 // Number of knots within 1e-6 of v, counted on a sorted copy of the knot vector.
@@ -153,7 +173,7 @@ int KnotMultiplicity(const std::vector<double>& sortedKnots, double v) {
 
 int CPDSNurbsCurve::EvaluateNurbsCurve(const CPDSNurbsPointList& controlPoints, const CPDSNurbsKnotList& knots,
                                        CPDSNurbsPointList& breakPoints, CPDSNurbsPointList& curvePoints,
-                                       double tolerance) const {
+                                       double tolerance, int degree, long long maxPoints) const {
   const NurbsData data(controlPoints, knots);
   breakPoints.RemoveAll();
   curvePoints.RemoveAll();
@@ -174,29 +194,39 @@ int CPDSNurbsCurve::EvaluateNurbsCurve(const CPDSNurbsPointList& controlPoints, 
     return 1;
   }
 
-  const int p = d == 3 ? 2 : 3;
+  // The degree the knot count fits: the one asked for, else 2 for three control points and 3 for more.
+  const int p = degree >= 1 && int(data.knots.size()) == d + degree + 1 ? degree : d == 3 ? 2 : 3;
   if (int(data.knots.size()) != d + p + 1) return 0;
 
+  // The curve is defined from knot p to knot d; beyond them (on an unclamped or periodic knot vector) the basis
+  // functions no longer sum to one. A clamped vector repeats its end values there, so nothing changes for it.
   std::vector<double> distinct;
-  for (double knot : data.knots) {
+  for (int i = p; i <= d; ++i) {
+    const double knot = data.knots[std::size_t(i)];
     if (distinct.empty() || !(std::fabs(knot - distinct.back()) < kNurbsEpsilon)) distinct.push_back(knot);
   }
   const int spans = int(distinct.size()) - 1;
+  if (maxPoints > 0 && spans + 1 > maxPoints) return -1;
 
   // Each span fills its own list; exceptions may not leave a parallel region, so they wait for the join.
   std::vector<CPDSNurbsPointList> outputs(std::size_t(std::max(spans, 0)));
   std::vector<std::exception_ptr> failures(outputs.size());
+  std::vector<char> complete(outputs.size(), 1);
+  PointBudget budget(maxPoints > 0 ? maxPoints - 2 * (long long)outputs.size() : 0);
 #pragma omp parallel for schedule(static)
   for (int i = 0; i < spans; ++i) {
     try {
-      SampleSpan(data, p, outputs[std::size_t(i)], distinct[std::size_t(i)], distinct[std::size_t(i) + 1],
-                 tolerance);
+      complete[std::size_t(i)] = SampleSpan(data, p, outputs[std::size_t(i)], distinct[std::size_t(i)],
+                                            distinct[std::size_t(i) + 1], tolerance, maxPoints > 0 ? &budget : nullptr);
     } catch (...) {
       failures[std::size_t(i)] = std::current_exception();
     }
   }
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
+  }
+  for (const char done : complete) {
+    if (!done) return -1;
   }
   for (const CPDSNurbsPointList& output : outputs) AppendNurbsPoints(curvePoints, 1, output);
   if (curvePoints.IsEmpty()) return 1;
@@ -248,7 +278,7 @@ double CPDSNurbsCurve::BSplineBasis(const CPDSNurbsKnotList& knots, int i, int p
 void CPDSNurbsCurve::SampleNurbsSpan(const CPDSNurbsPointList& controlPoints, const CPDSNurbsKnotList& knots,
                                      int degree, CPDSNurbsPointList& out, double u0, double u1,
                                      double tolerance) const {
-  SampleSpan(NurbsData(controlPoints, knots), degree, out, u0, u1, tolerance);
+  SampleSpan(NurbsData(controlPoints, knots), degree, out, u0, u1, tolerance, nullptr);
 }
 
 }  // namespace kuv

@@ -13,15 +13,17 @@ class CPDSNurbsCurve : public CObject {
   CPDSNurbsCurve(const CPDSNurbsCurve&) = default;
   CPDSNurbsCurve& operator=(const CPDSNurbsCurve&) = default;
 
-  // Samples the curve: degree 2 for three control points, 3 for more, which needs d + degree + 1 knots. The curve
-  // points come span by span (u set on each); the break points are the first and last curve points and the curve
-  // point at every inner knot value, flagged 1 where the knot's multiplicity reaches the degree. One or two
-  // control points are returned divided by their weights, as curve and as break points. Answers 1, or 0 when the
-  // knot count does not match (both outputs empty).
+  // Samples the curve over its domain, knot p to knot d (d control points, degree p): the given degree when the
+  // knot count d + degree + 1 fits it, else degree 2 for three control points and 3 for more. The curve points
+  // come span by span (u set on each); the break points are the first and last curve points and the curve point
+  // at every inner knot value, flagged 1 where the knot's multiplicity reaches the degree. One or two control
+  // points are returned divided by their weights, as curve and as break points. Answers 1; 0 when the knot count
+  // does not match (both outputs empty); -1 when the curve would need more than `maxPoints` points (0: no limit).
   int EvaluateNurbsCurve(const CPDSNurbsPointList& controlPoints, const CPDSNurbsKnotList& knots,
-                         CPDSNurbsPointList& breakPoints, CPDSNurbsPointList& curvePoints, double tolerance) const;
+                         CPDSNurbsPointList& breakPoints, CPDSNurbsPointList& curvePoints, double tolerance,
+                         int degree = 0, long long maxPoints = 0) const;
 
-  // The curve point at u (the first or last control point at the ends of the knot vector).
+  // The curve point at u, a position (weight 1); the first or last control point at the ends of the knot vector.
   CPDSNurbsPoint NurbsPointAt(const CPDSNurbsPointList& controlPoints, const CPDSNurbsKnotList& knots, int degree,
                               double u) const;
 

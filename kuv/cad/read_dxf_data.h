@@ -21,8 +21,8 @@ class CReadDxfData : public CObject {
   // Back to the defaults: lists, style and point arrays emptied, m_nReserved 100.
   void Reset() { *this = CReadDxfData(); }
 
-  // Reads a DXF file and flattens it (dxf_flatten.h): nonzero when the file could be read; a failed read leaves
-  // the object reset. The import passes 0 for both switches.
+  // Reads a DXF file and flattens it (dxf_flatten.h): nonzero when the file could be read. A failed read leaves
+  // the object reset but for m_strError, which says why. The import passes 0 for both switches.
   int Read(CString path, int blockMode, int readSolids);
 
   int m_nReserved = 100;  // nothing reads it
@@ -35,6 +35,8 @@ class CReadDxfData : public CObject {
   int m_nArrayFlag = 0;
   // Point arrays the object owns; nothing in the reading path fills them.
   std::vector<std::vector<CPointData>> m_PointArrays;
+  // Why the last read failed; empty after a successful one.
+  CString m_strError;
 };
 
 }  // namespace kuv

@@ -17,15 +17,11 @@ namespace {
 
 constexpr double kSmallestTolerance = 0.5;
 
-struct Tangent {
-  double x = 0, y = 0;
-};
-
 // One cubic piece X(t) = p + m t + c t^2 + d t^3 per coordinate, t in [0, h].
 struct CubicPiece {
   double px, py, mx, my, cx, cy, dx, dy;
 
-  CubicPiece(CPoint from, CPoint to, Tangent m0, Tangent m1, double h) {
+  CubicPiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h) {
     px = from.x;
     py = from.y;
     mx = m0.x;
@@ -42,68 +38,99 @@ struct CubicPiece {
   }
 };
 
+// One equation of the tangents: lower m_before + 2 m_i + upper m_after = (rx, ry).
+struct TangentRow {
+  double lower = 0, upper = 0, rx = 0, ry = 0;
+};
+
+// Row i of the open spline (i from 0 to n - 1; the ends have no lower or upper neighbour).
+TangentRow OpenRow(const std::vector<CPoint>& p, const std::vector<double>& h, bool natural, int i) {
+  const int n = int(p.size());
+  TangentRow row;
+  const double endCoefficient = natural ? 1.0 : 2.0;
+  const double endScale = natural ? 3.0 : 4.0;
+  if (i == 0) {
+    row.upper = endCoefficient;
+    row.rx = endScale * (double(p[1].x) - p[0].x) / h[0];
+    row.ry = endScale * (double(p[1].y) - p[0].y) / h[0];
+  } else if (i == n - 1) {
+    row.lower = endCoefficient;
+    row.rx = endScale * (double(p[n - 1].x) - p[n - 2].x) / h[n - 2];
+    row.ry = endScale * (double(p[n - 1].y) - p[n - 2].y) / h[n - 2];
+  } else {
+    const double lambda = h[i] / (h[i - 1] + h[i]);
+    const double mu = 1.0 - lambda;
+    row.lower = lambda;
+    row.upper = mu;
+    row.rx = 3.0 * (lambda * (double(p[i].x) - p[i - 1].x) / h[i - 1] + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
+    row.ry = 3.0 * (lambda * (double(p[i].y) - p[i - 1].y) / h[i - 1] + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+  }
+  return row;
+}
+
+// Row i of the periodic spline (i from 0 to n - 2, neighbours wrapping round; p[n - 1] = p[0]).
+TangentRow ClosedRow(const std::vector<CPoint>& p, const std::vector<double>& h, int i) {
+  const int n = int(p.size());
+  const int before = i == 0 ? n - 2 : i - 1;  // index of the previous point and of the chord that ends at P_i
+  const double hBefore = h[before];
+  const double lambda = h[i] / (h[i] + hBefore);
+  const double mu = 1.0 - lambda;
+  const CPoint previous = p[before];  // P_(n-2) before P_0, since P_(n-1) = P_0
+  TangentRow row;
+  row.lower = lambda;
+  row.upper = mu;
+  row.rx = 3.0 * (lambda * (double(p[i].x) - previous.x) / hBefore + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
+  row.ry = 3.0 * (lambda * (double(p[i].y) - previous.y) / hBefore + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+  return row;
+}
+
 // Tangents m_i (dP/dt, t in chord-length units) of the open spline.
 bool SolveOpenTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool natural,
-                       std::vector<Tangent>& m) {
+                       std::vector<SplineTangent>& m) {
   const int n = int(p.size());
   std::vector<double> matrix(static_cast<std::size_t>(3 * n - 2));
   std::vector<double> rx(p.size()), ry(p.size());
-  const double endCoefficient = natural ? 1.0 : 2.0;
-  const double endScale = natural ? 3.0 : 4.0;
-  matrix[0] = 2.0;
-  matrix[1] = endCoefficient;
-  rx[0] = endScale * (double(p[1].x) - p[0].x) / h[0];
-  ry[0] = endScale * (double(p[1].y) - p[0].y) / h[0];
-  for (int i = 1; i <= n - 2; ++i) {
-    const double lambda = h[i] / (h[i - 1] + h[i]);
-    const double mu = 1.0 - lambda;
-    matrix[3 * i - 1] = lambda;
-    matrix[3 * i] = 2.0;
-    matrix[3 * i + 1] = mu;
-    rx[i] = 3.0 * (lambda * (double(p[i].x) - p[i - 1].x) / h[i - 1] + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
-    ry[i] = 3.0 * (lambda * (double(p[i].y) - p[i - 1].y) / h[i - 1] + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+  for (int i = 0; i < n; ++i) {
+    const TangentRow row = OpenRow(p, h, natural, i);
+    if (i > 0) matrix[std::size_t(3 * i - 1)] = row.lower;
+    matrix[std::size_t(3 * i)] = 2.0;
+    if (i < n - 1) matrix[std::size_t(3 * i + 1)] = row.upper;
+    rx[std::size_t(i)] = row.rx;
+    ry[std::size_t(i)] = row.ry;
   }
-  matrix[3 * (n - 1) - 1] = endCoefficient;
-  matrix[3 * (n - 1)] = 2.0;
-  rx[n - 1] = endScale * (double(p[n - 1].x) - p[n - 2].x) / h[n - 2];
-  ry[n - 1] = endScale * (double(p[n - 1].y) - p[n - 2].y) / h[n - 2];
   if (!SolveTridiagonal(n, rx.data(), matrix.data()) || !SolveTridiagonal(n, ry.data(), matrix.data())) return false;
-  for (int i = 0; i < n; ++i) m[i] = {rx[i], ry[i]};
+  for (int i = 0; i < n; ++i) m[std::size_t(i)] = {rx[std::size_t(i)], ry[std::size_t(i)]};
   return true;
 }
 
 // Tangents of the periodic spline: variables m_0 .. m_(n-2), neighbours wrapping; m_(n-1) = m_0.
-bool SolveClosedTangents(const std::vector<CPoint>& p, const std::vector<double>& h, std::vector<Tangent>& m) {
+bool SolveClosedTangents(const std::vector<CPoint>& p, const std::vector<double>& h, std::vector<SplineTangent>& m) {
   const int n = int(p.size());
   const int count = n - 1;
   std::vector<double> rows(std::size_t(4 * count), 0.0);
   std::vector<double> rx(p.size() - 1), ry(p.size() - 1);
   for (int i = 0; i < count; ++i) {
-    const int before = i == 0 ? n - 2 : i - 1;  // index of the previous point and of the chord that ends at P_i
-    const double hBefore = h[before];
-    const double lambda = h[i] / (h[i] + hBefore);
-    const double mu = 1.0 - lambda;
-    const CPoint previous = p[before];  // P_(n-2) before P_0, since P_(n-1) = P_0
-    double* row = &rows[std::size_t(4 * i)];
-    row[1] = 2.0;
+    const TangentRow row = ClosedRow(p, h, i);
+    double* packed = &rows[std::size_t(4 * i)];
+    packed[1] = 2.0;
     if (i == 0) {
-      row[2] = mu;
-      row[3] = lambda;  // column n - 2 (the last variable)
+      packed[2] = row.upper;
+      packed[3] = row.lower;  // column n - 2 (the last variable)
     } else if (i == count - 1) {
-      row[0] = lambda;
-      row[3] = mu;  // column 0
+      packed[0] = row.lower;
+      packed[3] = row.upper;  // column 0
     } else {
-      row[0] = lambda;
-      row[2] = mu;
+      packed[0] = row.lower;
+      packed[2] = row.upper;
     }
-    rx[i] = 3.0 * (lambda * (double(p[i].x) - previous.x) / hBefore + mu * (double(p[i + 1].x) - p[i].x) / h[i]);
-    ry[i] = 3.0 * (lambda * (double(p[i].y) - previous.y) / hBefore + mu * (double(p[i + 1].y) - p[i].y) / h[i]);
+    rx[std::size_t(i)] = row.rx;
+    ry[std::size_t(i)] = row.ry;
   }
   if (!SolveCyclicTridiagonal(rx.data(), rows.data(), count) || !SolveCyclicTridiagonal(ry.data(), rows.data(), count)) {
     return false;
   }
-  for (int i = 0; i < count; ++i) m[i] = {rx[i], ry[i]};
-  m[n - 1] = m[0];
+  for (int i = 0; i < count; ++i) m[std::size_t(i)] = {rx[std::size_t(i)], ry[std::size_t(i)]};
+  m[std::size_t(n - 1)] = m[0];
   return true;
 }
 
@@ -165,6 +192,61 @@ void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece
 
 }  // namespace
 
+bool SolveSplineTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool closed, bool naturalEnds,
+                         std::vector<SplineTangent>& m) {
+  m.assign(p.size(), SplineTangent());
+  return closed ? SolveClosedTangents(p, h, m) : SolveOpenTangents(p, h, naturalEnds, m);
+}
+
+bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool closed, bool naturalEnds,
+                           std::vector<SplineTangent>& m, int first, int count) {
+  const int n = int(p.size());
+  const int unknowns = closed ? n - 1 : n;
+  if (count >= unknowns) return SolveSplineTangents(p, h, closed, naturalEnds, m);
+  const auto index = [&](int k) { return closed ? ((k % unknowns) + unknowns) % unknowns : k; };
+  std::vector<double> matrix(static_cast<std::size_t>(3 * count - 2));
+  std::vector<double> rx(static_cast<std::size_t>(count)), ry(static_cast<std::size_t>(count));
+  for (int j = 0; j < count; ++j) {
+    const int i = index(first + j);
+    const TangentRow row = closed ? ClosedRow(p, h, i) : OpenRow(p, h, naturalEnds, i);
+    double x = row.rx, y = row.ry;
+    // The neighbours outside the window are held: their terms go to the right-hand side.
+    if (j > 0) {
+      matrix[std::size_t(3 * j - 1)] = row.lower;
+    } else if (closed || i > 0) {
+      const SplineTangent& held = m[std::size_t(index(i - 1))];
+      x -= row.lower * held.x;
+      y -= row.lower * held.y;
+    }
+    matrix[std::size_t(3 * j)] = 2.0;
+    if (j < count - 1) {
+      matrix[std::size_t(3 * j + 1)] = row.upper;
+    } else if (closed || i < n - 1) {
+      const SplineTangent& held = m[std::size_t(index(i + 1))];
+      x -= row.upper * held.x;
+      y -= row.upper * held.y;
+    }
+    rx[std::size_t(j)] = x;
+    ry[std::size_t(j)] = y;
+  }
+  if (!SolveTridiagonal(count, rx.data(), matrix.data()) || !SolveTridiagonal(count, ry.data(), matrix.data())) {
+    return false;
+  }
+  for (int j = 0; j < count; ++j) m[std::size_t(index(first + j))] = {rx[std::size_t(j)], ry[std::size_t(j)]};
+  if (closed) m[std::size_t(n - 1)] = m[0];
+  return true;
+}
+
+void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
+                        std::vector<CPoint>& out) {
+  CCurveFitPointList points;
+  const POSITION start = points.AddTail({double(from.x), double(from.y), 0.0});
+  points.AddTail({double(to.x), double(to.y), h});
+  FlattenSegment(points, start, CubicPiece(from, to, m0, m1, h), std::max(tolerance, kSmallestTolerance));
+  out.clear();
+  for (const CCurveFitPoint& point : points) out.emplace_back(RoundToInt(point.x), RoundToInt(point.y));
+}
+
 int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
                            double tolerance) {
   std::vector<CPoint> saved;
@@ -191,22 +273,16 @@ int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& 
     h[i] = cadmath::Distance(p[i], p[i + 1]);
     if (cadmath::IsNegligible(h[i])) return fail();
   }
-  std::vector<Tangent> m(n);
-  const bool solved = closed ? SolveClosedTangents(p, h, m) : SolveOpenTangents(p, h, naturalEnds != 0, m);
-  if (!solved) return fail();
-
-  const double effectiveTolerance = std::max(tolerance, kSmallestTolerance);
-  CCurveFitPointList points;
-  POSITION segmentStart = points.AddTail({double(p[0].x), double(p[0].y), 0.0});
-  for (std::size_t k = 1; k < n; ++k) {
-    points.GetAt(segmentStart).t = 0.0;
-    const POSITION segmentEnd = points.AddTail({double(p[k].x), double(p[k].y), h[k - 1]});
-    FlattenSegment(points, segmentStart, CubicPiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1]), effectiveTolerance);
-    segmentStart = segmentEnd;
-  }
+  std::vector<SplineTangent> m;
+  if (!SolveSplineTangents(p, h, closed != 0, naturalEnds != 0, m)) return fail();
 
   IntPointList result;
-  for (const CCurveFitPoint& point : points) result.AddTail(CPoint(RoundToInt(point.x), RoundToInt(point.y)));
+  std::vector<CPoint> piece;
+  for (std::size_t k = 1; k < n; ++k) {
+    FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], tolerance, piece);
+    // Each piece starts where the one before it ended.
+    for (std::size_t i = k == 1 ? 0 : 1; i < piece.size(); ++i) result.AddTail(piece[i]);
+  }
   RemoveDuplicatePoints(result);
   if (closed && !result.IsEmpty()) result.RemoveTail();
   output = std::move(result);

@@ -2,6 +2,8 @@
 // second derivative), flattened adaptively into an integer polyline.
 #pragma once
 
+#include <vector>
+
 #include "kuv/cad/int_point_list.h"
 
 namespace kuv {
@@ -14,5 +16,22 @@ namespace kuv {
 // cannot be solved; `output` then holds the input points unchanged.
 int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
                            double tolerance);
+
+// The spline piece by piece, for callers that change a few of its points at a time; FitSplineThroughPoints is made
+// of these. `p` holds distinct consecutive points (a closed spline repeats its first point at the end), `h` the
+// chord lengths between them, `m` one tangent (dP/dt, t in chord-length units) per point.
+struct SplineTangent {
+  double x = 0, y = 0;
+};
+// False when the system cannot be solved.
+bool SolveSplineTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool closed, bool naturalEnds,
+                         std::vector<SplineTangent>& m);
+// Solves again only the `count` tangents from `first` on (wrapping round a closed spline), those next to them held
+// as they are: after a change to a few points, the tangents far from it move by less than rounding does.
+bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<double>& h, bool closed, bool naturalEnds,
+                           std::vector<SplineTangent>& m, int first, int count);
+// The rounded points of the piece between two spline points, both included, chords within the tolerance.
+void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
+                        std::vector<CPoint>& out);
 
 }  // namespace kuv

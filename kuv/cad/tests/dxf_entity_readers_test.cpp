@@ -46,8 +46,8 @@ TEST_F(CadDxfEntityReaders, GroupsAfterATextArePassedOverToTheNextEntity) {
   ExpectPoint(block.m_PointList.GetHead(), 6, -7);
   EXPECT_EQ(block.m_PointList.GetHead().m_strLayer, u"Marks");
 
-  // With no entity after it the reading ends there, the text kept.
-  const CAuBlockInfor last = files.Read("0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\nEND\n7\nSTANDARD\n72\n1\n").m_EntityBlock;
+  // With no entity after it the section's end ends the text, which is kept.
+  const CAuBlockInfor last = files.ReadEntities("0\nTEXT\n1\nEND\n7\nSTANDARD\n72\n1\n");
   ASSERT_EQ(last.m_TextList.GetCount(), 1);
   EXPECT_EQ(last.m_TextList.GetHead().m_strText, u"END");
 }
@@ -58,13 +58,14 @@ TEST_F(CadDxfEntityReaders, MTextParagraphsBecomeLines) {
   ASSERT_EQ(block.m_TextList.GetCount(), 1);
   const CTextData& text = block.m_TextList.GetHead();
   EXPECT_EQ(text.m_strText, u"X\nYA\nB\nC");
+  EXPECT_DOUBLE_EQ(text.m_dAngle, -90);  // top to bottom
   EXPECT_DOUBLE_EQ(text.m_dAngle, -90.0);
   EXPECT_EQ(text.m_nType, -1);
 }
 
 TEST_F(CadDxfEntityReaders, InsertKeepsItsFirstNameAndPointAndNeedsBoth) {
   const CAuBlockInfor block = files.ReadEntities(
-      "0\nINSERT\n2\nDOOR\n10\n1\n20\n2\n10\n5\n20\n6\n41\n2\n42\n3\n50\n45\n"
+      "0\nINSERT\n2\nDOOR\n10\n1\n20\n2\n10\n5\n20\n6\n41\n2\n42\n3\n50\n45\n70\n4\n71\n0\n44\n7.5\n45\n-2\n"
       "0\nINSERT\n10\n1\n20\n2\n"
       "0\nINSERT\n2\nWINDOW\n");
   ASSERT_EQ(block.m_InsertList.GetCount(), 1);
@@ -74,6 +75,10 @@ TEST_F(CadDxfEntityReaders, InsertKeepsItsFirstNameAndPointAndNeedsBoth) {
   EXPECT_DOUBLE_EQ(insert.m_dScaleX, 2);
   EXPECT_DOUBLE_EQ(insert.m_dScaleY, 3);
   EXPECT_DOUBLE_EQ(insert.m_dAngle, 45);
+  EXPECT_EQ(insert.m_nColumns, 4);
+  EXPECT_EQ(insert.m_nRows, 1);  // a count of 0 is one row
+  EXPECT_DOUBLE_EQ(insert.m_dColumnSpacing, 7.5);
+  EXPECT_DOUBLE_EQ(insert.m_dRowSpacing, -2);
 }
 
 struct DimensionTextCase {
@@ -82,9 +87,21 @@ struct DimensionTextCase {
   int measure;
 };
 
+TEST_F(CadDxfEntityReaders, MTextRotationIsTheLastOneGiven) {
+  const CAuBlockInfor block = files.ReadEntities(
+      "0\nMTEXT\n10\n0\n20\n0\n50\n30\n1\nA\n"
+      "0\nMTEXT\n10\n0\n20\n0\n11\n0\n21\n1\n1\nB\n"
+      "0\nMTEXT\n10\n0\n20\n0\n50\n30\n72\n3\n1\nC\n");
+  const std::vector<CTextData> texts(block.m_TextList.begin(), block.m_TextList.end());
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_DOUBLE_EQ(texts[0].m_dAngle, 30);
+  EXPECT_DOUBLE_EQ(texts[1].m_dAngle, 90);  // its x axis points up the file
+  EXPECT_DOUBLE_EQ(texts[2].m_dAngle, -90);
+}
+
 TEST_F(CadDxfEntityReaders, DimensionTextIsMeasuredUnlessTheFileGivesOne) {
   for (const DimensionTextCase& c : {DimensionTextCase{"(<>)", u"5.000000", 1}, DimensionTextCase{"()", u"5.000000", 1},
-                                     DimensionTextCase{"", u"5.000000", 1}, DimensionTextCase{"<>", u"<>", 0},
+                                     DimensionTextCase{"", u"5.000000", 1}, DimensionTextCase{"<> mm", u"5.000000 mm", 0},
                                      DimensionTextCase{"12.5", u"12.5", 0}}) {
     SCOPED_TRACE(c.groupOne);
     const CAuBlockInfor block =

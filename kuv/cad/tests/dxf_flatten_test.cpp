@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,7 @@ TEST_F(CadDxfFlatten, ReadFileGivesCurvesThenPointCurves) {
   ExpectSegment(curves[0], 0, 0, 1, 0);
   ASSERT_EQ(curves[1].m_Curve.m_PointList.GetCount(), 1);
   ExpectPoint(curves[1].m_Curve.m_PointList.GetHead(), 5, -6);
-  EXPECT_EQ(curves[1].m_Curve.m_strLayer, u"0");  // a POINT's curve keeps the default head
+  EXPECT_EQ(curves[1].m_Curve.m_strLayer, u"Marks");  // a POINT's curve is on the POINT's layer
   EXPECT_EQ(data.m_nReadMode, 0);
 }
 
@@ -162,11 +163,99 @@ TEST_F(CadDxfFlatten, NestingStopsAtItsDepthLimit) {
   ExpectSegment(data.m_CurveList.GetTail(), 0, -(kMaxBlockNesting - 1), 1, -(kMaxBlockNesting - 1));
 }
 
+TEST_F(CadDxfFlatten, BlockBasePointGoesToTheInsertionPoint) {
+  const std::string block = "0\nBLOCK\n2\nB\n70\n0\n10\n2\n20\n1\n30\n0\n" + Line(2, 1, 3, 1) + "0\nENDBLK\n";
+  const CReadDxfData data = ReadDrawing(Drawing(block, Insert("B", 10, 10) + Insert("B", 10, 10, "50\n90\n")));
+  const std::vector<CCurveNotchInfor> curves = CurvesOf(data);
+  ASSERT_EQ(curves.size(), 2u);
+  ExpectSegment(curves[0], 10, -10, 11, -10);
+  ExpectSegment(curves[1], 10, -10, 10, -11);
+}
+
+TEST_F(CadDxfFlatten, GridInsertPlacesEveryCell) {
+  // Two columns 10 apart and three rows 20 apart, turned with the insert but not scaled by it.
+  const CReadDxfData data = ReadDrawing(Drawing(
+      Block("B", Line(0, 0, 1, 0)),
+      Insert("B", 5, 5, "41\n2\n42\n2\n70\n2\n71\n3\n44\n10\n45\n20\n") +
+          Insert("B", 100, 0, "50\n90\n70\n2\n71\n1\n44\n10\n") +
+          Insert("B", 200, 0, "70\n5\n71\n4\n44\n0\n45\n0\n")));  // no spacing: one cell
+  const std::vector<CCurveNotchInfor> curves = CurvesOf(data);
+  ASSERT_EQ(curves.size(), 9u);
+  ExpectSegment(curves[0], 5, -5, 7, -5);
+  ExpectSegment(curves[1], 15, -5, 17, -5);
+  ExpectSegment(curves[2], 5, -25, 7, -25);
+  ExpectSegment(curves[5], 15, -45, 17, -45);
+  ExpectSegment(curves[6], 100, 0, 100, -1);
+  ExpectSegment(curves[7], 100, -10, 100, -11);
+  ExpectSegment(curves[8], 200, 0, 201, 0);
+}
+
+TEST_F(CadDxfFlatten, TextsInInsertsTakeTheirScaleAndTurn) {
+  const std::string text = "0\nTEXT\n8\nNotes\n10\n1\n20\n0\n40\n1.5\n50\n10\n1\nleaf\n";
+  const CReadDxfData data = ReadDrawing(Drawing(
+      Block("B", text), Insert("B", 0, 0, "41\n2\n42\n2\n50\n30\n") + Insert("B", 0, 0, "41\n-1\n")));
+  const std::vector<CTextData> texts(data.m_TextList.begin(), data.m_TextList.end());
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NEAR(texts[0].m_dHeight, 3.0, 1e-9);
+  EXPECT_NEAR(texts[0].m_dAngle, 40.0, 1e-9);
+  ExpectPoint(texts[0].m_Point, 2 * std::cos(3.14159265358979 / 6), -2 * std::sin(3.14159265358979 / 6), 1e-9);
+  // Mirrored, the base line runs the other way.
+  EXPECT_NEAR(texts[1].m_dHeight, 1.5, 1e-9);
+  EXPECT_NEAR(texts[1].m_dAngle, 170.0, 1e-9);
+  EXPECT_EQ(texts[1].m_strLayer, u"Notes");
+}
+
+TEST_F(CadDxfFlatten, InchesFeetCentimetresAndMetresBecomeMillimetres) {
+  const auto drawing = [](const char* units) {
+    std::string header = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n";
+    if (units) header += "9\n$INSUNITS\n70\n" + std::string(units) + "\n";
+    return header + "0\nENDSEC\n" +
+           EntitiesSection(Line(1, 2, 3, 2) + "0\nTEXT\n10\n1\n20\n1\n40\n0.5\n1\nA\n");
+  };
+  const struct {
+    const char* units;
+    double scale;
+  } cases[] = {{"1", 25.4}, {"2", 304.8}, {"5", 10}, {"6", 1000}, {"4", 1}, {"0", 1}, {"3", 1}, {nullptr, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units ? c.units : "none");
+    const CReadDxfData data = ReadDrawing(drawing(c.units));
+    ASSERT_EQ(data.m_CurveList.GetCount(), 1);
+    ExpectSegment(data.m_CurveList.GetHead(), c.scale, -2 * c.scale, 3 * c.scale, -2 * c.scale);
+    ASSERT_EQ(data.m_TextList.GetCount(), 1);
+    ExpectPoint(data.m_TextList.GetHead().m_Point, c.scale, -c.scale);
+    EXPECT_DOUBLE_EQ(data.m_TextList.GetHead().m_dHeight, 0.5 * c.scale);
+  }
+}
+
+TEST_F(CadDxfFlatten, DrawingsThatWouldExpandBeyondTheLimitsAreRefused) {
+  // Each level inserts the one below twice: forty levels make a trillion lines.
+  std::string blocks = Block("L0", Line(0, 0, 1, 0));
+  for (int level = 1; level < 40; ++level) {
+    const std::string name = "L" + std::to_string(level), below = "L" + std::to_string(level - 1);
+    blocks += Block(name.c_str(), Insert(below.c_str(), 0, 0) + Insert(below.c_str(), 1, 0));
+  }
+  const std::string cases[] = {
+      Drawing(blocks, Insert("L39", 0, 0)),
+      Drawing(Block("B", Line(0, 0, 1, 0)), Insert("B", 0, 0, "70\n100000\n71\n100000\n44\n1\n45\n1\n")),
+      Drawing(Block("B", Line(0, 0, 1e6, 0)), Insert("B", 0, 0, "41\n1e9\n")),  // beyond every coordinate
+  };
+  for (const std::string& text : cases) {
+    CReadDxfData data;
+    EXPECT_EQ(data.Read(files.Write(text), 0, 0), 0);
+    EXPECT_FALSE(data.m_strError.IsEmpty());
+    EXPECT_TRUE(data.m_CurveList.IsEmpty());
+  }
+  // Within the limits the same blocks expand in full: ten levels, 1024 lines.
+  const CReadDxfData data = ReadDrawing(Drawing(blocks, Insert("L10", 0, 0)));
+  EXPECT_EQ(data.m_CurveList.GetCount(), 1024);
+}
+
 TEST_F(CadDxfFlatten, FailedReadLeavesTheDataReset) {
   CReadDxfData data;
   data.m_nReadMode = 1;
   data.m_CurveList.AddTail(CCurveNotchInfor());
   EXPECT_EQ(data.Read(u"/nonexistent/folder/drawing.dxf", 0, 0), 0);
+  EXPECT_FALSE(data.m_strError.IsEmpty());
   EXPECT_TRUE(data.m_CurveList.IsEmpty());
   EXPECT_EQ(data.m_nReadMode, 0);
   EXPECT_TRUE(data.m_StyleInfo.m_strSampleSize.IsEmpty());

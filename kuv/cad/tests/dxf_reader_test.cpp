@@ -29,21 +29,68 @@ class CadDxfReader : public ::testing::Test {
   DxfFiles files;
 };
 
-TEST_F(CadDxfReader, LineEndsDecideTheLineMode) {
-  // Blank lines between the lines of a CR-only file are skipped; in whole-line reading they would shift the pairs.
-  const std::string text = EntitiesSection(kLine);
-  const std::string head = "0\nSECTION\n2\nENTITIES\n";
-  const std::string withBlanks = "0\n\nSECTION\n2\nENTITIES\n\n" + text.substr(head.size());
-  CReadAutoCAD crOnly, crLf, lfOnly;
-  ASSERT_EQ(crOnly.ReadFile(files.Write(withBlanks, "\r"), 0, 0), 1);
-  ASSERT_EQ(crLf.ReadFile(files.Write(text, "\r\n"), 0, 0), 1);
-  ASSERT_EQ(lfOnly.ReadFile(files.Write(withBlanks, "\n"), 0, 0), 1);
-  EXPECT_EQ(crOnly.m_bLineMode, 0);
-  EXPECT_EQ(crLf.m_bLineMode, 1);
-  EXPECT_EQ(lfOnly.m_bLineMode, 1);
-  ExpectOneLine(crOnly.m_FileInfo.m_EntityBlock);
-  ExpectOneLine(crLf.m_FileInfo.m_EntityBlock);
-  EXPECT_TRUE(lfOnly.m_FileInfo.m_EntityBlock.m_CurveList.IsEmpty());
+TEST_F(CadDxfReader, EmptyValuesAreReadInEveryLineEndForm) {
+  // The header's empty style sheet value is a line of its own whatever ends the lines.
+  const std::string text = "0\nSECTION\n2\nHEADER\n9\n$STYLESHEET\n1\n\n9\n$CLAYER\n8\n0\n0\nENDSEC\n" +
+                           EntitiesSection(kLine);
+  for (const char* lineEnd : {"\r", "\r\n", "\n"}) {
+    CReadAutoCAD reader;
+    ASSERT_EQ(reader.ReadFile(files.Write(text, lineEnd), 0, 0), 1) << reader.m_strError.ToUtf8();
+    EXPECT_EQ(reader.m_bLineMode, lineEnd[0] == '\r' && !lineEnd[1] ? 0 : 1);
+    ExpectOneLine(reader.m_FileInfo.m_EntityBlock);
+  }
+}
+
+TEST_F(CadDxfReader, BrokenFilesAreRefusedWithTheReason) {
+  struct Case {
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      // A stray blank line shifts every pair after it: codes are no longer numbers.
+      {"0\nSECTION\n\n2\nENTITIES\n" + kLine + "0\nENDSEC\n", "Line 3: A group code was expected"},
+      {"0\nSECTION\n2\nENTITIES\n" + kLine, "ends inside its ENTITIES section"},
+      {"0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nOPEN\n0\nENDSEC\n" + EntitiesSection(kLine),
+       "ends inside its BLOCKS section"},
+      {EntitiesSection("0\nLINE\n10\n1e300\n20\n0\n11\n1\n21\n1\n"), "The number 1e300 is out of range"},
+      {"\x89PNG\r\n\x1a\n", "A group code was expected"},
+  };
+  for (const Case& c : cases) {
+    CReadAutoCAD reader;
+    EXPECT_EQ(reader.ReadFile(files.Write(c.text), 0, 0), 0) << c.reason;
+    EXPECT_NE(reader.m_strError.ToUtf8().find(c.reason), std::string::npos) << reader.m_strError.ToUtf8();
+    EXPECT_TRUE(reader.m_FileInfo.m_EntityBlock.m_CurveList.IsEmpty());
+    EXPECT_TRUE(reader.m_FileInfo.m_BlockList.IsEmpty());
+  }
+}
+
+TEST_F(CadDxfReader, TextsAreDecodedInTheFilesCodePage) {
+  // "Größe" as the file's code page writes it: 1252 before AutoCAD 2007, UTF-8 from it on whatever the header says;
+  // 936 (the ANSI code page) when the header names none.
+  const std::string latin = "Gr\xF6\xDF" "e", utf8 = "Gr\xC3\xB6\xC3\x9F" "e";
+  const auto header = [](const char* version, const char* codePage) {
+    std::string text = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\n" + std::string(version) + "\n";
+    if (codePage) text += "9\n$DWGCODEPAGE\n3\n" + std::string(codePage) + "\n";
+    return text + "0\nENDSEC\n";
+  };
+  const struct {
+    std::string text;
+    const char16_t* layer;
+  } cases[] = {
+      {header("AC1015", "ANSI_1252") + EntitiesSection("0\nLINE\n8\n" + latin + "\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       u"Größe"},
+      {header("AC1027", "ANSI_1252") + EntitiesSection("0\nLINE\n8\n" + utf8 + "\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       u"Größe"},
+      {header("AC1009", nullptr) + EntitiesSection("0\nLINE\n8\n\xCD\xBC\xB2\xE3\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       u"图层"},
+      {header("AC1009", "ANSI_1252") + EntitiesSection("0\nLINE\n8\nA\\U+56FE\n10\n0\n20\n0\n11\n1\n21\n1\n"),
+       u"A图"},
+  };
+  for (const auto& c : cases) {
+    const CAuBlockInfor block = files.Read(c.text).m_EntityBlock;
+    ASSERT_EQ(block.m_CurveList.GetCount(), 1);
+    EXPECT_EQ(block.m_CurveList.GetHead().m_Curve.m_strLayer, c.layer);
+  }
 }
 
 TEST_F(CadDxfReader, KeywordsIgnoreCaseAndCodesAreTrimmed) {
@@ -73,14 +120,6 @@ TEST_F(CadDxfReader, BlocksAreStoredWhenTheyHoldSomethingRead) {
       "0\nBLOCK\n8\n0\n2\nEDGE\n70\n0\n10\n0\n20\n0\n" + kLine + "0\nENDBLK\n0\nENDSEC\n" + EntitiesSection(""));
   ASSERT_EQ(file.m_BlockList.GetCount(), 1);
   EXPECT_EQ(file.m_BlockList.GetHead().m_strName, u"EDGE");
-  ExpectOneLine(file.m_BlockList.GetHead());
-  EXPECT_TRUE(file.m_EntityBlock.m_CurveList.IsEmpty());
-}
-
-TEST_F(CadDxfReader, BlockWithoutEndTakesInTheRestOfTheFile) {
-  const CAutoCADFileInfo file = files.Read("0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nOPEN\n0\nENDSEC\n" +
-                                           EntitiesSection(kLine));
-  ASSERT_EQ(file.m_BlockList.GetCount(), 1);
   ExpectOneLine(file.m_BlockList.GetHead());
   EXPECT_TRUE(file.m_EntityBlock.m_CurveList.IsEmpty());
 }

@@ -100,6 +100,7 @@ TEST_F(CadDxfWriter, EmptyDataInTheR12FormHasEmptySections) {
   const Lines expected = {
       "  0", "SECTION", "  2", "HEADER",
       "  9", "$ACADVER", "  1", "AC1009",
+      "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
       "  9", "$INSBASE", "  10", "0.0", "  20", "0.0", "  30", "0.0",
       "  9", "$INSUNITS", "  70", "4",
       "  9", "$MEASUREMENT", "  70", "1",
@@ -125,14 +126,19 @@ TEST_F(CadDxfWriter, EmptyDataInThe2000FormNumbersTablesAndSpaceBlocks) {
   EXPECT_EQ(ValuesOf(lines, "  2"),
             (Lines{"HEADER", "Standard", "TABLES", "VPORT", "LTYPE", "ByBlock", "ByLayer", "Continuous", "LAYER", "0",
                    "STYLE", "Standard", "VIEW", "UCS", "APPID", "ACAD", "DIMSTYLE", "ISO-25", "BLOCK_RECORD",
-                   "*Model_Space", "*Paper_Space", "*Paper_Space0", "BLOCKS", "*Model_Space", "*Paper_Space",
-                   "*Paper_Space0", "ENTITIES", "OBJECTS"}));
+                   "*Model_Space", "*Paper_Space", "BLOCKS", "*Model_Space", "*Paper_Space", "ENTITIES",
+                   "OBJECTS"}));
   Lines handles;
-  for (int h = 100; h <= 123; ++h) handles.push_back(std::to_string(h));
+  for (int h = 100; h <= 120; ++h) handles.push_back(std::to_string(h));
   Lines expected = {"1000000c"};  // $HANDSEED
   expected.insert(expected.end(), handles.begin(), handles.end());
-  expected.insert(expected.end(), {"C", "D", "E", "17", "19", "1A"});
+  expected.insert(expected.end(), {"C", "D"});
   EXPECT_EQ(ValuesOf(lines, "  5"), expected);
+  // Only the objects written, each with its owner: the root dictionary and the group dictionary it holds.
+  EXPECT_EQ(Section(lines, "OBJECTS"),
+            (Lines{"  0", "DICTIONARY", "  5", "C", "  330", "0", "  100", "AcDbDictionary", "  280", "0", "  281", "1",
+                   "  3", "ACAD_GROUP", "  350", "D", "  0", "DICTIONARY", "  5", "D", "  330", "C", "  100",
+                   "AcDbDictionary", "  280", "0", "  281", "1"}));
 
   const Lines header = Section(lines, "HEADER");
   EXPECT_EQ(ValuesOf(header, "  9").size(), 70u);
@@ -158,8 +164,8 @@ TEST_F(CadDxfWriter, HandlesRestartForEveryFile) {
   const std::string first = ReadAll(Path());
   ASSERT_EQ(writer.WriteFile(Path(), data, k2000), 1);
   EXPECT_EQ(ReadAll(Path()), first);
-  EXPECT_EQ(writer.NextHandle(), "125");
-  EXPECT_EQ(writer.NextHandle(), "126");
+  EXPECT_EQ(writer.NextHandle(), "122");
+  EXPECT_EQ(writer.NextHandle(), "123");
 }
 
 TEST_F(CadDxfWriter, PointsLinesAndPolylinesInBothForms) {
@@ -189,11 +195,11 @@ TEST_F(CadDxfWriter, PointsLinesAndPolylinesInBothForms) {
 
   const Lines v2000 = Section(Write(data, k2000), "ENTITIES");
   const Lines expected2000 = {
-      "  0", "POINT", "  5", "124", "  100", "AcDbEntity", "  8", "0", "  100", "AcDbPoint", "  10", "0.000000",
+      "  0", "POINT", "  5", "121", "  100", "AcDbEntity", "  8", "0", "  100", "AcDbPoint", "  10", "0.000000",
       "  20", "-1.000000",
-      "  0", "LINE", "  5", "125", "  100", "AcDbEntity", "  8", "0", "  62", "5", "  100", "AcDbLine", "  10",
+      "  0", "LINE", "  5", "122", "  100", "AcDbEntity", "  8", "0", "  62", "5", "  100", "AcDbLine", "  10",
       "0.000000", "  20", "0.000000", "  11", "2.500000", "  21", "0.500000",
-      "  0", "LWPOLYLINE", "  5", "126", " 100", "AcDbEntity", "  8", "0", "  62", "250", "  100", "AcDbPolyline",
+      "  0", "LWPOLYLINE", "  5", "123", " 100", "AcDbEntity", "  8", "0", "  62", "250", "  100", "AcDbPolyline",
       "  90", "3", "  70", "1", "  10", "0.000000", "  20", "0.000000", "  10", "1.000000", "  20", "0.000000",
       "  10", "1.000000", "  20", "-1.000000"};
   EXPECT_EQ(v2000, expected2000);
@@ -243,7 +249,7 @@ TEST_F(CadDxfWriter, SplinesCarryKnotsControlPointsAndFitPoints) {
   EXPECT_EQ(ValuesOf(lines, "  0"), (Lines{"SPLINE", "LINE", "POINT"}));
   const Lines entity = EntityAfter(lines, "SPLINE");
   EXPECT_EQ(Lines(entity.begin(), entity.begin() + 30),
-            (Lines{"  5", "124", "  100", "AcDbEntity", "  8", "0", "  62", "2", "  100", "AcDbSpline", "  210", "0.0",
+            (Lines{"  5", "121", "  100", "AcDbEntity", "  8", "0", "  62", "2", "  100", "AcDbSpline", "  210", "0.0",
                    "  220", "0.0", "  230", "1.0", "  70", " 8", "  71", "3", "  72", "12", "  73", "8", "  74", "5",
                    "  42", "0.0000000001", "  43", "0.0000000001"}));
   const Lines knots = ValuesOf(entity, "  40");
@@ -273,14 +279,14 @@ TEST_F(CadDxfWriter, PiecesAreNumberedBlocksWithReferences) {
   const Lines lines = Write(data, k2000);
   const Lines tables = Section(lines, "TABLES");
   const Lines records(std::find(tables.begin(), tables.end(), "BLOCK_RECORD"), tables.end());
-  EXPECT_EQ(ValuesOf(records, "  2"), (Lines{"*Model_Space", "*Paper_Space", "*Paper_Space0", "1", "2"}));
+  EXPECT_EQ(ValuesOf(records, "  2"), (Lines{"*Model_Space", "*Paper_Space", "1", "2"}));
   const Lines blocks = Section(lines, "BLOCKS");
-  EXPECT_EQ(ValuesOf(blocks, "  2"), (Lines{"*Model_Space", "*Paper_Space", "*Paper_Space0", "1", "2"}));
-  EXPECT_EQ(ValuesOf(blocks, "  0"), (Lines{"BLOCK", "ENDBLK", "BLOCK", "ENDBLK", "BLOCK", "ENDBLK", "BLOCK", "LINE",
-                                            "ENDBLK", "BLOCK", "LINE", "ENDBLK"}));
+  EXPECT_EQ(ValuesOf(blocks, "  2"), (Lines{"*Model_Space", "*Paper_Space", "1", "2"}));
+  EXPECT_EQ(ValuesOf(blocks, "  0"),
+            (Lines{"BLOCK", "ENDBLK", "BLOCK", "ENDBLK", "BLOCK", "LINE", "ENDBLK", "BLOCK", "LINE", "ENDBLK"}));
   const Lines entities = Section(lines, "ENTITIES");
   EXPECT_EQ(ValuesOf(entities, "  2"), (Lines{"1", "2"}));
-  EXPECT_EQ(EntityAfter(entities, "INSERT"), (Lines{"  5", "132", "  100", "AcDbEntity", "  8", "0", "  100",
+  EXPECT_EQ(EntityAfter(entities, "INSERT"), (Lines{"  5", "129", "  100", "AcDbEntity", "  8", "0", "  100",
                                                     "AcDbBlockReference", "  2", "1", " 10", "3.000000", " 20",
                                                     "4.000000", " 50", "90.000000"}));
   EXPECT_EQ(data.m_PatternList.GetHead().m_strBlockName, u"back");  // the caller's data is not changed
@@ -306,7 +312,7 @@ TEST_F(CadDxfWriter, TextsInCodePage936OnOneLine) {
                    " 40", "2.500000", " 50", "30.000000", "  1", "\xD0\xE5\xBB\xA8 \xCD\xBC\xB0\xB8", "  7",
                    "STANDARD"}));
   EXPECT_EQ(EntityAfter(Section(Write(data, k2000), "ENTITIES"), "MTEXT"),
-            (Lines{"  5", "124", "  100", "AcDbEntity", "  8", "0", "  100", "AcDbMText", " 10", "1.000000", " 20",
+            (Lines{"  5", "121", "  100", "AcDbEntity", "  8", "0", "  100", "AcDbMText", " 10", "1.000000", " 20",
                    "-2.000000", " 40", "2.500000", " 50", "30.000000", "  1",
                    "\xD0\xE5\xBB\xA8\\P\xCD\xBC\xB0\xB8"}));
 }

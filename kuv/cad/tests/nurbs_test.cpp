@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "kuv/cad/nurbs_curve.h"
@@ -122,6 +123,58 @@ TEST(CadNurbs, OneOrTwoControlPointsAreDividedByTheirWeights) {
   const Evaluation zero = Evaluate(ControlPoints({{2, 4, 0, 0}}), Knots({}));
   ASSERT_EQ(zero.curve.size(), 1u);
   EXPECT_TRUE(SamePoint(zero.curve[0], CPDSNurbsPoint(2, 4, 0, 0)));
+}
+
+TEST(CadNurbs, UnclampedCurveRunsOverItsDomainOnly) {
+  // One uniform cubic span (knots 0 .. 7, domain 3 .. 4): it starts at (P0 + 4 P1 + P2) / 6, ends at
+  // (P1 + 4 P2 + P3) / 6, and every point is a weighted mean of the control points.
+  const Evaluation e = Evaluate(ControlPoints({{0, 0, 0}, {6, 12, 0}, {18, 12, 0}, {24, 0, 0}}),
+                                Knots({0, 1, 2, 3, 4, 5, 6, 7}));
+  ASSERT_EQ(e.result, 1);
+  ASSERT_GT(e.curve.size(), 2u);
+  EXPECT_NEAR(e.curve.front().x, 7.0, 1e-9);
+  EXPECT_NEAR(e.curve.front().y, 10.0, 1e-9);
+  EXPECT_NEAR(e.curve.back().x, 17.0, 1e-9);
+  EXPECT_NEAR(e.curve.back().y, 10.0, 1e-9);
+  EXPECT_DOUBLE_EQ(e.curve.front().u, 3.0);
+  EXPECT_DOUBLE_EQ(e.curve.back().u, 4.0);
+}
+
+TEST(CadNurbs, DegreeAskedForCountsWhenTheKnotsFitIt) {
+  const CPDSNurbsPointList control = ControlPoints({{0, 0, 0}, {10, 20, 0}, {30, 20, 0}, {40, 0, 0}});
+  const CPDSNurbsKnotList quadratic = Knots({0, 0, 0, 0.5, 1, 1, 1});
+  CPDSNurbsCurve nurbs;
+  CPDSNurbsPointList breaks, curve;
+  EXPECT_EQ(nurbs.EvaluateNurbsCurve(control, quadratic, breaks, curve, 0.05), 0);  // cubic: one knot short
+  ASSERT_EQ(nurbs.EvaluateNurbsCurve(control, quadratic, breaks, curve, 0.05, 2), 1);
+  ASSERT_EQ(breaks.GetCount(), 3);
+  // At the inner knot the quadratic is halfway between the middle control points.
+  const CPDSNurbsPoint middle = *std::next(breaks.begin());
+  EXPECT_NEAR(middle.x, 20.0, 1e-9);
+  EXPECT_NEAR(middle.y, 20.0, 1e-9);
+}
+
+TEST(CadNurbs, WeightedCurvePointsArePositions) {
+  // The rational quarter circle of radius 10: every sample lies on the circle and is a position (weight 1).
+  const double w = std::sqrt(0.5);
+  const Evaluation e = Evaluate(ControlPoints({{10, 0, 0, 1}, {10, 10, 0, w}, {0, 10, 0, 1}}), Knots({0, 0, 0, 1, 1, 1}));
+  ASSERT_EQ(e.result, 1);
+  ASSERT_GT(e.curve.size(), 4u);
+  for (const CPDSNurbsPoint& p : e.curve) {
+    EXPECT_NEAR(std::hypot(p.x, p.y), 10.0, 1e-9);
+    EXPECT_EQ(p.w, 1.0);
+  }
+}
+
+TEST(CadNurbs, CurveNeedingTooManyPointsIsReported) {
+  const CPDSNurbsPointList control = ControlPoints({{0, 0, 0}, {1e6, 1e6, 0}, {2e6, -1e6, 0}, {3e6, 0, 0}});
+  const CPDSNurbsKnotList knots = Knots({0, 0, 0, 0, 1, 1, 1, 1});
+  CPDSNurbsCurve nurbs;
+  CPDSNurbsPointList breaks, curve;
+  EXPECT_EQ(nurbs.EvaluateNurbsCurve(control, knots, breaks, curve, 0.05, 0, 100), -1);
+  EXPECT_TRUE(curve.IsEmpty());
+  EXPECT_TRUE(breaks.IsEmpty());
+  EXPECT_EQ(nurbs.EvaluateNurbsCurve(control, knots, breaks, curve, 0.05), 1);
 }
 
 TEST(CadNurbs, StraightSpanNeedsOnlyItsEnds) {
