@@ -8,6 +8,7 @@ packages=(
   libwxgtk3.2-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libopencv-dev
+  libgeos-dev libpolyclipping-dev python3-ezdxf  # the peers of bench/
   locales
   xvfb xauth
   fonts-dejavu-core fonts-wqy-zenhei
