@@ -54,37 +54,29 @@ std::vector<BYTE> Stored(kuv::DesignPointList& points) {
 
 void Store(benchmark::State& state) {
   kuv::DesignPointList points = Points();
-  double peak = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     points.Serialize(ar);
     ar.Close();
     benchmark::DoNotOptimize(file.GetLength());
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.SetBytesProcessed(state.iterations() * kPoints * 24);
-  state.counters["peak_bytes"] = peak;
 }
 
 void Load(benchmark::State& state) {
   kuv::DesignPointList source = Points();
   std::vector<BYTE> bytes = Stored(source);
-  double peak = 0;
   INT_PTR loaded = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     CMemFile file(bytes.data(), UINT(bytes.size()));
     CArchive ar(&file, CArchive::load);
     kuv::DesignPointList points;
     points.Serialize(ar);
     loaded = points.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.SetBytesProcessed(state.iterations() * kPoints * 24);
   state.counters["points"] = double(loaded);
-  state.counters["peak_bytes"] = peak;
 }
 
 void Copy(benchmark::State& state) {

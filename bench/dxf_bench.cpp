@@ -46,17 +46,13 @@ std::filesystem::path Drawing() {
 
 void Ours(benchmark::State& state) {
   const CString path = CString::FromUtf8(Drawing().string());
-  double peak = 0;
   INT_PTR curves = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::CReadDxfData data;
     if (data.Read(path, 0, 0) == 0) state.SkipWithError("the import refused the drawing");
     curves = data.m_CurveList.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["curves"] = double(curves);
-  state.counters["peak_bytes"] = peak;
 }
 
 // The child reports the seconds of the reading itself, without the interpreter's start and ezdxf's import.

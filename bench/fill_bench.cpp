@@ -56,6 +56,12 @@ kuv::tagStitchParmSet TatamiParameters() {
   return parameters;
 }
 
+void ReportRows(benchmark::State& state, std::size_t rows, INT_PTR stitches) {
+  state.counters["rows"] = double(rows);
+  state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["stitches"] = double(stitches);
+}
+
 void LineFill(benchmark::State& state) {
   const Region region = SquareWithHoles();
   kuv::LineFillValues values;
@@ -74,20 +80,14 @@ void LineFill(benchmark::State& state) {
     }
   }
 
-  double peak = 0;
   INT_PTR stitches = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::LineFillContext context;
     kuv::StitchPointList out;
     kuv::FillRegionWithLineValues(out, context, region.path, region.groups, values, kuv::kLineFillSatinRegion);
     stitches = out.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
-  state.counters["rows"] = double(rows);
-  state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["stitches"] = double(stitches);
-  state.counters["peak_bytes"] = peak;
+  });
+  ReportRows(state, rows, stitches);
 }
 
 void TatamiRows(benchmark::State& state) {
@@ -110,19 +110,13 @@ void TatamiRows(benchmark::State& state) {
     for (const kuv::tagTatamiQuLine* row : built.sequence) rows += row != nullptr ? 1 : 0;
   }
 
-  double peak = 0;
   INT_PTR stitches = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::StitchPointList out;
     kuv::FillRegionTatamiAlongLine(region.path, region.groups, parameters, out, directionLine);
     stitches = out.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
-  state.counters["rows"] = double(rows);
-  state.counters["rows_per_s"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["stitches"] = double(stitches);
-  state.counters["peak_bytes"] = peak;
+  });
+  ReportRows(state, rows, stitches);
 }
 
 const bool registered = [] {

@@ -50,32 +50,24 @@ kuv::DesignPointList ChainList(bool asPath) {
 
 void Ours(benchmark::State& state) {
   const kuv::DesignPointList chain = ChainList(false);
-  double peak = 0;
   INT_PTR produced = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::DesignPointList out;
     kuv::FlattenBezierPath(chain, kuv::kFlatteningTolerance, out);
     produced = out.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["vertices"] = double(produced);
-  state.counters["peak_bytes"] = peak;
 }
 
 void OursPath(benchmark::State& state) {
   const kuv::DesignPointList path = ChainList(true);
-  double peak = 0;
   INT_PTR produced = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::DesignPointList out;
     kuv::FlattenPathToPolyline(out, path, 0);
     produced = out.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["vertices"] = double(produced);
-  state.counters["peak_bytes"] = peak;
 }
 
 void Cairo(benchmark::State& state) {

@@ -29,10 +29,8 @@ Outline OffsetInput(int vertices) {
 
 void Ours(benchmark::State& state, int vertices, int joinStyle) {
   const Outline outline = OffsetInput(vertices);
-  double peak = 0;
   std::size_t produced = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     kuv::DesignPointList path, offset, flat;
     kuv::GroupIndexList groups;
     AppendOutline(path, outline);
@@ -44,10 +42,8 @@ void Ours(benchmark::State& state, int vertices, int joinStyle) {
     } else {
       produced = std::size_t(offset.GetCount());
     }
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["vertices"] = double(produced);
-  state.counters["peak_bytes"] = peak;
 }
 
 // The grid offset works in tenths of a design unit on an open polyline: the outline is closed by repeating its
@@ -61,18 +57,14 @@ void OursGrid(benchmark::State& state, int vertices) {
     p.y = INT(std::lround(outline[i % outline.size()].y * 10));
     grid.push_back(p);
   }
-  double peak = 0;
   std::size_t produced = 0;
-  for (auto _ : state) {
-    MemoryPeak memory;
+  RunWithPeak(state, [&] {
     // The grid's y axis is reversed: side 1 lies outside the anticlockwise outline there.
     const std::vector<kuv::CCurvePoint> offset = kuv::OffsetGridPolyline(
         kuv::OffsetControl(), grid.data(), INT(grid.size()), kuv::kOffsetSideRight, kDistance * 10);
     produced = offset.size();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["vertices"] = double(produced);
-  state.counters["peak_bytes"] = peak;
 }
 
 void Geos(benchmark::State& state, int vertices, int joinStyle) {

@@ -46,20 +46,16 @@ bench::Outline OutlineB(int vertices) {
 void Ours(benchmark::State& state, Kind kind, int vertices) {
   const bench::Outline a = OutlineA(vertices), b = OutlineB(vertices);
   const Operation operation = kind == Kind::kUnion ? ShapeUnion : kind == Kind::kIntersection ? ShapeIntersect : ShapeTrim;
-  double peak = 0;
   INT_PTR produced = 0;
-  for (auto _ : state) {
-    bench::MemoryPeak memory;
+  bench::RunWithPeak(state, [&] {
     DesignPointList path, result;
     GroupIndexList groups, resultGroups;
     bench::AppendOutline(path, a, &groups);
     bench::AppendOutline(path, b, &groups);
     operation(path, groups, resultGroups, result);
     produced = result.GetCount();
-    peak = std::max(peak, memory.Peak());
-  }
+  });
   state.counters["vertices"] = double(produced);
-  state.counters["peak_bytes"] = peak;
 }
 
 void Geos(benchmark::State& state, Kind kind, int vertices) {

@@ -2,6 +2,9 @@
 // reset: the peak memory of one run of a case (peers written in C++ are counted too; C allocations are not).
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstddef>
 
 namespace bench {
@@ -18,5 +21,17 @@ class MemoryPeak {
  private:
   std::size_t m_base;
 };
+
+// Runs `body` once per iteration and reports the highest peak of one run as the counter "peak_bytes".
+template <class Body>
+void RunWithPeak(benchmark::State& state, Body&& body) {
+  double peak = 0;
+  for (auto _ : state) {
+    MemoryPeak memory;
+    body();
+    peak = std::max(peak, memory.Peak());
+  }
+  state.counters["peak_bytes"] = peak;
+}
 
 }  // namespace bench
