@@ -45,12 +45,15 @@ def main(paths):
     cases = {}  # case -> {implementation: run}, in the order met
     for path in paths:
         with open(path) as f:
-            for run in json.load(f)["benchmarks"]:
-                if run.get("run_type") == "aggregate" or run.get("error_occurred"):
-                    continue
-                case, _, implementation = run["name"].partition("@")
-                implementation = implementation.split("/")[0]  # without the suffixes of fixed iterations
-                cases.setdefault(case, {})[implementation or "ours"] = run
+            text = f.read()
+        if not text.strip():
+            continue  # a program none of whose cases the filter kept
+        for run in json.loads(text)["benchmarks"]:
+            if run.get("run_type") == "aggregate" or run.get("error_occurred"):
+                continue
+            case, _, implementation = run["name"].partition("@")
+            implementation = implementation.split("/")[0]  # without the suffixes of fixed iterations
+            cases.setdefault(case, {})[implementation or "ours"] = run
 
     header = ("benchmark", "ours", "our time", "peer", "peer time", "peer/ours", "our peak heap", "notes")
     rows = []
