@@ -9,9 +9,10 @@ packages=(
   libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libgif-dev libtiff-dev
   libopencv-dev
+  libgeos-dev libpolyclipping-dev  # peers of bench/
   locales
   xvfb xauth
-  python3-ezdxf
+  python3-ezdxf  # the DXF exchange check and the DXF bench peer
   fonts-dejavu-core fonts-wqy-zenhei
 )
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "kuv/geometry/offsets/grid_segment_index.h"
+
 namespace kuv {
 
 namespace {
@@ -28,19 +30,37 @@ void CopyXYKind(CCurvePoint& to, const CCurvePoint& from) {
 }
 
 // Tests segment q[top]-q[top-1] against the earlier segments q[k-1]-q[k], k = top - 2 down to 2. `skipAll` skips
-// every earlier segment whose end q[k] is q[top-1]; otherwise only the one right before.
-bool CrossesEarlierSegment(const CCurvePoint* q, INT top, bool skipAll, INT& earlier, CCurvePoint& crossing) {
+// every earlier segment whose end q[k] is q[top-1]; otherwise only the one right before. With an index of q, only
+// the segments whose boxes meet the tested one's are looked at (in the same order).
+bool CrossesEarlierSegment(const CCurvePoint* q, INT top, bool skipAll, INT& earlier, CCurvePoint& crossing,
+                           GridSegmentIndex* index) {
   const CCurvePoint& a = q[top];
   const CCurvePoint& d = q[top - 1];
-  for (INT k = top - 2; k >= 2; --k) {
-    if (ZeroLength(q[k - 1], q[k])) continue;
-    if ((skipAll || k == top - 2) && SameGridPoint(q[k], d)) continue;
+  const auto crosses = [&](INT k) {
+    if (ZeroLength(q[k - 1], q[k])) return false;
+    if ((skipAll || k == top - 2) && SameGridPoint(q[k], d)) return false;
     CCurvePoint x;
-    if (SegmentCrossing(a, d, q[k], q[k - 1], x) == kGridOneCrossing) {
-      earlier = k - 1;
-      crossing = x;
-      return true;
-    }
+    if (SegmentCrossing(a, d, q[k], q[k - 1], x) != kGridOneCrossing) return false;
+    earlier = k - 1;
+    crossing = x;
+    return true;
+  };
+  if (index != nullptr) return index->FindLatest(2, top - 2, a, d, crosses);
+  for (INT k = top - 2; k >= 2; --k) {
+    if (crosses(k)) return true;
+  }
+  return false;
+}
+
+bool FindEarlierCrossingIn(INT last, const CCurvePoint* points, INT mode, INT& earlier, CCurvePoint& crossing,
+                           GridSegmentIndex* index) {
+  if (mode == 0) {
+    if (last < 6 || ZeroLength(points[last - 2], points[last - 1])) return false;
+    return CrossesEarlierSegment(points, last - 1, true, earlier, crossing, index);
+  }
+  for (INT m = last - 1; m >= last - kInputSearchSpan && m >= 1; --m) {
+    if (ZeroLength(points[m - 1], points[m])) return false;
+    if (CrossesEarlierSegment(points, m, false, earlier, crossing, index)) return true;
   }
   return false;
 }
@@ -99,15 +119,12 @@ INT JoinOffsetCorner(INT side, double distance, CCurvePoint out[3], const CCurve
 }
 
 bool FindEarlierCrossing(INT last, const CCurvePoint* points, INT mode, INT& earlier, CCurvePoint& crossing) {
-  if (mode == 0) {
-    if (last < 6 || ZeroLength(points[last - 2], points[last - 1])) return false;
-    return CrossesEarlierSegment(points, last - 1, true, earlier, crossing);
-  }
-  for (INT m = last - 1; m >= last - kInputSearchSpan && m >= 1; --m) {
-    if (ZeroLength(points[m - 1], points[m])) return false;
-    if (CrossesEarlierSegment(points, m, false, earlier, crossing)) return true;
-  }
-  return false;
+  return FindEarlierCrossingIn(last, points, mode, earlier, crossing, nullptr);
+}
+
+bool FindEarlierCrossing(INT last, const CCurvePoint* points, INT mode, INT& earlier, CCurvePoint& crossing,
+                         GridSegmentIndex& index) {
+  return FindEarlierCrossingIn(last, points, mode, earlier, crossing, &index);
 }
 
 INT RemoveRepeatedPoints(CCurvePoint* points, INT count) {
@@ -178,12 +195,14 @@ class LoopRemoval {
     }
   }
 
+  // Only kinds change here, so one index of the points serves every search.
   void LinkCrossingPairs() {
+    GridSegmentIndex index(m_points, m_count);
     INT g = m_count;
     while (g > 3) {
       INT f = 0;
       CCurvePoint x;
-      if (!FindEarlierCrossing(g, m_points, 0, f, x)) {
+      if (!FindEarlierCrossing(g, m_points, 0, f, x, index)) {
         --g;
       } else if (Kind(g - 1) == kOffsetInputCrossing) {
         // The input crosses itself here: its loop stays.
@@ -305,6 +324,8 @@ std::vector<CCurvePoint> OffsetGridPolyline(const OffsetControl& control, const 
   // Each input point gives at most one result point; one spare slot stands behind the last.
   out.resize(std::size_t(n) + 1);
   CCurvePoint* o = out.data();
+  GridSegmentIndex outIndex(o, n + 1);
+  GridSegmentIndex inputIndex(input, n);
   JoinOffsetCorner(side, distance, o, input[0], input[1], input[2]);
   INT g = 3;
   for (INT k = 2; k <= n - 2; ++k) {
@@ -312,19 +333,21 @@ std::vector<CCurvePoint> OffsetGridPolyline(const OffsetControl& control, const 
     JoinOffsetCorner(side, distance, joined, input[k - 1], input[k], input[k + 1]);
     o[g - 1] = joined[1];  // the corner point replaces the provisional end of the previous segment
     o[g] = joined[2];
+    outIndex.Invalidate(g - 1);
     ++g;
 
     INT f = 0;
     CCurvePoint x;
-    if (g >= 7 && FindEarlierCrossing(g - 1, o, 0, f, x)) {
+    if (g >= 7 && FindEarlierCrossing(g - 1, o, 0, f, x, outIndex)) {
       const INT window = k - 1 > n - 10 ? n - 1 : k + 9;
       INT inputEarlier = 0;
       CCurvePoint inputCrossing;
-      if (FindEarlierCrossing(window, input, f, inputEarlier, inputCrossing)) {
+      if (FindEarlierCrossing(window, input, f, inputEarlier, inputCrossing, inputIndex)) {
         if (o[g - 2].kind != kOffsetKeptKind) o[g - 2].kind = kOffsetInputCrossing;
       } else if (OffsetLoopLength(o, f, g - 1, x) < 2 * distance) {
         o[f + 1] = o[g - 2];
         o[f + 2] = o[g - 1];
+        outIndex.Invalidate(f + 1);
         g = f + 3;
       }
     }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "kuv/geometry/offsets/grid_segment_index.h"
 #include "kuv/geometry/offsets/int_offset_geometry.h"
 #include "platform/base/list.h"
 #include "platform/base/types.h"
@@ -53,6 +54,9 @@ INT JoinOffsetCorner(INT side, double distance, CCurvePoint out[3], const CCurve
 // the single segment points[last-2]-points[last-1]; another mode tests the 19 segments before index `last` and
 // stops at a zero-length one. On success `earlier` is the index of the crossed segment's first point.
 bool FindEarlierCrossing(INT last, const CCurvePoint* points, INT mode, INT& earlier, CCurvePoint& crossing);
+// The same search through an index of the points' segments: the same answer without walking every segment.
+bool FindEarlierCrossing(INT last, const CCurvePoint* points, INT mode, INT& earlier, CCurvePoint& crossing,
+                         GridSegmentIndex& index);
 
 // The clean-up steps work in place and return the new count.
 

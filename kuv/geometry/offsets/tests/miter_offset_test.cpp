@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,39 @@ TEST(MiterOffset, ControlFlagKeepsTheFirstThreePoints) {
   const INT without = RemoveOffsetLoops(OffsetControl(), plain.data(), INT(plain.size()));
   EXPECT_EQ(withFlag, 12);
   EXPECT_LT(without, 12);
+}
+
+// The indexed search finds what the plain walk finds, also after points change: jagged polylines crossing
+// themselves often, every search end and mode, then a stretch of points moved and announced to the index.
+TEST(MiterOffset, IndexedCrossingSearchAgreesWithThePlainWalk) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<INT> coordinate(0, 400);
+  for (int trial = 0; trial < 20; ++trial) {
+    std::vector<CCurvePoint> points;
+    for (int i = 0; i < 120; ++i) points.push_back(P(coordinate(random), coordinate(random) / (trial % 3 + 1)));
+    if (trial % 4 == 0) points[50] = points[49];  // a zero-length segment
+    GridSegmentIndex index(points.data(), INT(points.size()));
+    const auto compare = [&] {
+      for (INT last = 2; last <= INT(points.size()); ++last) {
+        for (INT mode : {0, 1, 5}) {
+          INT plainEarlier = -1, indexedEarlier = -1;
+          CCurvePoint plainCrossing, indexedCrossing;
+          const bool plain = FindEarlierCrossing(last, points.data(), mode, plainEarlier, plainCrossing);
+          const bool indexed =
+              FindEarlierCrossing(last, points.data(), mode, indexedEarlier, indexedCrossing, index);
+          ASSERT_EQ(plain, indexed) << "trial " << trial << " last " << last << " mode " << mode;
+          if (!plain) continue;
+          EXPECT_EQ(plainEarlier, indexedEarlier);
+          EXPECT_EQ(plainCrossing.x, indexedCrossing.x);
+          EXPECT_EQ(plainCrossing.y, indexedCrossing.y);
+        }
+      }
+    };
+    compare();
+    for (int i = 30; i < 60; ++i) points[std::size_t(i)] = P(coordinate(random), coordinate(random));
+    index.Invalidate(30);
+    compare();
+  }
 }
 
 }  // namespace
