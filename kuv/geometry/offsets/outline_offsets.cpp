@@ -5,13 +5,11 @@
 #include "kuv/cad/int_point_list.h"
 #include "kuv/cad/keypoint_fit.h"
 #include "kuv/cad/round.h"
-#include "kuv/formats/arc_points.h"
 #include "kuv/formats/polyline_offset.h"
 #include "kuv/geometry/curves/control_point_walk.h"
 #include "kuv/geometry/curves/spline_runs.h"
 #include "kuv/geometry/paths/outline_bounds.h"
 #include "kuv/geometry/paths/outline_polylines.h"
-#include "kuv/geometry/paths/path_flattening.h"
 #include "kuv/geometry/points/grid_intersections.h"
 
 namespace kuv {
@@ -91,15 +89,8 @@ POSITION ReadOffsetPiece(const DesignPointList& outline, POSITION pos, BYTE clos
 
   ControlPiece control;
   if (!ReadControlPiece(outline, pos, closed, control)) return nullptr;
-  if (control.type == ControlPieceType::kCubic) {
-    DesignPointList group;
-    for (int i = 0; i < control.count; ++i) group.AddTail(*control.points[i]);
-    FlattenBezierPath(group, kFlatness, piece);
-  } else {
-    FlattenQuadraticBezier(*control.points[0], *control.points[1], *control.points[2], piece, *control.points[0]);
-  }
   curved = true;
-  return control.resume;
+  return AppendPiecePolyline(outline, control, kFlatness, closed, piece);
 }
 
 // Where the last segment built so far and the first segment of the next piece cross, both end there.

@@ -1,16 +1,10 @@
 #include "kuv/geometry/shaping/knife_crossings.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
-#include "kuv/formats/arc_points.h"
-#include "kuv/geometry/curves/bezier_segment_flattening.h"
 #include "kuv/geometry/curves/control_point_walk.h"
-#include "kuv/geometry/curves/curve_construction.h"
-#include "kuv/geometry/curves/spline_runs.h"
 #include "kuv/geometry/paths/outline_polylines.h"
-#include "kuv/geometry/paths/path_flattening.h"
 #include "kuv/geometry/points/grid_intersections.h"
 #include "kuv/model/editstate.h"
 
@@ -18,14 +12,13 @@ namespace kuv {
 
 namespace {
 
-constexpr double kSegmentTolerance = 0.4;
 constexpr int kRectangleKind = 2;     // ObjectKind::Rectangle
 constexpr int kCompoundFillKind = 5;  // ObjectKind::CompoundFill
 
 // How finely the pieces of an outline are flattened for the knife.
 struct KnifeFlattening {
   bool expandSplineRuns;
-  double tolerance;  // Bezier groups and the ellipse
+  double tolerance;  // Bezier groups and the ellipse; four-point segments are always flattened at 0.4
 };
 constexpr KnifeFlattening kCutFlattening{true, 0.5};
 constexpr KnifeFlattening kCrossingFlattening{false, 1.0};
@@ -41,33 +34,12 @@ std::vector<tagxypoint> KnifePoints(const tagDocEditState& state) {
 POSITION FlattenPiece(const DesignPointList& outline, const ControlPiece& piece, const KnifeFlattening& how,
                       DesignPointList& scratch) {
   scratch.RemoveAll();
-  POSITION resume = piece.resume;
-  DesignPointList points;
-  for (int i = 0; i < piece.count; ++i) points.AddTail(*piece.points[i]);
-  switch (piece.type) {
-    case ControlPieceType::kStraight:
-      if (how.expandSplineRuns && StartsSplineRun(piece)) {
-        resume = piece.after;
-        ExpandPathToPoints(resume, outline, scratch, *piece.points[0], nullptr, 0, 0, 0, nullptr, nullptr,
-                           piece.points[1]->kind == kPointSpline2 ? 1 : 0, 0.0);
-      } else {
-        scratch.AddTail(&points);
-      }
-      break;
-    case ControlPieceType::kCubic: FlattenBezierPath(points, how.tolerance, scratch); break;
-    case ControlPieceType::kArc:
-      FlattenQuadraticBezier(*piece.points[0], *piece.points[1], *piece.points[2], scratch, *piece.points[0]);
-      break;
-    case ControlPieceType::kEllipse: {
-      DesignPointList ellipse;
-      EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
-      OutlineToPolyline(ellipse, scratch, how.tolerance, 0);
-      break;
-    }
-    case ControlPieceType::kSegment: FlattenBezierSegment(points, kSegmentTolerance, scratch); break;
-    case ControlPieceType::kNone: break;
+  if (!how.expandSplineRuns && piece.type == ControlPieceType::kStraight) {
+    scratch.AddTail(*piece.points[0]);
+    scratch.AddTail(*piece.points[1]);
+    return piece.resume;
   }
-  return resume;
+  return AppendPiecePolyline(outline, piece, how.tolerance, 0, scratch);
 }
 
 // The points a piece takes from the outline before the walk goes on.

@@ -98,15 +98,7 @@ void CopyStitchParmSet(tagStitchParmSet& target, const tagStitchParmSet& source,
   target.m_nObjAttr2 = source.m_nObjAttr2;
   target.m_nObjAttr3 = source.m_nObjAttr3;
   target.m_byStitchType = source.m_byStitchType;
-  target.m_byExtFlag1 = source.m_byExtFlag1;
-  target.m_dExtA1 = source.m_dExtA1;
-  target.m_dExtA2 = source.m_dExtA2;
-  target.m_dExtA3 = source.m_dExtA3;
-  target.m_byExtFlag2 = source.m_byExtFlag2;
-  target.m_dExtB1 = source.m_dExtB1;
-  target.m_dExtB2 = source.m_dExtB2;
-  target.m_dExtB3 = source.m_dExtB3;
-  target.m_nExtValue = source.m_nExtValue;
+  CopyUnderlayScalars(target, source);
   if (source.m_byStitchType == BYTE(StitchType::ManualSingle)) target.m_nManualValue = source.m_nManualValue;
   if (source.m_byInputStyle == BYTE(InputStyle::CentreLine)) CopySlot(target.m_pMidline, source.m_pMidline);
   CopyStitchSettings(target, source, objectKind);
