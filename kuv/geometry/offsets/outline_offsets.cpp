@@ -101,7 +101,7 @@ void JoinAtCrossing(DesignPointList& built, DesignPointList& next) {
   built.GetPrev(beforeLast);
   POSITION first = next.GetHeadPosition();
   const POSITION second = After(next, first);
-  tagsu_dPOINT& a = built.GetAt(beforeLast);
+  const tagsu_dPOINT& a = built.GetAt(beforeLast);
   tagsu_dPOINT& b = built.GetAt(last);
   tagsu_dPOINT& c = next.GetAt(first);
   const tagsu_dPOINT& d = next.GetAt(second);

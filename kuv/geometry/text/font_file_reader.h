@@ -1,6 +1,6 @@
 // The reader of the built-in outline fonts: one file per font below the program folder ("Fonts\KaiTi.kfn",
 // "Fonts\SongTi.kfn", "Fonts\HeiTi.kfn", "Fonts\LiShu.kfn" for selectors 1 to 4), holding an index of character
-// codes and one outline record per character. Every multi-byte field but the raw index arrays of the objects is
+// codes and one outline record per character. Every field but the raw index arrays of the objects is
 // stored through the font byte transform (InvertSwapNibbles); integers are little-endian. A damaged file never
 // makes the reader allocate beyond what the file's remaining bytes can hold.
 #pragma once
