@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kuv/cad/point_math.h"
+#include "kuv/cad/polyline_varying_offset.h"
 #include "kuv/cad/round.h"
 #include "kuv/cad/segment_intersection.h"
 #include "kuv/geometry/points/planar_primitives.h"
@@ -54,6 +55,34 @@ void JoinSegments(std::vector<CPoint>& points, int distance) {
       b1 = x;
     }
   }
+}
+
+// Ends this close count as one point: the outline is closed.
+constexpr double kClosedEndTolerance = 0.0001;
+// Ends of an integer offset this close (grid units) make it close on itself.
+constexpr double kGridClosingDistance = 5.0;
+
+struct GridBox {
+  int minX, minY, maxX, maxY;
+};
+
+GridBox BoxOf(const IntPointList& points) {
+  GridBox box{0, 0, 0, 0};
+  bool first = true;
+  for (const CPoint& p : points) {
+    if (first) {
+      box = {p.x, p.y, p.x, p.y};
+      first = false;
+      continue;
+    }
+    box = {std::min(box.minX, p.x), std::min(box.minY, p.y), std::max(box.maxX, p.x), std::max(box.maxY, p.y)};
+  }
+  return box;
+}
+
+bool Encloses(const GridBox& outer, const GridBox& inner) {
+  return outer.minX <= inner.minX && outer.minY <= inner.minY && outer.maxX >= inner.maxX &&
+         outer.maxY >= inner.maxY;
 }
 
 bool IsEndOf(CPoint x, CPoint a, CPoint b) { return x == a || x == b; }
@@ -125,6 +154,34 @@ void OffsetDesignPolyline(const DesignPointList& input, DesignPointList& output,
   OffsetIntPolyline(grid, RoundToInt(std::fabs(distance) * 100), distance > 0, offset);
   output.RemoveAll();
   for (const CPoint& q : offset) {
+    tagsu_dPOINT p;
+    p.x = q.x / 100.0;
+    p.y = q.y / 100.0;
+    output.AddTail(p);
+  }
+}
+
+void OffsetClosedOutline(int mode, const DesignPointList& outline, DesignPointList& output, BYTE closed,
+                         double distance) {
+  if (outline.IsEmpty()) return;
+  const tagsu_dPOINT& head = outline.GetHead();
+  const tagsu_dPOINT& tail = outline.GetTail();
+  const bool isClosed = closed != 0 || (std::fabs(head.x - tail.x) <= kClosedEndTolerance &&
+                                         std::fabs(head.y - tail.y) <= kClosedEndTolerance);
+  IntPointList grid;
+  for (const tagsu_dPOINT& p : outline) grid.AddTail(CPoint(RoundToInt(p.x * 100), RoundToInt(p.y * 100)));
+  if (isClosed && mode != 1) grid.AddTail(grid.GetHead());
+
+  const double width = RoundToInt(std::fabs(distance) * 100);
+  IntPointList sides[2];
+  for (int side = 0; side < 2; ++side) {
+    IntPointList input = grid;  // the offset drops repeated points from its input
+    OffsetPolylineVarying(input, side, sides[side], 1, width, width, kGridClosingDistance);
+  }
+  const bool firstIsOuter = Encloses(BoxOf(sides[0]), BoxOf(sides[1]));
+  const IntPointList& outer = firstIsOuter ? sides[0] : sides[1];
+  const IntPointList& inner = firstIsOuter ? sides[1] : sides[0];
+  for (const CPoint& q : distance > 0 ? outer : inner) {
     tagsu_dPOINT p;
     p.x = q.x / 100.0;
     p.y = q.y / 100.0;

@@ -21,4 +21,13 @@ void OffsetIntPolyline(const IntPointList& input, int distance, bool side, IntPo
 // 0.01 grid (times 100, rounded half away from zero) and back; the output points carry x and y only.
 void OffsetDesignPolyline(const DesignPointList& input, DesignPointList& output, double distance);
 
+// Appends to `output` the outline at |distance| design units beside `outline`: outwards for a positive distance,
+// inwards otherwise. The outline counts as closed with `closed` set or when its ends lie within 0.0001 of each
+// other; a closed outline is closed once more by its first point unless `mode` is 1 (the ellipse's code: its
+// polyline already returns to its start). Both sides are offset on the 0.01 grid (corners joined, loops cut, ends
+// within 5 grid units closing the polyline); of the two, the one whose box encloses the other's is the outer one
+// (without such a pair, as for most open polylines, the second side counts as outer). Points carry x and y only.
+void OffsetClosedOutline(int mode, const DesignPointList& outline, DesignPointList& output, BYTE closed,
+                         double distance);
+
 }  // namespace kuv

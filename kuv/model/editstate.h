@@ -50,7 +50,10 @@ struct tagDocEditState {
   double m_dDragOffsetY = 0;
   BYTE m_bPickShapes = 0;      // basic shapes may be picked
   BYTE m_bPickPictures = 0;    // pictures may be picked
-  DesignPointList m_CutPath;   // the path of the finished cutting tool
+
+  // --- Knife ---
+  DesignPointList m_CutPath;  // the knife line: the path of the finished cutting tool, in drawing order
+  tagxypoint m_KnifeBox[2];   // the knife line's box: minimum corner, maximum corner
 
   // --- Document links ---
   CWnd* m_pView = nullptr;              // the view showing the design; null until its initial update

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "kuv/cad/point_math.h"
@@ -120,6 +123,54 @@ TEST(IntPolylineOffset, ANarrowNotchLosesItsCrossingLoop) {
   OffsetIntPolyline(notch, 100, true, out);
   EXPECT_EQ(out.GetCount(), 6);
   EXPECT_FALSE(CrossesItself(PointsOf(out)));
+}
+
+}  // namespace
+}  // namespace kuv
+
+namespace kuv {
+namespace {
+
+DesignPointList Square(double size, bool repeatHead) {
+  DesignPointList square;
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {size, 0.0}, {size, size}, {0.0, size}}) square.AddTail(Pt(x, y));
+  if (repeatHead) square.AddTail(Pt(0, 0));
+  return square;
+}
+
+void ExpectBox(const DesignPointList& points, double minX, double minY, double maxX, double maxY) {
+  ASSERT_FALSE(points.IsEmpty());
+  double lx = 1e9, ly = 1e9, hx = -1e9, hy = -1e9;
+  for (const tagsu_dPOINT& p : points) {
+    lx = std::min(lx, p.x), ly = std::min(ly, p.y), hx = std::max(hx, p.x), hy = std::max(hy, p.y);
+  }
+  EXPECT_NEAR(lx, minX, 0.011);
+  EXPECT_NEAR(ly, minY, 0.011);
+  EXPECT_NEAR(hx, maxX, 0.011);
+  EXPECT_NEAR(hy, maxY, 0.011);
+}
+
+TEST(OffsetClosedOutline, SignChoosesTheOuterOrInnerSide) {
+  DesignPointList out;
+  out.AddTail(Pt(99, 99));
+  OffsetClosedOutline(3, Square(10, false), out, 1, 1.5);
+  EXPECT_EQ(out.GetHead().x, 99);  // appended to
+  out.RemoveHead();
+  ExpectBox(out, -1.5, -1.5, 11.5, 11.5);
+
+  DesignPointList inner;
+  OffsetClosedOutline(3, Square(10, false), inner, 1, -1.5);
+  ExpectBox(inner, 1.5, 1.5, 8.5, 8.5);
+}
+
+TEST(OffsetClosedOutline, EndsOnOnePointCloseTheOutlineWithoutTheFlag) {
+  DesignPointList out;
+  OffsetClosedOutline(1, Square(10, true), out, 0, 2);
+  ExpectBox(out, -2, -2, 12, 12);
+  // The mitred corner at the start is there: the outline was offset as a ring.
+  bool corner = false;
+  for (const tagsu_dPOINT& p : out) corner |= std::fabs(p.x + 2) < 0.011 && std::fabs(p.y + 2) < 0.011;
+  EXPECT_TRUE(corner);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kuv/geometry/curves/bezier_arc_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kuv {
@@ -63,6 +64,14 @@ BYTE FindBezierParameter(std::span<const tagxypoint, 4> p, const tagxypoint& tar
     }
   }
   return 0;
+}
+
+BYTE FindBezierParameterInt(std::span<const CPoint, 4> p, const tagxypoint& target, double tolerance, double* t) {
+  const std::array<tagxypoint, 4> segment = {{{double(p[0].x), double(p[0].y)},
+                                              {double(p[1].x), double(p[1].y)},
+                                              {double(p[2].x), double(p[2].y)},
+                                              {double(p[3].x), double(p[3].y)}}};
+  return FindBezierParameter(segment, target, tolerance, t);
 }
 
 void EllipseArcHandles(const tagxypoint& start, const tagxypoint& apex, const tagxypoint& end,

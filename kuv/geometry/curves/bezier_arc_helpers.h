@@ -4,6 +4,7 @@
 #include <span>
 
 #include "kuv/geometry/points/planar_primitives.h"
+#include "platform/base/geometry.h"
 
 namespace kuv {
 
@@ -17,6 +18,9 @@ void SplitBezierAt(std::span<const tagxypoint, 4> segment, std::span<tagxypoint,
 // to the target (the first within reach, not the closest); 0 with nothing written.
 BYTE FindBezierParameter(std::span<const tagxypoint, 4> segment, const tagxypoint& target, double tolerance,
                          double* t);
+// The same for a segment given by integer points.
+BYTE FindBezierParameterInt(std::span<const CPoint, 4> segment, const tagxypoint& target, double tolerance,
+                            double* t);
 
 // The four control points of the two quarter-ellipse segments start-apex and apex-end of a half ellipse: each at
 // kappa times the way from its on-curve point towards the corner of the enclosing parallelogram.

@@ -6,6 +6,7 @@
 
 #include "kuv/geometry/points/segment_proximity.h"
 #include "kuv/geometry/points/segment_tests.h"
+#include "kuv/stitch/regionfill/angle_sweep.h"
 
 namespace kuv {
 
@@ -28,9 +29,10 @@ double IncreasingSweep(double from, double to) {
   return d < 0 ? d + kTwoPi : d;
 }
 
-// The arc's walk: +1 when the sweep from the start in increasing angle meets the middle before the end, else -1.
+// The arc's walk by the direction code of its angles: +1 when the sweep from the start in increasing angle meets
+// the middle before the end, else -1.
 double WalkSign(double start, double middle, double end) {
-  return IncreasingSweep(start, middle) < IncreasingSweep(start, end) ? 1.0 : -1.0;
+  return regionfill::IsOnDecreasingSweep(start, middle, end) == 1 ? 1.0 : -1.0;
 }
 
 double Sweep(double from, double to, double sign) {

@@ -34,41 +34,20 @@ void Walk(const DesignPointList& path, DesignPointList& out, double tolerance, B
     if (!ReadControlPiece(path, pos, closed, piece)) return;
     scratch.RemoveAll();
     pos = piece.resume;
-    switch (piece.type) {
-      case ControlPieceType::kStraight:
-        if (StartsSplineRun(piece)) {
-          POSITION run = piece.after;
-          ExpandPathToPoints(run, path, target, *piece.points[0], nullptr, 0, closed, 0, nullptr, nullptr,
-                             piece.points[1]->kind == kPointSpline2 ? 1 : 0, 0.0);
-          pos = run;
-        } else if (form == Form::kDense) {
-          DividePathByLengthEx(ListOf(piece), target, kDenseStep, 0, kDenseDivisionMode);
-        } else {
-          target.AddTail(*piece.points[0]);
-          target.AddTail(*piece.points[1]);
-        }
-        break;
-      case ControlPieceType::kCubic:
-        FlattenBezierPath(ListOf(piece), tolerance, target);
-        break;
-      case ControlPieceType::kArc:
-        FlattenQuadraticBezier(*piece.points[0], *piece.points[1], *piece.points[2], target, *piece.points[0]);
-        break;
-      case ControlPieceType::kEllipse: {
-        if (form == Form::kJoined) {
-          pos = piece.after;  // no piece of its own here
-          break;
-        }
-        DesignPointList ellipse;
-        EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
-        Walk(ellipse, out, tolerance, 0, form);
-        return;
+    if (piece.type == ControlPieceType::kEllipse) {
+      if (form == Form::kJoined) {
+        pos = piece.after;  // no piece of its own here
+        continue;
       }
-      case ControlPieceType::kSegment:
-        FlattenBezierSegment(ListOf(piece), kSegmentTolerance, target);
-        break;
-      case ControlPieceType::kNone:
-        break;
+      DesignPointList ellipse;
+      EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
+      Walk(ellipse, out, tolerance, 0, form);
+      return;
+    }
+    if (form == Form::kDense && piece.type == ControlPieceType::kStraight && !StartsSplineRun(piece)) {
+      DividePathByLengthEx(ListOf(piece), target, kDenseStep, 0, kDenseDivisionMode);
+    } else {
+      pos = AppendPiecePolyline(path, piece, tolerance, closed, target);
     }
     if (form == Form::kJoined && !scratch.IsEmpty()) {
       if (!out.IsEmpty()) out.RemoveTail();
@@ -78,6 +57,35 @@ void Walk(const DesignPointList& path, DesignPointList& out, double tolerance, B
 }
 
 }  // namespace
+
+POSITION AppendPiecePolyline(const DesignPointList& path, const ControlPiece& piece, double tolerance, BYTE closed,
+                             DesignPointList& out) {
+  switch (piece.type) {
+    case ControlPieceType::kStraight:
+      if (StartsSplineRun(piece)) {
+        POSITION run = piece.after;
+        ExpandPathToPoints(run, path, out, *piece.points[0], nullptr, 0, closed, 0, nullptr, nullptr,
+                           piece.points[1]->kind == kPointSpline2 ? 1 : 0, 0.0);
+        return run;
+      }
+      out.AddTail(*piece.points[0]);
+      out.AddTail(*piece.points[1]);
+      break;
+    case ControlPieceType::kCubic: FlattenBezierPath(ListOf(piece), tolerance, out); break;
+    case ControlPieceType::kArc:
+      FlattenQuadraticBezier(*piece.points[0], *piece.points[1], *piece.points[2], out, *piece.points[0]);
+      break;
+    case ControlPieceType::kEllipse: {
+      DesignPointList ellipse;
+      EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
+      OutlineToPolyline(ellipse, out, tolerance, 0);
+      break;
+    }
+    case ControlPieceType::kSegment: FlattenBezierSegment(ListOf(piece), kSegmentTolerance, out); break;
+    case ControlPieceType::kNone: break;
+  }
+  return piece.resume;
+}
 
 void OutlineToPolyline(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed) {
   Walk(path, out, tolerance, closed, Form::kPlain);

@@ -1,6 +1,7 @@
 // Control-point outlines converted into plain polylines, piece by piece by point kind.
 #pragma once
 
+#include "kuv/geometry/curves/control_point_walk.h"
 #include "kuv/geometry/points/design_point.h"
 #include "platform/base/types.h"
 
@@ -14,6 +15,11 @@ namespace kuv {
 // nothing. With `closed` set a piece that runs past the tail ends at the head (and the walk ends there); without
 // it such a piece ends the walk.
 void OutlineToPolyline(const DesignPointList& path, DesignPointList& out, double tolerance, BYTE closed);
+
+// Appends the polyline of one piece read by ReadControlPiece, as OutlineToPolyline writes it (an ellipse as its
+// whole curve); answers where the walk goes on.
+POSITION AppendPiecePolyline(const DesignPointList& path, const ControlPiece& piece, double tolerance, BYTE closed,
+                             DesignPointList& out);
 
 // As OutlineToPolyline, but the vertex two pieces share is written once (each piece's first point replaces the
 // last point written), and an ellipse point starts no piece.

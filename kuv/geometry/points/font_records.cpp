@@ -61,4 +61,19 @@ void tagFontChar::DeleteOutlines() {
   DeleteAll(m_SecondOutlineSet);
 }
 
+BYTE CheckFontCharOutlines(const FontObjectArray& outlines) {
+  INT_PTR complete = 0;
+  bool unnumbered = false;
+  for (INT_PTR i = 0; i < outlines.GetSize(); ++i) {
+    const tagFontObject& object = *outlines[i];
+    if ((object.m_nValueA != 0 && object.m_nValueB != 0) ||
+        (!object.m_FirstWords.IsEmpty() && !object.m_SecondWords.IsEmpty())) {
+      ++complete;
+    }
+    unnumbered |= object.m_wNumber == 0;
+  }
+  if (complete > 0) return complete == outlines.GetSize() ? 1 : 2;
+  return unnumbered ? 3 : 0;
+}
+
 }  // namespace kuv

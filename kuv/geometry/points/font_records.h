@@ -11,8 +11,8 @@ namespace kuv {
 
 // One outline point (12 bytes).
 struct tagFontPt {
-  INT x = 0;
-  INT y = 0;
+  float x = 0;
+  float y = 0;
   BYTE flag = 0;  // as stored in the font file
   BYTE unused[3] = {};
 };
@@ -79,6 +79,11 @@ struct tagFontChar {
   // Deletes every outline object of both sets and empties the sets.
   void DeleteOutlines();
 };
+
+// How complete a character's outline objects are. An object is complete when both its values A and B are not zero
+// or both its word arrays hold values. 1 every object complete, 2 only some; with none complete, 3 when some
+// object's number (M) is 0, else 0 (also for no objects).
+BYTE CheckFontCharOutlines(const FontObjectArray& outlines);
 
 }  // namespace kuv
 

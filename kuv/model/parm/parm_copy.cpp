@@ -113,6 +113,18 @@ void CopyParmRecord(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet
   CopyRhinestoneEntries(target.m_Entries, source.m_Entries);
 }
 
+void CopyUnderlayScalars(tagStitchTypeBlock& target, const tagStitchTypeBlock& source) {
+  target.m_byExtFlag1 = source.m_byExtFlag1;
+  target.m_dExtA1 = source.m_dExtA1;
+  target.m_dExtA2 = source.m_dExtA2;
+  target.m_dExtA3 = source.m_dExtA3;
+  target.m_byExtFlag2 = source.m_byExtFlag2;
+  target.m_dExtB1 = source.m_dExtB1;
+  target.m_dExtB2 = source.m_dExtB2;
+  target.m_dExtB3 = source.m_dExtB3;
+  target.m_nExtValue = source.m_nExtValue;
+}
+
 void CopyKindRecord(tagStitchParmSet& target, const tagStitchParmSet& source, BYTE callerFlag2, INT callerValue,
                     BYTE callerFlag1, INT stateValue, const tagDocEditState* editState) {
   if (&target != &source) {
@@ -130,15 +142,7 @@ void CopyKindRecord(tagStitchParmSet& target, const tagStitchParmSet& source, BY
 
   target.m_byStitchType = source.m_byStitchType;
   target.m_nManualValue = source.m_nManualValue;
-  target.m_byExtFlag1 = source.m_byExtFlag1;
-  target.m_dExtA1 = source.m_dExtA1;
-  target.m_dExtA2 = source.m_dExtA2;
-  target.m_dExtA3 = source.m_dExtA3;
-  target.m_byExtFlag2 = source.m_byExtFlag2;
-  target.m_dExtB1 = source.m_dExtB1;
-  target.m_dExtB2 = source.m_dExtB2;
-  target.m_dExtB3 = source.m_dExtB3;
-  target.m_nExtValue = source.m_nExtValue;
+  CopyUnderlayScalars(target, source);
   target.m_InnerLine = source.m_InnerLine;
   CopyOuterLineLinkFields(target.m_OuterLine, source.m_OuterLine);
 

@@ -29,6 +29,9 @@ void CopyParmRecord(tagSequinSchemeSet& target, const tagSequinSchemeSet& source
 // The three bytes and the entry list.
 void CopyParmRecord(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source);
 
+// The scalars of the new underlay (both seam lines) and the towel switch of the stitch-type block.
+void CopyUnderlayScalars(tagStitchTypeBlock& target, const tagStitchTypeBlock& source);
+
 // Copies `source` into `target` by the source's input style: the head, the stitch type, the scalars and both
 // connection blocks (the target keeps its outer m_nFilterShort and m_nHorizontal), then every record of the
 // style's list, each ensured in the target and copied when the source holds it. The four caller values are

@@ -8,6 +8,7 @@
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/list_copies.h"
 #include "kuv/model/parm/parm_copy.h"
+#include "kuv/model/parm/parm_set_copies.h"
 #include "kuv/model/parm/record_slots.h"
 #include "kuv/resources/options.h"
 
@@ -168,10 +169,8 @@ void InitRhinestoneSchemeSet(tagRhinestoneSchemeSet& schemes, const tagDocEditSt
 }
 
 void LoadStitchParmDefaults(tagStitchParmSet& set, const tagDocEditState* editState) {
-  set.ReleaseRecords();
-  set.m_nObjAttr1 = 0;
-  set.m_nObjAttr2 = 0;
-  set.m_nObjAttr3 = 0;
+  const BYTE inputStyle = set.m_byInputStyle;
+  ResetStitchParmSet(set).m_byInputStyle = inputStyle;
   set.m_nStateValue = 0;
   set.m_nCallerValue = 0;
   set.m_byCallerFlag1 = 0;

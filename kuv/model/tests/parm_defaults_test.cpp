@@ -159,7 +159,7 @@ TEST(LoadStitchParmDefaults, ReleasesWhatTheSetHeldAndClearsTheHead) {
   EXPECT_EQ(set.m_byCallerFlag2, 0);
 }
 
-TEST(LoadStitchParmDefaults, StylesAboveTheTableOnlyLoseTheirRecords) {
+TEST(LoadStitchParmDefaults, StylesAboveTheTableOnlyLoseTheirRecordsAndStitchType) {
   tagStitchParmSet set;
   set.m_byInputStyle = 15;
   set.m_byStitchType = 7;
@@ -167,7 +167,8 @@ TEST(LoadStitchParmDefaults, StylesAboveTheTableOnlyLoseTheirRecords) {
   EnsureRecord(set.m_pGrid);
   LoadStitchParmDefaults(set, nullptr);
   EXPECT_FALSE(set.m_pGrid);
-  EXPECT_EQ(set.m_byStitchType, 7);
+  EXPECT_EQ(set.m_byInputStyle, 15);
+  EXPECT_EQ(set.m_byStitchType, 0);  // the reset that loading starts with clears it
   EXPECT_EQ(set.m_OuterLine.m_dRunLength, 9.0);
 }
 

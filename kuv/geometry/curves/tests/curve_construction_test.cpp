@@ -229,5 +229,16 @@ TEST(FindBezierParameter, FirstParameterWithinReach) {
   EXPECT_EQ(FindBezierParameter(piece, {2, 1.875}, 0.01, nullptr), 1);
 }
 
+TEST(FindBezierParameterInt, FindsWhatTheDoubleFormFinds) {
+  const std::array<CPoint, 4> ints = {{{0, 0}, {10, 20}, {30, 30}, {40, 0}}};
+  const std::array<tagxypoint, 4> doubles = {{{0, 0}, {10, 20}, {30, 30}, {40, 0}}};
+  for (const tagxypoint target : {tagxypoint{20, 18.75}, tagxypoint{0.5, 0.5}, tagxypoint{40, 0}, tagxypoint{50, 50}}) {
+    double fromInts = -1, fromDoubles = -1;
+    EXPECT_EQ(FindBezierParameterInt(ints, target, 0.1, &fromInts),
+              FindBezierParameter(doubles, target, 0.1, &fromDoubles));
+    EXPECT_EQ(fromInts, fromDoubles);
+  }
+}
+
 }  // namespace
 }  // namespace kuv

@@ -255,6 +255,53 @@ TEST(GridIntersections, CodesAndGridPoints) {
   EXPECT_EQ(out.x, -7);
 }
 
+TEST(GridIntersections, InsideTestsIncludeTheEndsAndRefuseParallels) {
+  const tagxypoint a{0, 0}, b{5, 5}, c{10, 0};
+  tagxypoint out{-7, -7};
+  // Crossing exactly at a shared end: every inside test passes, bounds inclusive.
+  EXPECT_TRUE(IntersectSegmentsInside(a, b, b, c, out));
+  EXPECT_DOUBLE_EQ(out.x, 5);
+  EXPECT_DOUBLE_EQ(out.y, 5);
+  EXPECT_EQ(IntersectSegmentsInsideB(a, b, b, c, out), 1);
+  EXPECT_EQ(SegmentsCross(a, b, b, c), 1);
+  EXPECT_TRUE(IntersectGridSegments(CPoint(0, 0), CPoint(500, 500), CPoint(500, 500), CPoint(1000, 0), out));
+  EXPECT_DOUBLE_EQ(out.x, 5);
+
+  // Lines that would cross only beyond an end: the inside tests fail, the coded form answers 2.
+  out = {-7, -7};
+  const tagxypoint e{0, 10};
+  EXPECT_FALSE(IntersectSegmentsInside(a, tagxypoint{1, 1}, e, c, out));
+  EXPECT_EQ(SegmentsCross(a, tagxypoint{1, 1}, e, c), 0);
+  EXPECT_EQ(out.x, -7);
+  EXPECT_EQ(IntersectSegmentsCoded(a, tagxypoint{1, 1}, e, c, out), 2);
+  EXPECT_DOUBLE_EQ(out.x, 5);
+
+  // Collinear overlap: the inside tests fail (parallel lines), the coded ones report the overlap.
+  const tagxypoint f{1, 0}, g{8, 0}, h{3, 0};
+  EXPECT_EQ(SegmentsCross(f, g, h, c), 0);
+  EXPECT_EQ(IntersectSegmentsAbs(f, g, h, c, out), 1);
+  EXPECT_DOUBLE_EQ(out.x, 1);
+  out = {-7, -7};
+  EXPECT_EQ(IntersectSegmentsAbs(a, c, tagxypoint{0, 1}, tagxypoint{10, 1}, out), 0);
+  EXPECT_EQ(out.x, -7);
+}
+
+TEST(GridIntersections, HalfAwayFromZeroAndIntegerPolylineCrossings) {
+  // -0.005 and 0.005 go to grid -1 and 1: a vertical segment at x = 0.005 crosses a horizontal one at 0.01.
+  tagxypoint out;
+  ASSERT_TRUE(IntersectSegmentsInside(tagxypoint{0.005, -1}, tagxypoint{0.005, 1}, tagxypoint{-1, -0.005},
+                                      tagxypoint{1, -0.005}, out));
+  EXPECT_DOUBLE_EQ(out.x, 0.01);
+  EXPECT_DOUBLE_EQ(out.y, -0.01);
+
+  CPoint crossing(-9, -9);
+  ASSERT_TRUE(FirstCrossingOfIntSegments(CPoint(0, 0), CPoint(100, 100), CPoint(0, 100), CPoint(100, 0), crossing));
+  EXPECT_EQ(crossing, CPoint(50, 50));
+  crossing = CPoint(-9, -9);
+  EXPECT_FALSE(FirstCrossingOfIntSegments(CPoint(0, 0), CPoint(100, 0), CPoint(0, 10), CPoint(100, 10), crossing));
+  EXPECT_EQ(crossing, CPoint(-9, -9));
+}
+
 TEST(PointsAtDistance, PlacesAlongTheRayWithAxisSnapping) {
   tagxypoint b{5, 5};
   PlacePointAtDistance(tagxypoint{5, 5}, b, 3.0f);  // coincident: along +x
