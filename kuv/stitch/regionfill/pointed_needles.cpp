@@ -1,0 +1,250 @@
+#include "kuv/stitch/regionfill/pointed_needles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/stitch/regionfill/fill_frame.h"
+#include "kuv/stitch/regionfill/needle_grid.h"
+#include "kuv/stitch/regionfill/owned_calc_list.h"
+#include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/point_list_copies.h"
+#include "kuv/stitch/regionfill/random_needles.h"
+#include "kuv/stitch/regionfill/row_geometry.h"
+#include "kuv/stitch/regionfill/scan_lines.h"
+
+namespace kuv::regionfill {
+
+namespace {
+
+constexpr double kAngleTolerance = 1e-6;
+// Split angles below this (in radians) are taken as 170 degrees.
+constexpr double kSmallestSplitAngle = 0.17364817766693036;
+constexpr double kSmallSplitReplacement = 2.9670597283903604;
+// The pattern's stitch length when the block gives none.
+constexpr double kPatternFallbackLength = 40;
+
+bool IsRowNode(const su_CalcNode* node) { return IsRow(*static_cast<const su_StitchRun*>(node->data)); }
+
+su_CalcPoint& StitchStart(const su_StitchRun& run) { return *PointOf(run.forward ? run.first : run.last); }
+su_CalcPoint& StitchEnd(const su_StitchRun& run) { return *PointOf(run.forward ? run.last : run.first); }
+
+double Distance(const su_CalcPoint& a, const su_CalcPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+bool NearAngle(double angle, double target) { return std::fabs(angle - target) <= kAngleTolerance; }
+
+// Whether the point lies on the row between its ends.
+bool OnRow(const su_CalcPoint& p, const su_StitchRun& run) {
+  return ClassifyCollinearPoint(p, *PointOf(run.first), *PointOf(run.last)) == 0;
+}
+
+// The scan lines of a fill laid over the outer contour in the frame of the direction line, from its base on.
+struct PatternLines {
+  OwnedCalcList<> points;
+  OwnedCalcList<su_CalcSpan> lines;
+
+  PatternLines(const su_CalcList& outer, su_CalcList& direction, double spacing) {
+    FillFrame frame{};
+    ComputeFillFrame(outer, direction, frame, 1);
+    LayScanLinesFromBase(frame, direction, points.list, lines.list, spacing);
+  }
+};
+
+// Even rows on the grid of the parameter offset, marked; odd rows from the needles of the row that follows.
+void PlaceParameterOffset(const NeedleValues& v, su_CalcList& points, su_CalcList& runs) {
+  const double step = v.length;
+  for (su_CalcNode* node = runs.head; node; node = node->next) {
+    su_StitchRun& run = RunAt(node);
+    if (!IsRow(run) || run.rowIndex % 2 != 0) continue;
+    const RowFrame frame(*PointOf(run.first), *PointOf(run.last), RowAngle(run), v.origin);
+    const double d = std::trunc(run.rowIndex / 2.0) * (v.shift1 + v.shift2) + v.shift1;
+    const double shift = d - std::trunc(d / step) * step;
+    const bool upwards = frame.l2 > frame.l1;
+    const double start = GridStart(frame.l1, shift, step, upwards);
+    CheckGridWalk(start, frame.l2, step);
+    const double w = run.forward ? frame.w2 : frame.w1;
+    for (long k = 0;; ++k) {
+      const double b = start + (upwards ? k * step : -k * step);
+      if (upwards ? b > frame.l2 : b < frame.l2) break;
+      su_CalcPoint needle = frame.At(b, w);
+      needle.pointKind = kEvenRowNeedleKind;
+      InsertNeedleBeforeLast(run, points, needle);
+    }
+  }
+
+  // s1 turns into L - s1 for the odd rows, which sit L - (L - s1) = s1 on from the next row's first needle.
+  const double oddShift = v.shift1;
+  for (su_CalcNode* node = runs.head; node; node = node->next) {
+    su_StitchRun& a = RunAt(node);
+    if (!IsRow(a) || a.rowIndex % 2 == 0) continue;
+    su_CalcNode* nextRow = node->next;
+    while (nextRow && !IsRowNode(nextRow)) nextRow = nextRow->next;
+    if (!nextRow) continue;
+    const su_StitchRun& b = RunAt(nextRow);
+    if (std::abs(b.rowIndex - a.rowIndex) != 1) continue;
+    const su_CalcNode* n = b.first->next;
+    if (!n || PointOf(n)->pointKind != kEvenRowNeedleKind) continue;
+
+    const su_CalcPoint f = *PointOf(a.first);
+    const su_CalcPoint e = *PointOf(a.last);
+    su_CalcPoint shifted;
+    PointAtDistance(shifted, *PointOf(n), e, oddShift);
+    su_CalcPoint anchor;
+    FootOfPerpendicular(anchor, f, e, shifted);
+    su_CalcNode* const firstNode = a.first;
+    const double toF = Distance(anchor, f);
+    CheckGridWalk(0, toF, step);
+    for (long k = 0; k * step <= toF; ++k) {
+      su_CalcPoint needle;
+      PointAtDistance(needle, anchor, f, k * step);
+      if (OnRow(needle, a)) InsertPointCopyAfter(firstNode, points, needle);
+    }
+    const double toE = Distance(anchor, e);
+    CheckGridWalk(0, toE, step);
+    for (long k = 1; k * step <= toE; ++k) {
+      su_CalcPoint needle;
+      PointAtDistance(needle, anchor, e, k * step);
+      if (OnRow(needle, a)) InsertNeedleBeforeLast(a, points, needle);
+    }
+  }
+}
+
+// Needles where the rows cross slanted lines a stitch apart along the rows.
+int PlaceSplitLine(const su_CalcList& directionLine, const su_CalcList& outer, su_CalcList& points, su_CalcList& runs,
+                   const NeedleValues& v) {
+  double phi = v.angle;
+  double spacing = 0;
+  if (NearAngle(phi, 0) || NearAngle(phi, kHalfPi) || NearAngle(phi, kPi)) {
+    spacing = v.length;
+  } else {
+    if (phi < kSmallestSplitAngle) phi = kSmallSplitReplacement;
+    spacing = std::fabs(std::sin(phi)) * v.length;
+  }
+  const double slant = NearAngle(phi, 0) || NearAngle(phi, kPi) ? kHalfPi : phi;
+  OwnedCalcList<> slantLine;
+  AppendRotatedSegment(slantLine.list, slant, directionLine);
+  const PatternLines lines(outer, slantLine.list, HasUsableLength(v) ? spacing : 0);
+
+  std::vector<su_CalcPoint> crossings;
+  for (su_CalcNode* node = runs.head; node; node = node->next) {
+    su_StitchRun& run = RunAt(node);
+    if (run.kind == kRunTravel) {
+      DivideTravelRun(run, points, v.travelLength);
+      continue;
+    }
+    if (!IsRow(run)) continue;
+    const su_CalcPoint f = *PointOf(run.first);
+    const su_CalcPoint e = *PointOf(run.last);
+    crossings.clear();
+    for (const su_CalcNode* line = lines.lines.list.head; line; line = line->next) {
+      const auto& span = *static_cast<const su_CalcSpan*>(line->data);
+      su_CalcPoint crossing;
+      if (IntersectSegments(f, e, *PointOf(span.first), *PointOf(span.last), crossing)) crossings.push_back(crossing);
+    }
+    // In order from F, so the row's stitches never turn back.
+    std::sort(crossings.begin(), crossings.end(), [&](const su_CalcPoint& p, const su_CalcPoint& q) {
+      return Distance(f, p) < Distance(f, q);
+    });
+    for (const su_CalcPoint& crossing : crossings) InsertNeedleBeforeLast(run, points, crossing);
+  }
+  return 1;
+}
+
+// Needles where each row meets the divisions of its own pattern line.
+int PlacePattern(const su_CalcList& directionLine, const su_CalcList& outer, su_CalcList& points, su_CalcList& runs,
+                 const NeedleValues& v) {
+  const double step = v.length > 0 ? v.length : kPatternFallbackLength;
+  OwnedCalcList<> direction;
+  CopyPointList(direction.list, directionLine);
+  const PatternLines lines(outer, direction.list, v.halfSpacing);
+  std::vector<const su_CalcSpan*> lineOfIndex;
+  for (const su_CalcNode* line = lines.lines.list.head; line; line = line->next) {
+    const auto* span = static_cast<const su_CalcSpan*>(line->data);
+    if (span->index >= 0 && size_t(span->index) >= lineOfIndex.size()) lineOfIndex.resize(size_t(span->index) + 1);
+    if (span->index >= 0 && !lineOfIndex[size_t(span->index)]) lineOfIndex[size_t(span->index)] = span;
+  }
+
+  OwnedCalcList<> division;
+  for (su_CalcNode* node = runs.head; node; node = node->next) {
+    su_StitchRun& run = RunAt(node);
+    if (run.kind == kRunTravel) {
+      DivideTravelRun(run, points, v.travelLength);
+      continue;
+    }
+    if (!IsRow(run) || run.rowIndex < 0 || size_t(run.rowIndex) >= lineOfIndex.size()) continue;
+    const su_CalcSpan* line = lineOfIndex[size_t(run.rowIndex)];
+    if (!line) continue;
+    CalcListDeleteAll(division.list);
+    AppendPointCopy(division.list, *PointOf(line->first));
+    AppendPointCopy(division.list, *PointOf(line->last));
+    SubdivideSegment(step, step * v.pattern[run.rowIndex % v.patternCount], division.list);
+    const su_CalcPoint f = *PointOf(run.first);
+    const su_CalcPoint e = *PointOf(run.last);
+    for (const su_CalcNode* at = division.list.head->next; at != division.list.tail; at = at->next) {
+      su_CalcPoint needle;
+      FootOfPerpendicular(needle, f, e, *PointOf(at));
+      if (OnRow(needle, run)) InsertNeedleBeforeLast(run, points, needle);
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int PairPointedRows(su_CalcList& runs) {
+  su_CalcNode* node = runs.head;
+  while (node) {
+    if (!IsRowNode(node) || RunAt(node).rowIndex % 2 != 0) {
+      node = node->next;
+      continue;
+    }
+    su_StitchRun& a = RunAt(node);
+    // A run between two rows is passed over with the run after it.
+    su_CalcNode* bNode = node->next;
+    while (bNode && !IsRowNode(bNode)) bNode = bNode->next ? bNode->next->next : nullptr;
+    if (!bNode) break;
+    su_CalcNode* cNode = bNode->next;
+    while (cNode && !IsRowNode(cNode)) cNode = cNode->next;
+    if (!cNode) break;
+    su_StitchRun& b = RunAt(bNode);
+    const su_StitchRun& c = RunAt(cNode);
+    const bool paired = std::abs(a.rowIndex - b.rowIndex) == 1 && std::abs(b.rowIndex - c.rowIndex) == 1 &&
+                        std::abs(c.rowIndex - a.rowIndex) == 2 && a.forward == c.forward;
+    if (!paired) {
+      node = cNode->next;
+      continue;
+    }
+    su_CalcPoint& bStart = StitchStart(b);
+    su_CalcPoint& bEnd = StitchEnd(b);
+    bStart.x = StitchEnd(a).x;
+    bStart.y = StitchEnd(a).y;
+    bEnd.x = StitchStart(c).x;
+    bEnd.y = StitchStart(c).y;
+    node = cNode;
+  }
+  return 1;
+}
+
+int PlacePointedNeedles(const su_CalcList& directionLine, const su_CalcList& outerContour, su_CalcList& points,
+                        su_CalcList& runs, const NeedleValues& values) {
+  if (values.offset == kOffsetRandom) {
+    PlaceRandomNeedles(values, points, runs, true);
+    return 1;
+  }
+  if (values.suppress) return 1;
+  switch (values.offset) {
+    case kOffsetParameter:
+      if (HasUsableLength(values)) PlaceParameterOffset(values, points, runs);
+      return 1;
+    case kOffsetSplitLine:
+      if (!outerContour.head || !directionLine.head || !points.head || !runs.head) return -1;
+      return PlaceSplitLine(directionLine, outerContour, points, runs, values);
+    case kOffsetPattern:
+      if (!outerContour.head || !directionLine.head || !points.head || !runs.head || values.patternCount <= 0) return -1;
+      return PlacePattern(directionLine, outerContour, points, runs, values);
+    default: return 1;
+  }
+}
+
+}  // namespace kuv::regionfill
