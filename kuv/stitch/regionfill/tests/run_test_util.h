@@ -66,8 +66,9 @@ struct OwnedRuns {
   }
   // The x of the points of run i, in list order.
   std::vector<double> Xs(int i) const {
+    const std::vector<RunView> views = View();
     std::vector<double> xs;
-    for (const auto& [x, y] : View()[size_t(i)].points) xs.push_back(x);
+    for (const auto& [x, y] : views[size_t(i)].points) xs.push_back(x);
     return xs;
   }
 };
