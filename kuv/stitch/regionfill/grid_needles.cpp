@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/geometry/points/segment_tests.h"
 #include "kuv/stitch/regionfill/needle_grid.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 
 namespace kuv::regionfill {
 
@@ -42,6 +43,14 @@ int PatternIndex(INT row, int count) {
 double ParameterShift(const NeedleValues& v, INT row) {
   const double d = std::trunc(row / 2.0) * (v.shift1 + v.shift2) + (row % 2 != 0 ? v.shift1 : 0);
   return d - std::trunc(d / v.length) * v.length;
+}
+
+// Where a run's stitching starts, or ends.
+const su_CalcPoint& StitchingStart(const su_StitchRun& run) {
+  return *PointOf(run.kind != kRunRow || run.forward ? run.first : run.last);
+}
+const su_CalcPoint& StitchingEnd(const su_StitchRun& run) {
+  return *PointOf(run.kind != kRunRow || run.forward ? run.last : run.first);
 }
 
 // Carries the suspension of the split line and pattern boundary rules across the rows: near a turn of the row
@@ -88,12 +97,14 @@ class GridPlacement {
     for (su_CalcNode* node = m_runs.head; node; node = node->next) {
       su_StitchRun& run = RunAt(node);
       if (run.kind == kRunTravel) {
-        DivideTravelRun(run, m_points, m_v.travelLength);
+        DivideTravelRun(run, m_points, m_v);
         continue;
       }
       if (!rows || !IsRow(run)) continue;
       const int placed = PlaceRow(run);
-      if (m_v.tip == kTipNotch) ApplyBoundaryRule(run, node->next ? &RunAt(node->next) : nullptr, placed);
+      if (m_v.tip != kTipNotch) continue;
+      const su_StitchRun* previous = node->prev ? &RunAt(node->prev) : nullptr;
+      ApplyBoundaryRule(run, previous, node->next ? &RunAt(node->next) : nullptr, placed);
     }
   }
 
@@ -151,15 +162,18 @@ class GridPlacement {
     }
   }
 
-  void ApplyBoundaryRule(su_StitchRun& run, const su_StitchRun* next, int placed) {
+  void ApplyBoundaryRule(su_StitchRun& run, const su_StitchRun* previous, const su_StitchRun* next, int placed) {
     // Every row of the split line and pattern offsets counts for the suspension.
     const bool suspended = m_v.offset != kOffsetParameter && !m_suspension.Applies(run, next);
     switch (m_v.offset) {
       case kOffsetParameter:
-        // A backward row gives up the ends beside its needles.
+        // A backward row gives up the ends beside its needles, so that the stitches to the runs before and after it
+        // go straight to a needle; an end stays where that stitch would leave the region.
         if (run.forward) return;
-        if (run.first->next != run.last) RemoveFirstPoint(run, m_points);
-        if (run.last->prev != run.first) RemoveLastPoint(run, m_points);
+        if (run.first->next != run.last && StaysInside(*PointOf(run.first->next), next, false))
+          RemoveFirstPoint(run, m_points);
+        if (run.last->prev != run.first && StaysInside(*PointOf(run.last->prev), previous, true))
+          RemoveLastPoint(run, m_points);
         return;
       case kOffsetSplitLine: {
         const bool eligible = run.rowIndex % 2 == 0 && next && placed > 0 && PointsBetweenEnds(run) > 0;
@@ -185,6 +199,12 @@ class GridPlacement {
       }
       default: return;
     }
+  }
+
+  // Whether the stitch between the needle and the other run (sewn before it, or after) stays in the region.
+  bool StaysInside(const su_CalcPoint& needle, const su_StitchRun* other, bool otherBefore) const {
+    if (!other || !other->first || !m_v.region) return true;
+    return m_v.region->IsSegmentInside(otherBefore ? StitchingEnd(*other) : StitchingStart(*other), needle);
   }
 
   const NeedleValues& m_v;

@@ -60,8 +60,11 @@ void RemoveLastPoint(su_StitchRun& run, su_CalcList& points) {
   run.last = prev;
 }
 
-void DivideTravelRun(su_StitchRun& run, su_CalcList& points, double travelLength) {
-  ResampleRun(travelLength, run, points);
+void DivideTravelRun(su_StitchRun& run, su_CalcList& points, const NeedleValues& values) {
+  if (values.region)
+    ResampleRun(values.travelLength, run, points, *values.region);
+  else
+    ResampleRun(values.travelLength, run, points);
 }
 
 }  // namespace kuv::regionfill

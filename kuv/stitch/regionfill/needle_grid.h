@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kuv/stitch/regionfill/calc_span.h"
+#include "kuv/stitch/regionfill/needle_values.h"
 
 namespace kuv::regionfill {
 
@@ -45,8 +46,8 @@ int PointsBetweenEnds(const su_StitchRun& run);
 void RemoveFirstPoint(su_StitchRun& run, su_CalcList& points);
 void RemoveLastPoint(su_StitchRun& run, su_CalcList& points);
 
-// Divides a travel run by the travel step.
-void DivideTravelRun(su_StitchRun& run, su_CalcList& points, double travelLength);
+// Divides a travel run by the travel step, inside the values' region when they give one.
+void DivideTravelRun(su_StitchRun& run, su_CalcList& points, const NeedleValues& values);
 
 inline su_StitchRun& RunAt(su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
 inline bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow && run.first && run.last; }

@@ -12,6 +12,8 @@ struct tagStitchParamBlock;
 
 namespace kuv::regionfill {
 
+class MidpointRegionTest;
+
 enum NeedleTip : BYTE {
   kTipNotch = 0,
   kTipSquare = 1,
@@ -42,6 +44,7 @@ struct NeedleValues {
   double travelLength = 0;                  // T: the step of the travel runs
   su_CalcPoint origin;                      // O: where the needle grid is measured from
   BYTE suppress = 0;                        // the grid variants place nothing
+  const MidpointRegionTest* region = nullptr;  // travel is kept inside it when given
 };
 
 // `referencePoints` are the region's three reference points: O takes the second one's x and the first one's y.

@@ -37,6 +37,9 @@ class MidpointRegionTest {
   MidpointRegionTest(const su_CalcList& outer, std::span<const su_CalcList> holes);
   // The answers of IsMidpointOutsideRegion.
   int Classify(const su_CalcPoint& a, const su_CalcPoint& b) const;
+  // Whether the stitch a-b stays in the region: no contour edge crosses it between its ends and its midpoint lies
+  // inside. True when there is no region to test against.
+  bool IsSegmentInside(const su_CalcPoint& a, const su_CalcPoint& b) const;
 
  private:
   int m_unusable = 0;  // -1 without an outer contour, -2 without memory

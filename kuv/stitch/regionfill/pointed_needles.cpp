@@ -130,7 +130,7 @@ int PlaceSplitLine(const su_CalcList& directionLine, const su_CalcList& outer, s
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& run = RunAt(node);
     if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, v.travelLength);
+      DivideTravelRun(run, points, v);
       continue;
     }
     if (!IsRow(run)) continue;
@@ -169,7 +169,7 @@ int PlacePattern(const su_CalcList& directionLine, const su_CalcList& outer, su_
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& run = RunAt(node);
     if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, v.travelLength);
+      DivideTravelRun(run, points, v);
       continue;
     }
     if (!IsRow(run) || run.rowIndex < 0 || size_t(run.rowIndex) >= lineOfIndex.size()) continue;

@@ -95,7 +95,7 @@ void PlaceRandomNeedles(const NeedleValues& values, su_CalcList& points, su_Calc
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& run = RunAt(node);
     if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, values.travelLength);
+      DivideTravelRun(run, points, values);
       continue;
     }
     if (!rows || !IsRow(run)) continue;

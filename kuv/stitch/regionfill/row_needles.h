@@ -16,9 +16,12 @@ namespace kuv::regionfill {
 // Answers 1 for the notch and square tips and the pointed tip's answer for the pointed one; another tip type
 // changes nothing and answers the tip type minus 2. An offset type outside 0 ... 3 places nothing at all. The
 // direction line and the outer contour serve the pointed tip. `referencePoints` are the region's three reference
-// points; a non-zero `suppress` keeps the grid variants from placing anything.
+// points; a non-zero `suppress` keeps the grid variants from placing anything. The travel runs are divided by the
+// travel step; where the outer contour is given, a travel point is left out only when the stitch that replaces it
+// stays inside the region of the outer contour and the holes.
 int PlaceRowNeedles(const su_CalcList& directionLine, const su_CalcList& outerContour, su_CalcList& points,
                     su_CalcList& runs, const tagStitchParamBlock& block, double travelLength,
-                    std::span<const su_CalcPoint, 3> referencePoints, BYTE suppress);
+                    std::span<const su_CalcPoint, 3> referencePoints, BYTE suppress,
+                    std::span<const su_CalcList> holes = {});
 
 }  // namespace kuv::regionfill

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "kuv/stitch/regionfill/calc_span.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 
 namespace kuv::regionfill {
 
@@ -12,6 +13,9 @@ namespace kuv::regionfill {
 // into the run's last point is never touched. New points have the defaults. A step that is not positive or not
 // finite changes nothing. Answers 0.
 int ResampleRun(double step, su_StitchRun& run, su_CalcList& points);
+// The same; a point is removed only when the stitch that then joins its neighbours stays inside the region, so a
+// run that follows the region round a hole is not cut short across it.
+int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest& region);
 
 // Puts the runs from `from` through `last` (the run list's tail) at the end of the run list in reverse order, each
 // run's points moved to the end of the point list in their own order. Runs before `from` stay where they are;

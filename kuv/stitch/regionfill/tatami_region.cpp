@@ -72,7 +72,8 @@ void LayTatamiRuns(const DesignPointList& outline, const tagGroupParamBlock& reg
   if (effects.m_ShortStitch.m_bOn) ApplyEdgeLengthPattern(work.runs, effects, values.rowSpacing);
   if (effects.m_Compensate.m_bOn) ExtendRunEnds(effects, work.runs);
 
-  PlaceRowNeedles(work.direction, work.outer, work.points, work.runs, block, values.travelStep, work.references, 0);
+  PlaceRowNeedles(work.direction, work.outer, work.points, work.runs, block, values.travelStep, work.references, 0,
+                  work.Holes());
 }
 
 void FillTatamiRegion(DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,

@@ -90,21 +90,38 @@ TEST(PlaceRowNeedles, NotchParameterOffsetBackwardRowsGiveUpTheEndsBesideTheirNe
     double length;
     std::vector<double> xs;
   };
-  // No needle keeps both ends, one keeps E, two or more keep neither.
+  // Between two rows of its block: no needle keeps both ends, one keeps E, two or more keep neither.
   for (const Case& c : {Case{8, {0, 8}}, Case{50, {40, 50}}, Case{100, {40, 80}}}) {
     SCOPED_TRACE(c.length);
     NeedleFill fill(kTipNotch, kOffsetParameter);
     fill.block.m_Tatami.m_dOffsetA = fill.block.m_Tatami.m_dOffsetB = 1.0;
-    fill.laid.Row(1, 0, 0, c.length, 0);
+    fill.laid.Row(0, 0, 0, 100, 1);
+    fill.laid.Row(1, 2, 0, c.length, 0);
+    fill.laid.Row(2, 4, 0, 100, 1);
     fill.Place();
-    ExpectXs(fill.laid.Xs(0), c.xs);
+    ExpectXs(fill.laid.Xs(1), c.xs);
+    // Forward rows keep their ends.
+    ExpectXs(fill.laid.Xs(0), {0, 40, 80, 100});
   }
-  // Forward rows keep their ends.
-  NeedleFill forward(kTipNotch, kOffsetParameter);
-  forward.block.m_Tatami.m_dOffsetA = forward.block.m_Tatami.m_dOffsetB = 1.0;
-  forward.laid.Row(1, 0, 0, 100, 1);
-  forward.Place();
-  ExpectXs(forward.laid.Xs(0), {0, 40, 80, 100});
+}
+
+TEST(PlaceRowNeedles, NotchParameterOffsetKeepsARowEndWhoseStitchWouldCrossAHole) {
+  // Row 1 runs above a hole; row 0 is the piece left of it, row 2 the row above.
+  NeedleFill fill(kTipNotch, kOffsetParameter);
+  fill.block.m_Tatami.m_dOffsetA = fill.block.m_Tatami.m_dOffsetB = 1.0;
+  test::OwnedPoints outer{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  std::array<su_CalcList, 1> holes;
+  for (const auto& [x, y] : {std::pair{15.0, 20.0}, {35.0, 20.0}, {35.0, 40.0}, {15.0, 40.0}})
+    AppendPointCopy(holes[0], CalcPointAt(x, y));
+  fill.laid.Row(2, 42.4, 0, 100, 1);
+  fill.laid.Row(1, 40.4, 0, 100, 0);
+  fill.laid.Row(0, 38.4, 0, 15, 1);
+  const su_CalcList none;
+  PlaceRowNeedles(none, outer.list, fill.laid.points, fill.laid.runs, fill.block, 30, fill.references, 0, holes);
+  // Its end E goes: the stitch from row 2's end comes down to the needle at 80. F stays: from the needle at 40 a
+  // stitch to row 0 would cross the hole's corner.
+  ExpectXs(fill.laid.Xs(1), {0, 40, 80});
+  CalcListDeleteAll(holes[0]);
 }
 
 TEST(PlaceRowNeedles, SplitLineAtRightAnglesAlignsRowsAndMovesOddRowsBackHalfAStitch) {
