@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kDirectionCurveTolerance = 0.1;
 constexpr double kShortest = 1e-6;
+// The sine of the angle within which a stretch counts as parallel to the path's chord.
+constexpr double kParallel = 1e-6;
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
@@ -86,7 +88,9 @@ void BendStitchesAlongPath(const DesignPointList& path, StitchPointList& stitche
   if (path.IsEmpty()) return;
   const tagsu_dPOINT head = path.GetHead();
   const tagsu_dPOINT tail = path.GetTail();
-  const double chord = Distance(head.x, head.y, tail.x, tail.y);
+  const double chordX = tail.x - head.x;
+  const double chordY = tail.y - head.y;
+  const double chord = std::hypot(chordX, chordY);
   const double total = PathLength(path);
   if (chord < kShortest || !(total > 0)) return;
 
@@ -103,15 +107,20 @@ void BendStitchesAlongPath(const DesignPointList& path, StitchPointList& stitche
     if (!b) return;
     const tagSTITCH_PT start = stitches.GetAt(a);
     const tagSTITCH_PT end = stitches.GetAt(b);
-    const double d = Distance(start.x, start.y, end.x, end.y);
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const double d = std::hypot(dx, dy);
+    // Only a stretch along the path's chord is a row; one that runs from a row's end to the next row's start, or
+    // along travel, keeps its stitches.
+    const bool row = d >= kShortest && std::fabs(dx * chordY - dy * chordX) <= kParallel * d * chord;
     const double k = d / chord;
     // Against the chord the path is walked from its end, so the stretch keeps its own direction.
-    const bool reversed = (end.x - start.x) * (tail.x - head.x) + (end.y - start.y) * (tail.y - head.y) < 0;
+    const bool reversed = dx * chordX + dy * chordY < 0;
     const tagsu_dPOINT& origin = reversed ? tail : head;
-    for (POSITION at = d >= kShortest ? a : nullptr; at;) {
+    for (POSITION at = row ? a : nullptr; at;) {
       const POSITION current = at;
       tagSTITCH_PT& s = stitches.GetNext(at);
-      // A stitch beyond the pair's far end (a row that lost an end) takes the path's end.
+      // A stitch beyond the pair's far end takes the path's end.
       const double share = std::min(Distance(start.x, start.y, s.x, s.y) / d, 1.0);
       tagsu_dPOINT q = origin;
       PointAtPathLength(path, (reversed ? 1 - share : share) * total, q);

@@ -23,10 +23,11 @@ void FlattenDirectionLine(const DesignPointList& outline, const tagGROUP_INFO& g
 // The point at the arc length along the polyline; `out` keeps its value when the length lies beyond the end.
 void PointAtPathLength(const DesignPointList& path, double length, tagsu_dPOINT& out);
 
-// Pairs the needle points of type 6 in order; every point from the first of a pair through the second moves to
-// the pair's first point plus the path's shape at the same share of its length, scaled by the pair's distance over
-// the path's chord. A pair running against the path's chord takes the path from its end, so a straight path
-// leaves every point where it is. Pairs of coincident points and a path whose ends coincide move nothing.
+// Pairs the needle points of type 6 in order. Where a pair runs along the path's chord (a row), every point from
+// the first of the pair through the second moves to the pair's first point plus the path's shape at the same share
+// of its length, scaled by the pair's distance over the path's chord; a pair running against the chord takes the
+// path from its end, so a straight path leaves every point where it is. Other pairs (from one row's end to the next
+// row's start, or along travel), pairs of coincident points and a path whose ends coincide move nothing.
 void BendStitchesAlongPath(const DesignPointList& path, StitchPointList& stitches);
 
 }  // namespace kuv::regionfill
