@@ -146,6 +146,20 @@ TEST(PlaceRowNeedles, SplitLineShiftsEachRowByTheSlant) {
   ExpectXs(fill.laid.Xs(1), {0, 22, 62, 100});
 }
 
+TEST(PlaceRowNeedles, NotchSplitLineDropsTheEndsOfEvenRowsAndOnlyTheStartOfEdgeRows) {
+  NeedleFill fill(kTipNotch, kOffsetSplitLine);
+  fill.block.m_Tatami.m_dSplitAngle = 90;
+  fill.Rows(4, 0, 200);
+  fill.laid.At(2).edgeRow = 1;
+  fill.Place();
+  // Row 0's first candidate stands on F itself; no candidate stays within 5 of E.
+  ExpectXs(fill.laid.Xs(0), {0, 40, 80, 120, 160});
+  ExpectXs(fill.laid.Xs(1), {0, 20, 60, 100, 140, 180, 200});
+  ExpectXs(fill.laid.Xs(2), {0, 40, 80, 120, 160, 200});
+  // The last row has no run after it.
+  ExpectXs(fill.laid.Xs(3), {0, 20, 60, 100, 140, 180, 200});
+}
+
 TEST(PlaceRowNeedles, PatternRowsTakeThePatternValueBeforeTheirPlace) {
   NeedleFill fill(kTipSquare, kOffsetPattern);
   fill.block.m_Tatami.m_byOffsetCount = 2;
