@@ -41,8 +41,7 @@ int PatternIndex(INT row, int count) {
 
 // The parameter offset's shift of row j: rows move by s1 and s2 in turn, reduced to within one stitch.
 double ParameterShift(const NeedleValues& v, INT row) {
-  const double d = std::trunc(row / 2.0) * (v.shift1 + v.shift2) + (row % 2 != 0 ? v.shift1 : 0);
-  return d - std::trunc(d / v.length) * v.length;
+  return ShiftWithinStep(std::trunc(row / 2.0) * (v.shift1 + v.shift2) + (row % 2 != 0 ? v.shift1 : 0), v.length);
 }
 
 // Where a run's stitching starts, or ends.
@@ -94,21 +93,14 @@ class GridPlacement {
 
   void Run() {
     const bool rows = HasUsableLength(m_v) && (m_v.offset != kOffsetPattern || m_v.patternCount > 0);
-    for (su_CalcNode* node = m_runs.head; node; node = node->next) {
-      su_StitchRun& run = RunAt(node);
-      if (run.kind == kRunTravel) {
-        DivideTravelRun(run, m_points, m_v);
-        continue;
-      }
-      if (!rows || !IsRow(run)) continue;
+    DivideTravelAndVisitRows(m_v, m_points, m_runs, rows, [&](su_CalcNode* node, su_StitchRun& run) {
       const int placed = PlaceRow(run);
-      if (m_v.tip != kTipNotch) continue;
+      if (m_v.tip != kTipNotch) return;
       const su_StitchRun* previous = node->prev ? &RunAt(node->prev) : nullptr;
       ApplyBoundaryRule(run, previous, node->next ? &RunAt(node->next) : nullptr, placed);
-    }
+    });
   }
 
- private:
   // Fills one row; answers the number of needles put in.
   int PlaceRow(su_StitchRun& run) {
     const su_CalcPoint f = *PointOf(run.first);
@@ -132,18 +124,14 @@ class GridPlacement {
         break;
       default: return 0;
     }
-    CheckGridWalk(start, frame.l2, step);
     const su_CalcPoint& stitchEnd = run.forward ? e : f;
-    const double signedStep = upwards ? step : -step;
     int placed = 0;
-    for (long k = 0;; ++k) {
-      const double b = start + k * signedStep;
-      if (upwards ? b > frame.l2 : b < frame.l2) break;
+    WalkGrid(start, frame.l2, step, upwards, [&](double b) {
       su_CalcPoint needle = frame.At(b, w);
-      if (!Keep(needle, f, e, stitchEnd)) continue;
+      if (!Keep(needle, f, e, stitchEnd)) return;
       InsertNeedleBeforeLast(run, m_points, needle);
       ++placed;
-    }
+    });
     return placed;
   }
 

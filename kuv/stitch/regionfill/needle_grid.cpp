@@ -38,6 +38,8 @@ double GridStart(double from, double shift, double step, bool upwards) {
 
 void CheckGridWalk(double from, double to, double step) { CheckAddedCount(std::fabs(to - from) / step); }
 
+double ShiftWithinStep(double d, double step) { return d - std::trunc(d / step) * step; }
+
 su_CalcNode* InsertNeedleBeforeLast(su_StitchRun& run, su_CalcList& points, const su_CalcPoint& needle) {
   return InsertPointCopyBefore(run.last, points, needle);
 }

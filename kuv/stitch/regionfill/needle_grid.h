@@ -36,6 +36,20 @@ double RowAngle(const su_StitchRun& run);
 double GridStart(double from, double shift, double step, bool upwards);
 // Refuses a walk of more grid steps than a fill may add.
 void CheckGridWalk(double from, double to, double step);
+// A row shift brought within one step: d less its whole steps (both towards zero).
+double ShiftWithinStep(double d, double step);
+
+// Calls at(b) for b = start, start + step, ... while b does not pass `to`; downwards (start - step, ...) unless
+// `upwards`.
+template <class At>
+void WalkGrid(double start, double to, double step, bool upwards, At at) {
+  CheckGridWalk(start, to, step);
+  for (long k = 0;; ++k) {
+    const double b = upwards ? start + k * step : start - k * step;
+    if (upwards ? b > to : b < to) return;
+    at(b);
+  }
+}
 
 // Inserts a needle just before the run's last point, so that needles put in from F towards E stand in order.
 su_CalcNode* InsertNeedleBeforeLast(su_StitchRun& run, su_CalcList& points, const su_CalcPoint& needle);
@@ -51,5 +65,17 @@ void DivideTravelRun(su_StitchRun& run, su_CalcList& points, const NeedleValues&
 
 inline su_StitchRun& RunAt(su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
 inline bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow && run.first && run.last; }
+
+// Walks the runs in order: travel runs are divided, and with `rows` set every row run goes to row(node, run).
+template <class Row>
+void DivideTravelAndVisitRows(const NeedleValues& values, su_CalcList& points, su_CalcList& runs, bool rows, Row row) {
+  for (su_CalcNode* node = runs.head; node; node = node->next) {
+    su_StitchRun& run = RunAt(node);
+    if (run.kind == kRunTravel)
+      DivideTravelRun(run, points, values);
+    else if (rows && IsRow(run))
+      row(node, run);
+  }
+}
 
 }  // namespace kuv::regionfill

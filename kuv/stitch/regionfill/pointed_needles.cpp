@@ -58,19 +58,14 @@ void PlaceParameterOffset(const NeedleValues& v, su_CalcList& points, su_CalcLis
     su_StitchRun& run = RunAt(node);
     if (!IsRow(run) || run.rowIndex % 2 != 0) continue;
     const RowFrame frame(*PointOf(run.first), *PointOf(run.last), RowAngle(run), v.origin);
-    const double d = std::trunc(run.rowIndex / 2.0) * (v.shift1 + v.shift2) + v.shift1;
-    const double shift = d - std::trunc(d / step) * step;
+    const double shift = ShiftWithinStep(std::trunc(run.rowIndex / 2.0) * (v.shift1 + v.shift2) + v.shift1, step);
     const bool upwards = frame.l2 > frame.l1;
-    const double start = GridStart(frame.l1, shift, step, upwards);
-    CheckGridWalk(start, frame.l2, step);
     const double w = run.forward ? frame.w2 : frame.w1;
-    for (long k = 0;; ++k) {
-      const double b = start + (upwards ? k * step : -k * step);
-      if (upwards ? b > frame.l2 : b < frame.l2) break;
+    WalkGrid(GridStart(frame.l1, shift, step, upwards), frame.l2, step, upwards, [&](double b) {
       su_CalcPoint needle = frame.At(b, w);
       needle.pointKind = kEvenRowNeedleKind;
       InsertNeedleBeforeLast(run, points, needle);
-    }
+    });
   }
 
   // s1 turns into L - s1 for the odd rows, which sit L - (L - s1) = s1 on from the next row's first needle.
@@ -92,21 +87,19 @@ void PlaceParameterOffset(const NeedleValues& v, su_CalcList& points, su_CalcLis
     PointAtDistance(shifted, *PointOf(n), e, oddShift);
     su_CalcPoint anchor;
     FootOfPerpendicular(anchor, f, e, shifted);
+    // From the anchor a stitch apart towards each end, as far as the anchor lies from it.
+    const auto walk = [&](const su_CalcPoint& end, long firstStep, auto insert) {
+      const double bound = Distance(anchor, end);
+      CheckGridWalk(0, bound, step);
+      for (long k = firstStep; k * step <= bound; ++k) {
+        su_CalcPoint needle;
+        PointAtDistance(needle, anchor, end, k * step);
+        if (OnRow(needle, a)) insert(needle);
+      }
+    };
     su_CalcNode* const firstNode = a.first;
-    const double toF = Distance(anchor, f);
-    CheckGridWalk(0, toF, step);
-    for (long k = 0; k * step <= toF; ++k) {
-      su_CalcPoint needle;
-      PointAtDistance(needle, anchor, f, k * step);
-      if (OnRow(needle, a)) InsertPointCopyAfter(firstNode, points, needle);
-    }
-    const double toE = Distance(anchor, e);
-    CheckGridWalk(0, toE, step);
-    for (long k = 1; k * step <= toE; ++k) {
-      su_CalcPoint needle;
-      PointAtDistance(needle, anchor, e, k * step);
-      if (OnRow(needle, a)) InsertNeedleBeforeLast(a, points, needle);
-    }
+    walk(f, 0, [&](const su_CalcPoint& needle) { InsertPointCopyAfter(firstNode, points, needle); });
+    walk(e, 1, [&](const su_CalcPoint& needle) { InsertNeedleBeforeLast(a, points, needle); });
   }
 }
 
@@ -127,13 +120,7 @@ int PlaceSplitLine(const su_CalcList& directionLine, const su_CalcList& outer, s
   const PatternLines lines(outer, slantLine.list, HasUsableLength(v) ? spacing : 0);
 
   std::vector<su_CalcPoint> crossings;
-  for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& run = RunAt(node);
-    if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, v);
-      continue;
-    }
-    if (!IsRow(run)) continue;
+  DivideTravelAndVisitRows(v, points, runs, true, [&](su_CalcNode*, su_StitchRun& run) {
     const su_CalcPoint f = *PointOf(run.first);
     const su_CalcPoint e = *PointOf(run.last);
     crossings.clear();
@@ -147,7 +134,7 @@ int PlaceSplitLine(const su_CalcList& directionLine, const su_CalcList& outer, s
       return Distance(f, p) < Distance(f, q);
     });
     for (const su_CalcPoint& crossing : crossings) InsertNeedleBeforeLast(run, points, crossing);
-  }
+  });
   return 1;
 }
 
@@ -166,15 +153,10 @@ int PlacePattern(const su_CalcList& directionLine, const su_CalcList& outer, su_
   }
 
   OwnedCalcList<> division;
-  for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& run = RunAt(node);
-    if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, v);
-      continue;
-    }
-    if (!IsRow(run) || run.rowIndex < 0 || size_t(run.rowIndex) >= lineOfIndex.size()) continue;
+  DivideTravelAndVisitRows(v, points, runs, true, [&](su_CalcNode*, su_StitchRun& run) {
+    if (run.rowIndex < 0 || size_t(run.rowIndex) >= lineOfIndex.size()) return;
     const su_CalcSpan* line = lineOfIndex[size_t(run.rowIndex)];
-    if (!line) continue;
+    if (!line) return;
     CalcListDeleteAll(division.list);
     AppendPointCopy(division.list, *PointOf(line->first));
     AppendPointCopy(division.list, *PointOf(line->last));
@@ -186,7 +168,7 @@ int PlacePattern(const su_CalcList& directionLine, const su_CalcList& outer, su_
       FootOfPerpendicular(needle, f, e, *PointOf(at));
       if (OnRow(needle, run)) InsertNeedleBeforeLast(run, points, needle);
     }
-  }
+  });
   return 1;
 }
 

@@ -90,19 +90,12 @@ void WalkOnwards(const RandomSteps& steps, su_StitchRun& run, su_CalcList& point
 
 void PlaceRandomNeedles(const NeedleValues& values, su_CalcList& points, su_CalcList& runs, bool allForward) {
   plat::crt_srand(unsigned(plat::Now()));
-  const bool rows = HasUsableLength(values);
   const RandomSteps steps(values);
-  for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& run = RunAt(node);
-    if (run.kind == kRunTravel) {
-      DivideTravelRun(run, points, values);
-      continue;
-    }
-    if (!rows || !IsRow(run)) continue;
+  DivideTravelAndVisitRows(values, points, runs, HasUsableLength(values), [&](su_CalcNode*, su_StitchRun& run) {
     if (allForward) run.forward = 1;
     WalkRow(steps, run, points);
     if (allForward) WalkOnwards(steps, run, points);
-  }
+  });
 }
 
 }  // namespace kuv::regionfill
