@@ -1,6 +1,5 @@
 #include "kuv/stitch/regionfill/block_rows.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "kuv/stitch/regionfill/block_refs.h"
@@ -49,21 +48,22 @@ su_CalcNode* NextVisited(const su_CalcNode* row, bool atFirst) { return atFirst 
 void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool atFirst, const su_CalcPoint& from,
                     BYTE forward, su_CalcList& travel) {
   AppendPointCopy(travel, from);
-  bool x = forward != 0;
-  const double n = block.rows.count;
-  int h = 0;
+  // Sewn in turn, the final row would start at its last point when this is set.
+  bool atLast = forward != 0;
+  const double rows = block.rows.count;
+  int crossed = 0;
   for (const su_CalcNode* node = NextVisited(endRow, atFirst); node; node = NextVisited(node, atFirst)) {
     const su_CalcSpan& row = SpanOf(node);
     if (!NextVisited(node, atFirst)) {
-      AppendPointCopy(travel, x ? RowEnd(row) : RowStart(row));
+      AppendPointCopy(travel, atLast ? RowEnd(row) : RowStart(row));
       break;
     }
-    const double share = std::min<double>(h, n) / n;
+    const double share = crossed / rows;
     const su_CalcPoint& a = RowStart(row);
     const su_CalcPoint& b = RowEnd(row);
     AppendPointCopy(travel, CalcPointAt(a.x + share * (b.x - a.x), a.y + share * (b.y - a.y)));
-    ++h;
-    x = !x;
+    ++crossed;
+    atLast = !atLast;
   }
 }
 

@@ -44,14 +44,6 @@ double ParameterShift(const NeedleValues& v, INT row) {
   return ShiftWithinStep(std::trunc(row / 2.0) * (v.shift1 + v.shift2) + (row % 2 != 0 ? v.shift1 : 0), v.length);
 }
 
-// Where a run's stitching starts, or ends.
-const su_CalcPoint& StitchingStart(const su_StitchRun& run) {
-  return *PointOf(run.kind != kRunRow || run.forward ? run.first : run.last);
-}
-const su_CalcPoint& StitchingEnd(const su_StitchRun& run) {
-  return *PointOf(run.kind != kRunRow || run.forward ? run.last : run.first);
-}
-
 // Carries the suspension of the split line and pattern boundary rules across the rows: near a turn of the row
 // order or a change of block the rule waits for two rows.
 class RuleSuspension {
@@ -155,25 +147,23 @@ class GridPlacement {
     const bool suspended = m_v.offset != kOffsetParameter && !m_suspension.Applies(run, next);
     switch (m_v.offset) {
       case kOffsetParameter:
-        // A backward row gives up the ends beside its needles, so that the stitches to the runs before and after it
-        // go straight to a needle; an end stays where that stitch would leave the region.
+        // A backward row gives up the ends beside its needles, so that the stitches to the runs before and after
+        // it go straight to a needle.
         if (run.forward) return;
-        if (run.first->next != run.last && StaysInside(*PointOf(run.first->next), next, false))
-          RemoveFirstPoint(run, m_points);
-        if (run.last->prev != run.first && StaysInside(*PointOf(run.last->prev), previous, true))
-          RemoveLastPoint(run, m_points);
+        if (run.first->next != run.last) DropFirst(run, previous, next);
+        if (run.last->prev != run.first) DropLast(run, previous, next);
         return;
       case kOffsetSplitLine: {
         const bool eligible = run.rowIndex % 2 == 0 && next && placed > 0 && PointsBetweenEnds(run) > 0;
         if (!eligible || suspended) return;
         if (!run.edgeRow) {
-          RemoveFirstPoint(run, m_points);
-          RemoveLastPoint(run, m_points);
+          DropFirst(run, previous, next);
+          DropLast(run, previous, next);
         } else if (run.rowIndex != 0) {
           if (run.forward)
-            RemoveFirstPoint(run, m_points);
+            DropFirst(run, previous, next);
           else
-            RemoveLastPoint(run, m_points);
+            DropLast(run, previous, next);
         }
         return;
       }
@@ -181,12 +171,23 @@ class GridPlacement {
         const bool eligible = !run.edgeRow && PatternIndex(run.rowIndex, m_v.patternCount) % 2 != 0 && placed > 0 &&
                               PointsBetweenEnds(run) > 0;
         if (!eligible || suspended) return;
-        RemoveFirstPoint(run, m_points);
-        RemoveLastPoint(run, m_points);
+        DropFirst(run, previous, next);
+        DropLast(run, previous, next);
         return;
       }
       default: return;
     }
+  }
+
+  // Removes the row's first (last) point, unless the stitch that then joins the point beside it to the run sewn
+  // before or after the row would leave the region, cutting across a hole or the outside.
+  void DropFirst(su_StitchRun& run, const su_StitchRun* previous, const su_StitchRun* next) {
+    const bool startsRow = run.forward != 0;
+    if (StaysInside(*PointOf(run.first->next), startsRow ? previous : next, startsRow)) RemoveFirstPoint(run, m_points);
+  }
+  void DropLast(su_StitchRun& run, const su_StitchRun* previous, const su_StitchRun* next) {
+    const bool startsRow = run.forward == 0;
+    if (StaysInside(*PointOf(run.last->prev), startsRow ? previous : next, startsRow)) RemoveLastPoint(run, m_points);
   }
 
   // Whether the stitch between the needle and the other run (sewn before it, or after) stays in the region.

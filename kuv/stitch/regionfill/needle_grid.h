@@ -66,6 +66,14 @@ void DivideTravelRun(su_StitchRun& run, su_CalcList& points, const NeedleValues&
 inline su_StitchRun& RunAt(su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
 inline bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow && run.first && run.last; }
 
+// Where a run's stitching starts and where it ends: a backward row is sewn from its last point to its first.
+inline su_CalcPoint& StitchingStart(const su_StitchRun& run) {
+  return *PointOf(run.kind != kRunRow || run.forward ? run.first : run.last);
+}
+inline su_CalcPoint& StitchingEnd(const su_StitchRun& run) {
+  return *PointOf(run.kind != kRunRow || run.forward ? run.last : run.first);
+}
+
 // Walks the runs in order: travel runs are divided, and with `rows` set every row run goes to row(node, run).
 template <class Row>
 void DivideTravelAndVisitRows(const NeedleValues& values, su_CalcList& points, su_CalcList& runs, bool rows, Row row) {

@@ -27,9 +27,6 @@ constexpr double kPatternFallbackLength = 40;
 
 bool IsRowNode(const su_CalcNode* node) { return IsRow(*static_cast<const su_StitchRun*>(node->data)); }
 
-su_CalcPoint& StitchStart(const su_StitchRun& run) { return *PointOf(run.forward ? run.first : run.last); }
-su_CalcPoint& StitchEnd(const su_StitchRun& run) { return *PointOf(run.forward ? run.last : run.first); }
-
 double Distance(const su_CalcPoint& a, const su_CalcPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 bool NearAngle(double angle, double target) { return std::fabs(angle - target) <= kAngleTolerance; }
@@ -51,6 +48,18 @@ struct PatternLines {
   }
 };
 
+// The first needle of the row sewn next to the odd row `node` (after it, or before it), when that row is a neighbour
+// on the next scan line and its needles are the marked ones of an even row.
+const su_CalcNode* MarkedNeedleOfNeighbour(const su_StitchRun& odd, su_CalcNode* node, bool after) {
+  su_CalcNode* other = after ? node->next : node->prev;
+  while (other && !IsRowNode(other)) other = after ? other->next : other->prev;
+  if (!other) return nullptr;
+  const su_StitchRun& b = RunAt(other);
+  if (std::abs(b.rowIndex - odd.rowIndex) != 1) return nullptr;
+  const su_CalcNode* n = b.first->next;
+  return n && PointOf(n)->pointKind == kEvenRowNeedleKind ? n : nullptr;
+}
+
 // Even rows on the grid of the parameter offset, marked; odd rows from the needles of the row that follows.
 void PlaceParameterOffset(const NeedleValues& v, su_CalcList& points, su_CalcList& runs) {
   const double step = v.length;
@@ -68,18 +77,16 @@ void PlaceParameterOffset(const NeedleValues& v, su_CalcList& points, su_CalcLis
     });
   }
 
-  // s1 turns into L - s1 for the odd rows, which sit L - (L - s1) = s1 on from the next row's first needle.
+  // s1 turns into L - s1 for the odd rows, which sit L - (L - s1) = s1 on from a neighbour's first needle.
   const double oddShift = v.shift1;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& a = RunAt(node);
     if (!IsRow(a) || a.rowIndex % 2 == 0) continue;
-    su_CalcNode* nextRow = node->next;
-    while (nextRow && !IsRowNode(nextRow)) nextRow = nextRow->next;
-    if (!nextRow) continue;
-    const su_StitchRun& b = RunAt(nextRow);
-    if (std::abs(b.rowIndex - a.rowIndex) != 1) continue;
-    const su_CalcNode* n = b.first->next;
-    if (!n || PointOf(n)->pointKind != kEvenRowNeedleKind) continue;
+    // The row sewn after it; at the end of a block, where none follows, the one sewn before (else the row would
+    // get no needle at all).
+    const su_CalcNode* n = MarkedNeedleOfNeighbour(a, node, true);
+    if (!n) n = MarkedNeedleOfNeighbour(a, node, false);
+    if (!n) continue;
 
     const su_CalcPoint f = *PointOf(a.first);
     const su_CalcPoint e = *PointOf(a.last);
@@ -197,12 +204,12 @@ int PairPointedRows(su_CalcList& runs) {
       node = cNode->next;
       continue;
     }
-    su_CalcPoint& bStart = StitchStart(b);
-    su_CalcPoint& bEnd = StitchEnd(b);
-    bStart.x = StitchEnd(a).x;
-    bStart.y = StitchEnd(a).y;
-    bEnd.x = StitchStart(c).x;
-    bEnd.y = StitchStart(c).y;
+    su_CalcPoint& bStart = StitchingStart(b);
+    su_CalcPoint& bEnd = StitchingEnd(b);
+    bStart.x = StitchingEnd(a).x;
+    bStart.y = StitchingEnd(a).y;
+    bEnd.x = StitchingStart(c).x;
+    bEnd.y = StitchingStart(c).y;
     node = cNode;
   }
   return 1;

@@ -22,8 +22,9 @@ double Distance(const su_CalcPoint& a, const su_CalcPoint& b) { return std::hypo
 
 // Moves `moved` onto the line from `anchor` through it, at `distance` from the anchor.
 void PlaceFrom(const su_CalcPoint& anchor, su_CalcPoint& moved, double distance) {
+  const su_CalcPoint from = anchor;  // the two are one point in a run of one point
   const su_CalcPoint towards = moved;
-  PointAtDistance(moved, anchor, towards, distance);
+  PointAtDistance(moved, from, towards, distance);
 }
 
 // Lengthens the run at its first end by `firstExtra` and at its last end by `lastExtra`, as the mode allows, each

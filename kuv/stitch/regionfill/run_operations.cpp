@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 #include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {

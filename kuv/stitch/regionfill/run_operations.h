@@ -2,9 +2,10 @@
 #pragma once
 
 #include "kuv/stitch/regionfill/calc_span.h"
-#include "kuv/stitch/regionfill/point_list_operations.h"
 
 namespace kuv::regionfill {
+
+class MidpointRegionTest;
 
 // Brings the run's gaps to the step. A run of one point whose next point is farther than the step gets the
 // points of that gap (ceil(d / step) equal pieces) and ends at the last of them. A longer run, walked from its

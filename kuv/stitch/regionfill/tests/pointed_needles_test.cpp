@@ -155,5 +155,17 @@ TEST(PlacePointedNeedles, OddRowsFollowTheNeedlesOfTheRowAfterThem) {
   for (size_t k = 2; k + 1 < odd.size(); ++k) EXPECT_NEAR(odd[k] - odd[k - 1], 40, 1e-9);
 }
 
+TEST(PlacePointedNeedles, AnOddRowAtTheEndOfABlockFollowsTheRowBeforeIt) {
+  PointedFill fill(kOffsetParameter);
+  fill.block.m_Tatami.m_dOffsetA = fill.block.m_Tatami.m_dOffsetB = 1.0;
+  fill.laid.Row(2, 2, 0, 200, 1);
+  fill.laid.Row(3, 4, 0, 200, 0);
+  fill.laid.Add(kRunTravel, 1, -1, {{0, 4}, {0, 40}});
+  fill.Place();
+  const std::vector<double> odd = fill.laid.Xs(1);
+  ASSERT_GE(odd.size(), 5u);
+  for (size_t k = 2; k + 1 < odd.size(); ++k) EXPECT_NEAR(odd[k] - odd[k - 1], 40, 1e-9);
+}
+
 }  // namespace
 }  // namespace kuv::regionfill
