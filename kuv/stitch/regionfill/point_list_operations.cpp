@@ -143,7 +143,13 @@ MidpointRegionTest::MidpointRegionTest(const su_CalcList& outer, std::span<const
   try {
     m_outer = LoadContour(outer);
     for (const su_CalcList& hole : holes) {
-      if (hole.head) m_holes.push_back(LoadContour(hole));
+      if (!hole.head) continue;
+      m_holes.push_back(LoadContour(hole));
+      Box& box = m_holeBoxes.emplace_back();
+      for (const tagxypoint& p : m_holes.back()) {
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+      }
     }
   } catch (const std::bad_alloc&) {
     m_unusable = -2;
@@ -155,8 +161,8 @@ int MidpointRegionTest::Classify(const su_CalcPoint& a, const su_CalcPoint& b) c
   const double mx = (a.x + b.x) / 2;
   const double my = (a.y + b.y) / 2;
   if (PointInContour(m_outer, mx, my) < 0) return 1;
-  for (const std::vector<tagxypoint>& hole : m_holes) {
-    if (PointInContour(hole, mx, my) >= 0) return 1;
+  for (size_t i = 0; i < m_holes.size(); ++i) {
+    if (!m_holeBoxes[i].Clear(mx, my, mx, my) && PointInContour(m_holes[i], mx, my) >= 0) return 1;
   }
   return 0;
 }
@@ -166,8 +172,8 @@ bool MidpointRegionTest::IsSegmentInside(const su_CalcPoint& a, const su_CalcPoi
   const tagxypoint from{a.x, a.y};
   const tagxypoint to{b.x, b.y};
   if (CrossesContour(m_outer, from, to)) return false;
-  for (const std::vector<tagxypoint>& hole : m_holes) {
-    if (CrossesContour(hole, from, to)) return false;
+  for (size_t i = 0; i < m_holes.size(); ++i) {
+    if (!m_holeBoxes[i].Clear(a.x, a.y, b.x, b.y) && CrossesContour(m_holes[i], from, to)) return false;
   }
   return Classify(a, b) == 0;
 }
