@@ -39,7 +39,9 @@ void CopyRowPoints(const su_CalcSpan& row, su_CalcList& points, su_CalcNode*& fi
 }
 
 // Visiting order of a block's rows.
-su_CalcNode* FirstVisited(const su_FillBlock& block, bool atFirst) { return atFirst ? block.rows.head : block.rows.tail; }
+su_CalcNode* FirstVisited(const su_FillBlock& block, bool atFirst) {
+  return atFirst ? block.rows.head : block.rows.tail;
+}
 su_CalcNode* NextVisited(const su_CalcNode* row, bool atFirst) { return atFirst ? row->next : row->prev; }
 
 // The path across the rows after the end row: from the end row's stitching end (`from`) over each row but the

@@ -91,7 +91,8 @@ void CrossDirectionLine(const tagsu_dPOINT& d1, const tagsu_dPOINT& d2, Directio
   std::stable_sort(crossings.begin(), crossings.end(),
                    [](const Crossing& a, const Crossing& b) { return a.distance < b.distance; });
   // A crossing left without a partner makes no stretch.
-  for (size_t i = 0; i + 1 < crossings.size(); i += 2) records.lines.AddTail({crossings[i].point, crossings[i + 1].point});
+  for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+    records.lines.AddTail({crossings[i].point, crossings[i + 1].point});
 }
 
 }  // namespace

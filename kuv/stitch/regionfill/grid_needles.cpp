@@ -27,8 +27,7 @@ struct SplitGrid {
 
 SplitGrid SplitGridOf(const NeedleValues& v) {
   const double degrees = v.angle * 180 / kPi;
-  if (std::fabs(degrees) <= kAngleTolerance || std::fabs(degrees - 90) <= kAngleTolerance)
-    return {0, 0.5 * v.length};
+  if (std::fabs(degrees) <= kAngleTolerance || std::fabs(degrees - 90) <= kAngleTolerance) return {0, 0.5 * v.length};
   const double g = v.halfSpacing / std::tan(v.angle);
   return {g, g == 0 ? 0.5 * v.length : 0.4 * v.length};
 }
@@ -72,8 +71,7 @@ class GridPlacement {
       : m_v(values), m_points(points), m_runs(runs) {
     if (m_v.offset == kOffsetSplitLine) m_split = SplitGridOf(m_v);
     // The split line and the notch pattern measure every row along the direction of the fill's first row.
-    const bool oneDirection =
-        m_v.offset == kOffsetSplitLine || (m_v.offset == kOffsetPattern && m_v.tip == kTipNotch);
+    const bool oneDirection = m_v.offset == kOffsetSplitLine || (m_v.offset == kOffsetPattern && m_v.tip == kTipNotch);
     if (!oneDirection) return;
     for (su_CalcNode* node = runs.head; node; node = node->next) {
       if (!IsRow(RunAt(node))) continue;
@@ -135,8 +133,7 @@ class GridPlacement {
         if (notch) return Distance(needle, f) > kRowEndClearance && Distance(needle, e) > kRowEndClearance;
         if (Distance(needle, stitchEnd) <= kRowEndClearance) needle = stitchEnd;
         return true;
-      case kOffsetSplitLine:
-        return OnSegment(needle, f, e) && (!notch || Distance(needle, e) > kRowEndClearance);
+      case kOffsetSplitLine: return OnSegment(needle, f, e) && (!notch || Distance(needle, e) > kRowEndClearance);
       case kOffsetPattern: return !notch || Distance(needle, e) > kRowEndClearance;
       default: return false;
     }

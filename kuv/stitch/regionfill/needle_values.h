@@ -39,11 +39,11 @@ struct NeedleValues {
   double shift2 = 0;
   double angle = 0;  // phi: the split line angle in radians
   int patternCount = 0;
-  double pattern[kMostPatternValues] = {};  // shares of L
-  double randomShare = 0;                   // r
-  double travelLength = 0;                  // T: the step of the travel runs
-  su_CalcPoint origin;                      // O: where the needle grid is measured from
-  BYTE suppress = 0;                        // the grid variants place nothing
+  double pattern[kMostPatternValues] = {};     // shares of L
+  double randomShare = 0;                      // r
+  double travelLength = 0;                     // T: the step of the travel runs
+  su_CalcPoint origin;                         // O: where the needle grid is measured from
+  BYTE suppress = 0;                           // the grid variants place nothing
   const MidpointRegionTest* region = nullptr;  // travel is kept inside it when given
 };
 

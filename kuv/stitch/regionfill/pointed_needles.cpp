@@ -137,9 +137,8 @@ int PlaceSplitLine(const su_CalcList& directionLine, const su_CalcList& outer, s
       if (IntersectSegments(f, e, *PointOf(span.first), *PointOf(span.last), crossing)) crossings.push_back(crossing);
     }
     // In order from F, so the row's stitches never turn back.
-    std::sort(crossings.begin(), crossings.end(), [&](const su_CalcPoint& p, const su_CalcPoint& q) {
-      return Distance(f, p) < Distance(f, q);
-    });
+    std::sort(crossings.begin(), crossings.end(),
+              [&](const su_CalcPoint& p, const su_CalcPoint& q) { return Distance(f, p) < Distance(f, q); });
     for (const su_CalcPoint& crossing : crossings) InsertNeedleBeforeLast(run, points, crossing);
   });
   return 1;
@@ -230,7 +229,8 @@ int PlacePointedNeedles(const su_CalcList& directionLine, const su_CalcList& out
       if (!outerContour.head || !directionLine.head || !points.head || !runs.head) return -1;
       return PlaceSplitLine(directionLine, outerContour, points, runs, values);
     case kOffsetPattern:
-      if (!outerContour.head || !directionLine.head || !points.head || !runs.head || values.patternCount <= 0) return -1;
+      if (!outerContour.head || !directionLine.head || !points.head || !runs.head || values.patternCount <= 0)
+        return -1;
       return PlacePattern(directionLine, outerContour, points, runs, values);
     default: return 1;
   }

@@ -17,9 +17,9 @@ namespace kuv::regionfill {
 
 // The driver's values from the tatami record, in internal units.
 struct TatamiDriverValues {
-  double rowSpacing = 0;      // half the row spacing; a spacing below 0.001 counts as 0.4
-  double travelStep = 0;      // the travel stitch length
-  double minTravelEnd = 0;    // the shortest stitch kept beside travel
+  double rowSpacing = 0;    // half the row spacing; a spacing below 0.001 counts as 0.4
+  double travelStep = 0;    // the travel stitch length
+  double minTravelEnd = 0;  // the shortest stitch kept beside travel
 };
 TatamiDriverValues ReadTatamiDriverValues(const tagStitchParamBlock& block);
 

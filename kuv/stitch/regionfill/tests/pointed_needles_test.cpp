@@ -67,9 +67,7 @@ struct PointedFill {
     block.m_Tatami.m_dMinSpacing = 0.4;
     block.m_Tatami.m_dSpacing = 0.4;
   }
-  int Place() {
-    return PlaceRowNeedles(direction.list, outer.list, laid.points, laid.runs, block, 30, references, 0);
-  }
+  int Place() { return PlaceRowNeedles(direction.list, outer.list, laid.points, laid.runs, block, 30, references, 0); }
 
   tagStitchParamBlock block;
   std::array<su_CalcPoint, 3> references{};

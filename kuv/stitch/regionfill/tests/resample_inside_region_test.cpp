@@ -30,13 +30,13 @@ TEST(MidpointRegionTest, SegmentInsideUnlessItCrossesAContourOrLiesOutside) {
     double x1, y1, x2, y2;
     bool inside;
   };
-  for (const Case& c : {Case{10, 10, 90, 10, true},    // clear of the hole
-                        Case{10, 50, 90, 50, false},   // across the hole
-                        Case{30, 50, 55, 70, false},   // across a corner of the hole
-                        Case{40, 30, 40, 40, true},    // ending on the hole
-                        Case{0, 20, 40, 20, true},     // from the outer contour
-                        Case{40, 40, 60, 40, false},   // along the hole's edge: its midpoint is on the hole
-                        Case{50, 50, 55, 55, false},   // inside the hole
+  for (const Case& c : {Case{10, 10, 90, 10, true},   // clear of the hole
+                        Case{10, 50, 90, 50, false},  // across the hole
+                        Case{30, 50, 55, 70, false},  // across a corner of the hole
+                        Case{40, 30, 40, 40, true},   // ending on the hole
+                        Case{0, 20, 40, 20, true},    // from the outer contour
+                        Case{40, 40, 60, 40, false},  // along the hole's edge: its midpoint is on the hole
+                        Case{50, 50, 55, 55, false},  // inside the hole
                         Case{90, 50, 120, 50, false}}) {
     EXPECT_EQ(test.IsSegmentInside(CalcPointAt(c.x1, c.y1), CalcPointAt(c.x2, c.y2)), c.inside)
         << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;

@@ -40,16 +40,12 @@ struct TatamiRegion {
     if (withDirection) outline.AddGroup(kGroupDirectionLine, {{0, 0}, {100 * std::cos(a), 100 * std::sin(a)}});
   }
   void Fill() { FillTatamiRegion(outline.points, outline.groups, effects, block, output, 0, 0); }
-  void Lay(FillWorkSet& work) {
-    LayTatamiRuns(outline.points, outline.groups, effects, block, 0, 0, work);
-  }
+  void Lay(FillWorkSet& work) { LayTatamiRuns(outline.points, outline.groups, effects, block, 0, 0, work); }
 };
 
 using Polygon = std::vector<tagxypoint>;
 
-Polygon Square(double x, double y, double side) {
-  return {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
-}
+Polygon Square(double x, double y, double side) { return {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}}; }
 
 // A square with square holes, as the fill gets it and as the checks see it.
 struct SquareRegion {
@@ -57,9 +53,7 @@ struct SquareRegion {
   std::vector<Polygon> holes;
 
   void AddTo(RegionOutline& outline) const {
-    const auto add = [&](BYTE kind, const Polygon& p) {
-      outline.AddSquare(kind, p[0].x, p[0].y, p[1].x - p[0].x);
-    };
+    const auto add = [&](BYTE kind, const Polygon& p) { outline.AddSquare(kind, p[0].x, p[0].y, p[1].x - p[0].x); };
     add(kGroupOuterContour, outer);
     for (const Polygon& hole : holes) add(kGroupHole, hole);
   }
@@ -84,7 +78,8 @@ struct SquareRegion {
   }
   static double ToEdges(const Polygon& polygon, double x, double y) {
     double best = 1e100;
-    for (size_t i = 0; i < polygon.size(); ++i) best = std::min(best, ToSegment(polygon[i], polygon[(i + 1) % polygon.size()], x, y));
+    for (size_t i = 0; i < polygon.size(); ++i)
+      best = std::min(best, ToSegment(polygon[i], polygon[(i + 1) % polygon.size()], x, y));
     return best;
   }
   static double ToSegment(const tagxypoint& a, const tagxypoint& b, double x, double y) {
