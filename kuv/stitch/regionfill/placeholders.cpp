@@ -8,3 +8,24 @@ namespace kuv::regionfill {
 void LayHoleLinks(const su_RowEndChoice&, su_CalcList&, su_CalcList&, std::span<su_CalcList>, su_CalcList&) {}
 
 }  // namespace kuv::regionfill
+
+// --- underlay layers ---
+#include "kuv/stitch/regionfill/underlay_layers.h"
+
+namespace kuv::regionfill {
+
+// Stand-ins: lay no underlay.
+int LayUnderlayForTatami(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
+                         StitchPointList&) {
+  return 0;
+}
+int LayUnderlayForSatin(tagGroupParamBlock&, const tagStitchParamBlock&, DesignPointList&, tagEffectParamBlock&,
+                        StitchPointList&) {
+  return 0;
+}
+int LayUnderlayForOther(const tagStitchParamBlock&, tagGroupParamBlock&, DesignPointList&, tagEffectParamBlock&,
+                        StitchPointList&) {
+  return 0;
+}
+
+}  // namespace kuv::regionfill

@@ -6,13 +6,17 @@
 
 namespace kuv::regionfill {
 
-namespace {
-
-void AppendDesignPoint(su_CalcList& destination, const tagsu_dPOINT& design) {
+su_CalcPoint DesignToCalcPoint(const tagsu_dPOINT& design) {
   su_CalcPoint point = CalcPointAt(design.x, design.y);
   point.pointFlag = design.mark;
   point.pointKind = design.kind;
-  AppendPointCopy(destination, point);
+  return point;
+}
+
+namespace {
+
+void AppendDesignPoint(su_CalcList& destination, const tagsu_dPOINT& design) {
+  AppendPointCopy(destination, DesignToCalcPoint(design));
 }
 
 }  // namespace

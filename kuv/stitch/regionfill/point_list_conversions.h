@@ -8,6 +8,9 @@
 
 namespace kuv::regionfill {
 
+// A point with the defaults at the design point: x, y, and the mark and kind bytes as pointFlag and pointKind.
+su_CalcPoint DesignToCalcPoint(const tagsu_dPOINT& design);
+
 // A new point per design point from first through last (to the end of the list when last is never met): x, y,
 // and the mark and kind bytes as pointFlag and pointKind.
 void DesignRangeToPointList(const DesignPointList& points, POSITION first, POSITION last, su_CalcList& destination);

@@ -43,6 +43,34 @@ bool AreNeighbouringCrossings(const su_CalcPoint& a, const su_CalcPoint& b) {
   return a.contourIndex == b.contourIndex && std::abs(a.crossIndex - b.crossIndex) < 5;
 }
 
+// Signed distance of p from the line through a and b (|ab| > 0).
+double SideOf(const tagxypoint& a, const tagxypoint& b, double length, double px, double py) {
+  return ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) / length;
+}
+
+// Whether edge p-q crosses the segment a-b strictly between the ends of both; touching does not count.
+bool CrossesBetweenEnds(const tagxypoint& a, const tagxypoint& b, const tagxypoint& p, const tagxypoint& q) {
+  if (std::max(p.x, q.x) < std::min(a.x, b.x) || std::min(p.x, q.x) > std::max(a.x, b.x) ||
+      std::max(p.y, q.y) < std::min(a.y, b.y) || std::min(p.y, q.y) > std::max(a.y, b.y)) {
+    return false;
+  }
+  const double ab = std::hypot(b.x - a.x, b.y - a.y);
+  const double pq = std::hypot(q.x - p.x, q.y - p.y);
+  if (ab <= kPlanarEpsilon || pq <= kPlanarEpsilon) return false;
+  const auto opposite = [](double s, double t) {
+    return (s > kPlanarEpsilon && t < -kPlanarEpsilon) || (s < -kPlanarEpsilon && t > kPlanarEpsilon);
+  };
+  return opposite(SideOf(a, b, ab, p.x, p.y), SideOf(a, b, ab, q.x, q.y)) &&
+         opposite(SideOf(p, q, pq, a.x, a.y), SideOf(p, q, pq, b.x, b.y));
+}
+
+bool CrossesContour(const std::vector<tagxypoint>& contour, const tagxypoint& a, const tagxypoint& b) {
+  for (size_t i = 0; i < contour.size(); ++i) {
+    if (CrossesBetweenEnds(a, b, contour[i], contour[(i + 1) % contour.size()])) return true;
+  }
+  return false;
+}
+
 bool FootLiesOnSegment(const su_CalcPoint& p, const su_CalcPoint& a, const su_CalcPoint& b) {
   su_CalcPoint foot;
   FootOfPerpendicular(foot, a, b, p);
@@ -115,7 +143,13 @@ MidpointRegionTest::MidpointRegionTest(const su_CalcList& outer, std::span<const
   try {
     m_outer = LoadContour(outer);
     for (const su_CalcList& hole : holes) {
-      if (hole.head) m_holes.push_back(LoadContour(hole));
+      if (!hole.head) continue;
+      m_holes.push_back(LoadContour(hole));
+      Box& box = m_holeBoxes.emplace_back();
+      for (const tagxypoint& p : m_holes.back()) {
+        box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+        box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+      }
     }
   } catch (const std::bad_alloc&) {
     m_unusable = -2;
@@ -127,10 +161,21 @@ int MidpointRegionTest::Classify(const su_CalcPoint& a, const su_CalcPoint& b) c
   const double mx = (a.x + b.x) / 2;
   const double my = (a.y + b.y) / 2;
   if (PointInContour(m_outer, mx, my) < 0) return 1;
-  for (const std::vector<tagxypoint>& hole : m_holes) {
-    if (PointInContour(hole, mx, my) >= 0) return 1;
+  for (size_t i = 0; i < m_holes.size(); ++i) {
+    if (!m_holeBoxes[i].Clear(mx, my, mx, my) && PointInContour(m_holes[i], mx, my) >= 0) return 1;
   }
   return 0;
+}
+
+bool MidpointRegionTest::IsSegmentInside(const su_CalcPoint& a, const su_CalcPoint& b) const {
+  if (m_unusable) return true;
+  const tagxypoint from{a.x, a.y};
+  const tagxypoint to{b.x, b.y};
+  if (CrossesContour(m_outer, from, to)) return false;
+  for (size_t i = 0; i < m_holes.size(); ++i) {
+    if (!m_holeBoxes[i].Clear(a.x, a.y, b.x, b.y) && CrossesContour(m_holes[i], from, to)) return false;
+  }
+  return Classify(a, b) == 0;
 }
 
 int DoRowPiecesOverlap(const su_CalcPoint& p1, const su_CalcPoint& p2, const su_CalcPoint& p3, const su_CalcPoint& p4) {

@@ -3,6 +3,7 @@
 // of neighbouring scan lines overlap.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -37,11 +38,24 @@ class MidpointRegionTest {
   MidpointRegionTest(const su_CalcList& outer, std::span<const su_CalcList> holes);
   // The answers of IsMidpointOutsideRegion.
   int Classify(const su_CalcPoint& a, const su_CalcPoint& b) const;
+  // Whether the stitch a-b stays in the region: no contour edge crosses it between its ends and its midpoint lies
+  // inside. True when there is no region to test against.
+  bool IsSegmentInside(const su_CalcPoint& a, const su_CalcPoint& b) const;
 
  private:
   int m_unusable = 0;  // -1 without an outer contour, -2 without memory
+  // A hole's bounding box: a point or stitch clear of it cannot touch the hole.
+  struct Box {
+    tagxypoint min{1e300, 1e300};
+    tagxypoint max{-1e300, -1e300};
+    bool Clear(double x1, double y1, double x2, double y2) const {
+      return std::max(x1, x2) < min.x || std::min(x1, x2) > max.x || std::max(y1, y2) < min.y ||
+             std::min(y1, y2) > max.y;
+    }
+  };
   std::vector<tagxypoint> m_outer;
   std::vector<std::vector<tagxypoint>> m_holes;
+  std::vector<Box> m_holeBoxes;
 };
 
 // Whether piece p1-p2 of one scan line and piece p3-p4 of the next overlap across the lines: 1 or 0. Pieces

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 #include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {
@@ -29,9 +30,9 @@ su_CalcNode* CutGap(su_CalcNode* from, const su_CalcNode* to, double step, su_Ca
   return after;
 }
 
-}  // namespace
-
-int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
+// Walks the run and brings its gaps to the step; `mayDrop` says whether a point after `at` may go.
+template <class MayDrop>
+int Resample(double step, su_StitchRun& run, su_CalcList& points, MayDrop mayDrop) {
   if (!(step > 0) || !std::isfinite(step) || !run.first) return 0;
   su_CalcNode* const last = run.last;
   if (run.first == last) {
@@ -46,10 +47,10 @@ int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
     if (d > step) {
       CutGap(at, next, step, points);
       at = next;
-    } else if (d < step) {
+    } else if (d < step && mayDrop(at, next)) {
       DeletePointAt(next, points);
       su_CalcNode* kept = at->next;
-      while (kept && kept != last && Distance(at, kept) < step) {
+      while (kept && kept != last && Distance(at, kept) < step && mayDrop(at, kept)) {
         DeletePointAt(kept, points);
         kept = at->next;
       }
@@ -61,6 +62,18 @@ int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
     }
   }
   return 0;
+}
+
+}  // namespace
+
+int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
+  return Resample(step, run, points, [](const su_CalcNode*, const su_CalcNode*) { return true; });
+}
+
+int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest& region) {
+  return Resample(step, run, points, [&](const su_CalcNode* at, const su_CalcNode* dropped) {
+    return !dropped->next || region.IsSegmentInside(*PointOf(at), *PointOf(dropped->next));
+  });
 }
 
 void ReverseTrailingRuns(su_CalcList& points, su_CalcList& runs, su_CalcNode* from, su_CalcNode* last) {
