@@ -1,5 +1,8 @@
 #include "plintor/ui/widgets/number_edit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/base/parse.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/shell.h"
@@ -20,7 +23,10 @@ double CNumberEdit::GetValue() const {
 
 bool CNumberEdit::SpinStep(int delta, int significant, int decimals) {
   const double value = GetValue() - delta / m_dScale;
-  if (!(value <= m_dMax && value >= m_dMin)) return false;
+  // Decimal steps are not exact in binary (0.05 + 0.01 lies above 0.06): a limit is reached when the value is on it
+  // but for the last bits.
+  const auto slack = [](double limit) { return 1e-12 * std::max(1.0, std::fabs(limit)); };
+  if (!(value <= m_dMax + slack(m_dMax) && value >= m_dMin - slack(m_dMin))) return false;
   SetWindowText(FormatSignificantDecimals(value, significant, decimals));
   return true;
 }

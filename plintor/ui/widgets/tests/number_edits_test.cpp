@@ -106,6 +106,20 @@ TEST_F(NumberEdits, SpinStepsByTheScaleAndAcceleratesAndStopsAtTheLimits) {
   field.SetWindowText(u"1.00");
   plat::UserInput::SpinArrow(spin, 1, 0);
   EXPECT_EQ(TextOf(field), CString(u"1.10"));
+
+  // A limit one decimal step away is reached although the step is not exact in binary.
+  field.m_dScale = 100;
+  field.m_dMax = 0.06;
+  field.SetWindowText(u"0.05");
+  plat::UserInput::SpinArrow(spin, 1, 0);
+  EXPECT_EQ(TextOf(field), CString(u"0.06"));
+  plat::UserInput::SpinArrow(spin, 1, 0);
+  EXPECT_EQ(TextOf(field), CString(u"0.06"));
+  field.m_dMax = 1;
+  field.m_dMin = 0.14;
+  field.SetWindowText(u"0.15");
+  plat::UserInput::SpinArrow(spin, -1, 0);
+  EXPECT_EQ(TextOf(field), CString(u"0.14"));
 }
 
 TEST_F(NumberEdits, WideFieldSpinsWithItsDecimals) {
