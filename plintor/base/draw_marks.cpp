@@ -19,6 +19,8 @@ namespace plintor {
 namespace {
 
 constexpr int kMinHandleSize = 6;
+// Angles about the arc's centre are taken with y down (any axis mode but AXIS_Y_UP).
+constexpr int kAxisYDown = 2;
 // Corner symbols larger than this get two more band points.
 constexpr int kSmoothBandSize = 15;
 
@@ -58,8 +60,8 @@ bool BuildCornerSymbol(int x, int y, int a, int s, int type, POINT head1[4], POI
   const double cx = centre[0], cy = centre[1];
 
   // The arc is shortened by an eighth of its sweep at each end.
-  const double alpha = VectorAngleInModeD(A.x - cx, A.y - cy, 2);
-  const double beta = VectorAngleInModeD(B.x - cx, B.y - cy, 2);
+  const double alpha = VectorAngleInModeD(A.x - cx, A.y - cy, kAxisYDown);
+  const double beta = VectorAngleInModeD(B.x - cx, B.y - cy, kAxisYDown);
   const double sweep = alpha - beta;
   const double a1 = alpha - sweep / 8, b1 = beta + sweep / 8;
   const double sweep1 = a1 - b1;
