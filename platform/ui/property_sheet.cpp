@@ -411,7 +411,8 @@ bool CPropertySheet::ActivatePage(int index, bool askCurrent) {
   if (old && old != page && old->m_hWnd) {
     // The focus never stays in a hidden page.
     if (HasFocusWithin(old->m_hWnd) && m_tab && m_tab->m_hWnd) m_tab->SetFocus();
-    old->ShowWindow(SW_HIDE);
+    // A field that checks itself on losing the focus may have turned the sheet back to its page meanwhile.
+    if (GetActivePage() != old) old->ShowWindow(SW_HIDE);
   }
   return true;
 }

@@ -10,6 +10,15 @@ namespace {
 
 const plat::StringEntry kStrings[] = {
     {2041, u"自定义"},  // custom paper size
+    // Range messages of the numeric fields
+    {2473, u"所 输 入 的 值 应"},              // the value entered should be
+    {2474, u" 且 小 于 等 于 "},               // and at most
+    {2475, u" ！"},
+    {2476, u" 的 值 ！"},                      // (a) value!
+    {2478, u" 请 输 入 一 个"},                // please enter a
+    {2479, u" 大 于 等 于 "},                  // at least
+    {2480, u" 小 于 等 于 "},                  // at most
+    {2483, u" 请 输 入 任 意 一 个 数 ！  "},  // please enter any number!
     {3813, u"毫米"},    // millimetre
     {3814, u"厘米"},    // centimetre
     {3815, u"米"},      // metre
