@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plintor/base/solvers.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 
@@ -51,62 +52,11 @@ double* TakeDoubles(CCurveKernel& k, int n) {
 
 }  // namespace
 
-int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) {
-  if (n <= 0) return 1;
-  for (int j = 0; j + 1 < n; ++j) {
-    double* r = rows + 3 * j;
-    const double pivot = r[0];
-    if (Negligible(pivot)) return 0;
-    r[1] /= pivot;
-    rhs[j] /= pivot;
-    rows[3 * (j + 1)] -= r[2] * r[1];
-    rhs[j + 1] -= r[2] * rhs[j];
-  }
-  const double last = rows[3 * (n - 1)];
-  if (Negligible(last)) return 0;
-  rhs[n - 1] /= last;
-  for (int j = n - 2; j >= 0; --j) rhs[j] -= rows[3 * j + 1] * rhs[j + 1];
-  return 1;
-}
+// The library's band solvers take the same row layouts.
+int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) { return plintor::SolveTridiagonal(rows, n, rhs); }
 
 int CCurveKernel::SolveCyclicTridiagonal(double* rows, int n, double* rhs) {
-  if (n < 3) return 0;
-  const auto p = [rows](int row, int k) -> double& { return rows[4 * row + k]; };
-  // Down the rows, carrying the last column (row k's third double) along.
-  for (int k = 0; k <= n - 3; ++k) {
-    const double pivot = p(k, 0);
-    if (Negligible(pivot)) return 0;
-    p(k, 0) = 1.0;
-    p(k, 1) /= pivot;
-    p(k, 2) /= pivot;
-    rhs[k] /= pivot;
-    const double d = p(k, 3);
-    p(k + 1, 0) -= d * p(k, 1);
-    if (k < n - 3)
-      p(k + 1, 2) -= d * p(k, 2);
-    else
-      p(n - 2, 1) -= d * p(k, 2);
-    rhs[k + 1] -= d * rhs[k];
-  }
-  const double pivot = p(n - 2, 0);
-  if (Negligible(pivot)) return 0;
-  p(n - 2, 0) = 1.0;
-  p(n - 2, 1) /= pivot;
-  rhs[n - 2] /= pivot;
-  p(n - 1, 0) -= p(n - 2, 3) * p(n - 2, 1);
-  rhs[n - 1] -= p(n - 2, 3) * rhs[n - 2];
-  // Up the rows: each row r < n-1 then reads x[r] + f(r) x[n-1] = rhs[r].
-  const auto f = [&](int r) -> double& { return r == n - 2 ? p(n - 2, 1) : p(r, 2); };
-  for (int r = n - 3; r >= 0; --r) {
-    p(r, 2) -= p(r, 1) * f(r + 1);
-    rhs[r] -= p(r, 1) * rhs[r + 1];
-  }
-  // The bottom-left corner couples the last equation to x[0].
-  p(n - 1, 0) -= p(n - 2, 2) * f(0);
-  if (Negligible(p(n - 1, 0))) return 0;
-  rhs[n - 1] = (rhs[n - 1] - p(n - 2, 2) * rhs[0]) / p(n - 1, 0);
-  for (int r = n - 2; r >= 0; --r) rhs[r] -= f(r) * rhs[n - 1];
-  return 1;
+  return plintor::SolveCyclicTridiagonal(rows, n, rhs);
 }
 
 POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, double tolerance, int periodic,
