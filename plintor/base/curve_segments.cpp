@@ -62,6 +62,17 @@ void WalkLinesAndArcs(const CCurvePoint* nodes, int count, Measure&& measure) {
   }
 }
 
+// Nearest and farthest distances from P to the line (kind 0) or arc segment from nodes[i] to nodes[end].
+void MeasureSegment(const CCurvePoint* nodes, signed char kind, int i, int end, int px, int py, double& lo,
+                    double& hi, POINT& nearest, POINT& farthest) {
+  const CCurvePoint& a = nodes[i];
+  const CCurvePoint& b = nodes[end];
+  if (kind == NODE_STRAIGHT)
+    PointToSegmentDistances(px, py, a.x, a.y, b.x, b.y, lo, hi, nearest, farthest);
+  else
+    PointToArcDistances(px, py, a.x, a.y, nodes[i + 1].x, nodes[i + 1].y, b.x, b.y, lo, hi, nearest, farthest);
+}
+
 template <class Record, class Store>
 Record* CopyCurveRange(const CCurvePointList& list, POSITION start, POSITION end, CWorkMemPool& pool, int keepLow,
                        int& count, Store&& store) {
@@ -209,11 +220,8 @@ int IsPointNearNodeArray(const CCurvePoint* nodes, int count, int x, int y, doub
   int near = 0;
   WalkLinesAndArcs(nodes, count, [&](signed char kind, int i, int end) {
     double lo = 0, hi = 0;
-    if (kind == NODE_STRAIGHT)
-      PointToSegmentDistances(x, y, nodes[i].x, nodes[i].y, nodes[end].x, nodes[end].y, lo, hi);
-    else
-      PointToArcDistances(x, y, nodes[i].x, nodes[i].y, nodes[i + 1].x, nodes[i + 1].y, nodes[end].x, nodes[end].y,
-                          lo, hi);
+    POINT n{}, f{};
+    MeasureSegment(nodes, kind, i, end, x, y, lo, hi, n, f);
     near = lo < tol ? 1 : 0;
     return near != 0;
   });
@@ -239,11 +247,7 @@ int PointToPathDistances(const CCurvePoint* nodes, int count, int px, int py, do
   WalkLinesAndArcs(nodes, count, [&](signed char kind, int i, int end) {
     double lo = 0, hi = 0;
     POINT n{}, f{};
-    if (kind == NODE_STRAIGHT)
-      PointToSegmentDistances(px, py, nodes[i].x, nodes[i].y, nodes[end].x, nodes[end].y, lo, hi, n, f);
-    else
-      PointToArcDistances(px, py, nodes[i].x, nodes[i].y, nodes[i + 1].x, nodes[i + 1].y, nodes[end].x,
-                          nodes[end].y, lo, hi, n, f);
+    MeasureSegment(nodes, kind, i, end, px, py, lo, hi, n, f);
     if (lo < minDist) {
       minDist = lo;
       nearest = n;
