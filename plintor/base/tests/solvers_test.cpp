@@ -41,6 +41,7 @@ TEST(Zeros, CubicCasesInTheirOrder) {
   EXPECT_NEAR(out[1], 1, 1e-9);
   ASSERT_EQ(CubicZeros(0, 2, -6, 4, out), 2);  // falls back to the quadratic
   EXPECT_DOUBLE_EQ(out[0], 2);
+  EXPECT_DOUBLE_EQ(EvalCubic(1, -6, 11, -6, 2.5), -0.375);
 }
 
 TEST(BandSolvers, TridiagonalSolvesAndRefusesAZeroPivot) {
