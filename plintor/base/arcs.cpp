@@ -46,10 +46,6 @@ bool FrameOf(int x1, int y1, int x2, int y2, int x3, int y3, ArcFrame& f) {
   return true;
 }
 
-POINT PointAtAngle(double cx, double cy, double r, double s) {
-  return POINT{RoundToInt(cx + r * std::cos(s)), RoundToInt(cy - r * std::sin(s))};
-}
-
 }  // namespace
 
 int CircleFrom3Points(const double* pts, double* centre, double& radius) {
@@ -84,6 +80,10 @@ int CircleFrom3PointsInt(int x1, int y1, int x2, int y2, int x3, int y3, double&
   return inRange && RoundToInt(radius) != 0 ? 1 : -1;
 }
 
+POINT PointOnCircleAtAngle(double cx, double cy, double r, double a) {
+  return POINT{RoundToInt(cx + r * std::cos(a)), RoundToInt(cy - r * std::sin(a))};
+}
+
 int ArcDirection3Points(int x1, int y1, int x2, int y2, int x3, int y3) {
   ArcFrame f;
   return FrameOf(x1, y1, x2, y2, x3, y3, f) ? f.dir : -1;
@@ -110,7 +110,7 @@ POINT& PointOnArc3Points(POINT& out, int x1, int y1, int x2, int y2, int x3, int
   if (!FrameOf(x1, y1, x2, y2, x3, y3, f) || f.dir == -1) return InterpolatePoint(out, x1, y1, x3, y3, t);
   const double o = AngleSweep(f.a1, f.a3, f.dir) * t;
   const double s = IsAngleInArc(f.a1, f.a1 + o, f.a3) == f.dir ? f.a1 + o : f.a1 - o;
-  return out = PointAtAngle(f.cx, f.cy, f.r, s);
+  return out = PointOnCircleAtAngle(f.cx, f.cy, f.r, s);
 }
 
 void PointToArcDistances(int px, int py, int x1, int y1, int x2, int y2, int x3, int y3, double& minDist,
@@ -136,7 +136,7 @@ void PointToArcDistances(int px, int py, int x1, int y1, int x2, int y2, int x3,
 
   if (where == 0) {
     minDist = std::fabs(f.r - d);
-    nearest = PointAtAngle(f.cx, f.cy, f.r, ap);
+    nearest = PointOnCircleAtAngle(f.cx, f.cy, f.r, ap);
   } else if (dE < dS) {
     minDist = dE;
     nearest = POINT{x3, y3};
@@ -146,7 +146,7 @@ void PointToArcDistances(int px, int py, int x1, int y1, int x2, int y2, int x3,
   }
   if (where == 1) {
     maxDist = f.r + d;
-    farthest = PointAtAngle(f.cx, f.cy, f.r, ap + g_Pi);
+    farthest = PointOnCircleAtAngle(f.cx, f.cy, f.r, ap + g_Pi);
   } else if (dE > dS) {
     maxDist = dE;
     farthest = POINT{x3, y3};
@@ -201,7 +201,7 @@ POINT* ArcToPolyline(int x1, int y1, int x2, int y2, int x3, int y3, double tol,
   double angle = a1;
   for (long long i = 1; i + 1 < n; ++i) {
     angle += step;
-    pts[i] = PointAtAngle(cx, cy, r, angle);
+    pts[i] = PointOnCircleAtAngle(cx, cy, r, angle);
   }
   pts[n - 1] = POINT{x3, y3};
   count = static_cast<int>(n);

@@ -13,6 +13,8 @@ namespace plintor {
 int CircleFrom3Points(const double* pts, double* centre, double& radius);
 // The same for integer points: 1 when the radius rounds to nonzero and radius and centre stay below 2e9, else -1.
 int CircleFrom3PointsInt(int x1, int y1, int x2, int y2, int x3, int y3, double& cx, double& cy, double& radius);
+// The point at angle a (counter-clockwise on screen) of the circle, rounded.
+POINT PointOnCircleAtAngle(double cx, double cy, double r, double a);
 // Direction code of the arc: 1 increasing angles, 0 decreasing, -1 without a circle or a direction.
 int ArcDirection3Points(int x1, int y1, int x2, int y2, int x3, int y3);
 // The point at distance h from the midpoint of P1-P2, on its left (side nonzero) or right; the midpoint when

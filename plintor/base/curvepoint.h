@@ -2,9 +2,34 @@
 // was made. The stitch engines read and write them as arrays packed without padding.
 #pragma once
 
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
 namespace plintor {
+
+// How a curve comes to a node from the node before it (the type byte of CCurvePoint and of an engine input node):
+// a straight line, a spline run through consecutive spline nodes, an arc through this node and the next, a run of
+// quadratic control nodes, or a cubic whose two controls are this node and the next.
+constexpr BYTE NODE_STRAIGHT = 0;  // a corner node
+constexpr BYTE NODE_SPLINE = 1;
+constexpr BYTE NODE_ARC = 2;
+constexpr BYTE NODE_QUADRATIC = 3;
+constexpr BYTE NODE_CUBIC = 4;
+
+// One node of a curve's point list. Copied whole, so all three bytes travel with the position.
+class CCurvePoint {
+ public:
+  CCurvePoint() = default;
+  CCurvePoint(int px, int py, BYTE type, BYTE flags) : x(px), y(py), byType(type), byFlags(flags) {}
+  CCurvePoint(POINT p, BYTE type, BYTE flags) : x(p.x), y(p.y), byType(type), byFlags(flags) {}
+
+  int x = 0;
+  int y = 0;
+  BYTE byType = NODE_STRAIGHT;
+  BYTE byFlags = 0;  // bit 0: the tangent marker of arc input; the other bits are carried along
+  BYTE bySelected = 0;
+};
+static_assert(sizeof(CCurvePoint) == 12, "curve points are stored and packed in 12 bytes");
 
 // Input node, border point and output point of the stitch engines (the region kernel and the fill engine).
 struct tagCEED_POINT {

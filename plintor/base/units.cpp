@@ -101,6 +101,16 @@ void ScalePointByResolution(POINT& p, int multiply) {
   ScaleIntByResolution(p.y, multiply);
 }
 
+void ScalePointByResolution(CCurvePoint& p, int multiply) {
+  ScaleIntByResolution(p.x, multiply);
+  ScaleIntByResolution(p.y, multiply);
+}
+
+void ScalePointByResolution(tagCEED_POINT& p, int multiply) {
+  ScaleIntByResolution(p.x, multiply);
+  ScaleIntByResolution(p.y, multiply);
+}
+
 int ScaleIntPairByResolution(int pair[2], int multiply) {
   ScaleIntByResolution(pair[0], multiply);
   ScaleIntByResolution(pair[1], multiply);

@@ -4,6 +4,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
+#include "plintor/base/curvepoint.h"
 #include "plintor/base/numeric.h"
 
 namespace plintor {
@@ -57,6 +58,9 @@ void DivideInPlace(double& v, double f);
 void ScaleIntByResolution(int& v, int multiply);
 void ScaleDoubleByResolution(double& v, int multiply);
 void ScalePointByResolution(POINT& p, int multiply);
+// The same for the position of point-like records; their other bytes stay.
+void ScalePointByResolution(CCurvePoint& p, int multiply);
+void ScalePointByResolution(tagCEED_POINT& p, int multiply);
 // Both ints; answers the new second value.
 int ScaleIntPairByResolution(int pair[2], int multiply);
 void ScaleRectByResolution(RECT& r, int multiply);

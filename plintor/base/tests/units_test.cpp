@@ -121,6 +121,18 @@ TEST_F(UnitGlobals, ResolutionScalingRoundsIntegers) {
   ScalePointByResolution(p, 1);
   EXPECT_EQ(p.x, 12);
   EXPECT_EQ(p.y, -20);
+  CCurvePoint node(3, -5, NODE_CUBIC, 1);
+  ScalePointByResolution(node, 1);
+  EXPECT_EQ(node.x, 12);
+  EXPECT_EQ(node.y, -20);
+  EXPECT_EQ(node.byType, NODE_CUBIC);
+  EXPECT_EQ(node.byFlags, 1);
+  tagCEED_POINT ceed{10, 6, 7, 8, 9, 10};
+  ScalePointByResolution(ceed, 0);
+  EXPECT_EQ(ceed.x, 3);
+  EXPECT_EQ(ceed.y, 2);
+  EXPECT_EQ(ceed.byKind, 7);
+  EXPECT_EQ(ceed.byType, 10);
   int pair[2] = {10, 6};
   EXPECT_EQ(ScaleIntPairByResolution(pair, 0), 2);  // 1.5 rounds up
   EXPECT_EQ(pair[0], 3);

@@ -5,38 +5,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plintor/base/solvers.h"
+#include "plintor/base/spline_sampling.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 
 namespace plintor {
 
 namespace {
-
-bool Negligible(double v) { return std::fabs(v) + 1.0 == 1.0; }
-
-constexpr int kSamplesPerSegment = 15;  // the segment is cut in 15 steps; the 15th is its exact end point
-
-// The thinning of the output: points 0 .. l-1 are kept, l .. e-1 pending. The line from the last kept point to
-// the newest point is fixed for the pass; a pending point at least the tolerance away is kept and the pending
-// points before it are dropped. The scan goes on at the next index of the array as it then stands.
-void ReducePending(POINT* out, int& l, int& e, double tolerance) {
-  if (e - l < 2) return;
-  const POINT a = out[l - 1];
-  const POINT b = out[e - 1];
-  if (a.x == b.x && a.y == b.y) return;
-  const double ky = static_cast<double>(b.y) - a.y;
-  const double kx = static_cast<double>(a.x) - b.x;
-  const double norm = std::sqrt(ky * ky + kx * kx);
-  for (int u = l; u <= e - 2; ++u) {
-    const double d = std::fabs(ky * out[u].x + kx * out[u].y - kx * a.y - ky * a.x) / norm;
-    if (d >= tolerance) {
-      out[l] = out[u];
-      std::memmove(out + l + 1, out + u + 1, static_cast<std::size_t>(e - u - 1) * sizeof(POINT));
-      e -= u - l;
-      ++l;
-    }
-  }
-}
 
 // n doubles at the high end, moved down to an 8-byte boundary: the block packs 12-byte records unpadded. The
 // caller releases them by resetting the high end to its mark.
@@ -51,62 +27,11 @@ double* TakeDoubles(CCurveKernel& k, int n) {
 
 }  // namespace
 
-int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) {
-  if (n <= 0) return 1;
-  for (int j = 0; j + 1 < n; ++j) {
-    double* r = rows + 3 * j;
-    const double pivot = r[0];
-    if (Negligible(pivot)) return 0;
-    r[1] /= pivot;
-    rhs[j] /= pivot;
-    rows[3 * (j + 1)] -= r[2] * r[1];
-    rhs[j + 1] -= r[2] * rhs[j];
-  }
-  const double last = rows[3 * (n - 1)];
-  if (Negligible(last)) return 0;
-  rhs[n - 1] /= last;
-  for (int j = n - 2; j >= 0; --j) rhs[j] -= rows[3 * j + 1] * rhs[j + 1];
-  return 1;
-}
+// The library's band solvers take the same row layouts.
+int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) { return plintor::SolveTridiagonal(rows, n, rhs); }
 
 int CCurveKernel::SolveCyclicTridiagonal(double* rows, int n, double* rhs) {
-  if (n < 3) return 0;
-  const auto p = [rows](int row, int k) -> double& { return rows[4 * row + k]; };
-  // Down the rows, carrying the last column (row k's third double) along.
-  for (int k = 0; k <= n - 3; ++k) {
-    const double pivot = p(k, 0);
-    if (Negligible(pivot)) return 0;
-    p(k, 0) = 1.0;
-    p(k, 1) /= pivot;
-    p(k, 2) /= pivot;
-    rhs[k] /= pivot;
-    const double d = p(k, 3);
-    p(k + 1, 0) -= d * p(k, 1);
-    if (k < n - 3)
-      p(k + 1, 2) -= d * p(k, 2);
-    else
-      p(n - 2, 1) -= d * p(k, 2);
-    rhs[k + 1] -= d * rhs[k];
-  }
-  const double pivot = p(n - 2, 0);
-  if (Negligible(pivot)) return 0;
-  p(n - 2, 0) = 1.0;
-  p(n - 2, 1) /= pivot;
-  rhs[n - 2] /= pivot;
-  p(n - 1, 0) -= p(n - 2, 3) * p(n - 2, 1);
-  rhs[n - 1] -= p(n - 2, 3) * rhs[n - 2];
-  // Up the rows: each row r < n-1 then reads x[r] + f(r) x[n-1] = rhs[r].
-  const auto f = [&](int r) -> double& { return r == n - 2 ? p(n - 2, 1) : p(r, 2); };
-  for (int r = n - 3; r >= 0; --r) {
-    p(r, 2) -= p(r, 1) * f(r + 1);
-    rhs[r] -= p(r, 1) * rhs[r + 1];
-  }
-  // The bottom-left corner couples the last equation to x[0].
-  p(n - 1, 0) -= p(n - 2, 2) * f(0);
-  if (Negligible(p(n - 1, 0))) return 0;
-  rhs[n - 1] = (rhs[n - 1] - p(n - 2, 2) * rhs[0]) / p(n - 1, 0);
-  for (int r = n - 2; r >= 0; --r) rhs[r] -= f(r) * rhs[n - 1];
-  return 1;
+  return plintor::SolveCyclicTridiagonal(rows, n, rhs);
 }
 
 POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, double tolerance, int periodic,
@@ -139,103 +64,13 @@ POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, d
   // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
   const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
 
-  double* h = TakeDoubles(*this, N);
-  double* lambda = TakeDoubles(*this, m);
-  double* mu = TakeDoubles(*this, m);
-  double* sx = TakeDoubles(*this, m);
-  double* sy = TakeDoubles(*this, m);
-  double* rows = TakeDoubles(*this, 4 * m);
-
-  for (int k = 0; k < N; ++k) {
-    const double dx = static_cast<double>(pts[k + 1].x) - pts[k].x;
-    const double dy = static_cast<double>(pts[k + 1].y) - pts[k].y;
-    h[k] = std::sqrt(dx * dx + dy * dy);
-    if (Negligible(h[k])) {
-      SetHigh(highMark);
-      return nullptr;
-    }
-  }
-  for (int k = 1; k < N; ++k) {
-    lambda[k] = h[k] / (h[k - 1] + h[k]);
-    mu[k] = 1.0 - lambda[k];
-  }
-  if (cyclic) {
-    lambda[0] = h[0] / (h[0] + h[N - 1]);
-    mu[0] = 1.0 - lambda[0];
-  } else {
-    lambda[0] = 0.0;
-    mu[0] = 1.0;
-    lambda[N] = 1.0;
-    mu[N] = 0.0;
-  }
-
-  // Slopes of one coordinate with respect to chord length, into s.
-  const auto solveSlopes = [&](double* s, bool useY) -> bool {
-    const auto v = [&](int k) -> double { return useY ? pts[k].y : pts[k].x; };
-    const auto D = [&](int k) { return (v(k + 1) - v(k)) / h[k]; };
-    for (int k = 1; k < N; ++k) s[k] = 3.0 * (lambda[k] * D(k - 1) + mu[k] * D(k));
-    if (!cyclic) {
-      s[0] = 3.0 * D(0);
-      s[N] = 3.0 * D(N - 1);
-      for (int j = 0; j < N; ++j) {
-        rows[3 * j] = 2.0;
-        rows[3 * j + 1] = mu[j];
-        rows[3 * j + 2] = lambda[j + 1];
-      }
-      rows[3 * N] = 2.0;
-      rows[3 * N + 1] = 0.0;
-      rows[3 * N + 2] = 0.0;
-      return SolveTridiagonal(rows, m, s) != 0;
-    }
-    s[0] = 3.0 * (lambda[0] * (v(0) - v(N - 1)) / h[N - 1] + mu[0] * D(0));
-    for (int k = 0; k < N; ++k) {
-      double* r = rows + 4 * k;
-      r[0] = 2.0;
-      r[1] = mu[k];
-      r[2] = 0.0;
-      r[3] = k + 1 < N ? lambda[k + 1] : 0.0;
-    }
-    rows[2] = lambda[0];               // s[N-1] in the first equation
-    rows[4 * (N - 2) + 2] = mu[N - 1];  // s[0] in the last equation
-    if (!SolveCyclicTridiagonal(rows, N, s)) return false;
-    s[N] = s[0];
-    return true;
-  };
-  if (!solveSlopes(sy, true) || !solveSlopes(sx, false)) {
+  const tagSPLINE_WORK work{TakeDoubles(*this, N), TakeDoubles(*this, m), TakeDoubles(*this, m),
+                            TakeDoubles(*this, m),  TakeDoubles(*this, m), TakeDoubles(*this, 4 * m)};
+  if (SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) != 0) {
     SetHigh(highMark);
     return nullptr;
   }
-
-  int l = 1;
-  int e = 1;
-  CheckLowRoom(out, 1);
-  out[0] = pts[0];
-  for (int k = 0; k < N; ++k) {
-    const double hk = h[k];
-    const auto coefficients = [&](double v0, double v1, double s0, double s1, double c[3]) {
-      c[0] = s0;
-      c[1] = 3.0 * (v1 - v0) / (hk * hk) - (2.0 * s0 + s1) / hk;
-      c[2] = 2.0 * (v0 - v1) / (hk * hk * hk) + (s0 + s1) / (hk * hk);
-    };
-    double cx[3];
-    double cy[3];
-    coefficients(pts[k].x, pts[k + 1].x, sx[k], sx[k + 1], cx);
-    coefficients(pts[k].y, pts[k + 1].y, sy[k], sy[k + 1], cy);
-    const double step = hk / kSamplesPerSegment;
-    for (int s = 1; s < kSamplesPerSegment; ++s) {
-      const double t = s * step;
-      const double x = pts[k].x + cx[0] * t + cx[1] * t * t + cx[2] * t * t * t;
-      const double y = pts[k].y + cy[0] * t + cy[1] * t * t + cy[2] * t * t * t;
-      CheckLowRoom(out, e + 1);
-      out[e++] = POINT{RoundToInt(x), RoundToInt(y)};
-      ReducePending(out, l, e, tolerance);
-    }
-    CheckLowRoom(out, e + 1);
-    out[e++] = pts[k + 1];
-    ReducePending(out, l, e, tolerance);
-    out[l++] = out[e - 1];
-    e = l;
-  }
+  const int l = SampleSplineSpans(pts, m, work, tolerance, out, [&](int room) { CheckLowRoom(out, room); });
 
   AllocLow(l, sizeof(POINT));
   SetHigh(highMark);

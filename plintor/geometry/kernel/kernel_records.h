@@ -13,13 +13,6 @@ namespace plintor {
 // The integer point of rails, stitch pairs and results.
 using tagPOINT = POINT;
 
-// How the curve comes to an input node (tagCEED_POINT::byKind).
-constexpr BYTE NODE_STRAIGHT = 0;
-constexpr BYTE NODE_SPLINE = 1;
-constexpr BYTE NODE_ARC = 2;  // arc through this node and the next
-constexpr BYTE NODE_QUADRATIC = 3;
-constexpr BYTE NODE_CUBIC = 4;
-
 // Marks of needle points (tagCEED_POINT::byKind of an output point).
 constexpr BYTE NEEDLE_MARK_INNER = 0;          // split point or point of a travel path
 constexpr BYTE NEEDLE_MARK_CORNER = 66;        // 'B': corner point of the corner treatment

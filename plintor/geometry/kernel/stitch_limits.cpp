@@ -6,20 +6,13 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/base/crand.h"
-#include "platform/base/timex.h"
+#include "plintor/base/random_sequence.h"
 #include "plintor/geometry/kernel/bottom_list.h"
 #include "plintor/geometry/kernel/region_kernel.h"
 
 namespace plintor {
 
 namespace {
-
-constexpr double kSequenceSize = 65536.0;
-// After this many lengths in a row that would leave too little before the end point, the rest is halved.
-constexpr int kMaxRejectedDraws = 101;
-// One full period of the sequence: no later draw can be new.
-constexpr int kMaxApartDraws = 65536;
 
 tagCEED_POINT CreatedPoint(tagPOINT p) { return tagCEED_POINT{p.x, p.y, NEEDLE_MARK_INNER, 0, 0, 0}; }
 
@@ -30,20 +23,11 @@ bool KeepsItsPlace(BYTE mark) { return mark == NEEDLE_MARK_STROKE_END || mark ==
 }  // namespace
 
 double CRegionKernel::NextRandomLength(double state, double* length, double lo, double hi) {
-  const double v = state * 2053.0 + 13849.0;
-  const double next = v - kSequenceSize * std::trunc(v / kSequenceSize);
-  *length = lo + next / kSequenceSize * (hi - lo);
-  return next;
+  return NextRandom(state, length, lo, hi);
 }
 
 double CRegionKernel::NextRandomLengthApart(double state, double* length, double lo, double hi, double variation) {
-  const double previous = *length;
-  const double apart = variation * (hi - lo);
-  for (int draws = 0; draws < kMaxApartDraws; ++draws) {
-    state = NextRandomLength(state, length, lo, hi);
-    if (std::fabs(*length - previous) >= apart) break;
-  }
-  return state;
+  return NextRandomApart(state, length, lo, hi, variation);
 }
 
 int CRegionKernel::BreakLongStitches(int count, double minLen, double maxLen, int mode, double variation) {
@@ -51,8 +35,7 @@ int CRegionKernel::BreakLongStitches(int count, double minLen, double maxLen, in
   if (minLen < 0) minLen = 0;  // a negative minimum would let random pieces stand still
   const double lo = minLen + 0.2 * (maxLen - minLen);
   const double hi = minLen + 0.8 * (maxLen - minLen);
-  plat::crt_srand(static_cast<unsigned>(plat::Now()));
-  double state = plat::crt_rand();
+  double state = DrawClockSeed();
   variation = std::clamp(variation, 0.0, 0.4);
 
   if (count < 3) return count;
@@ -110,23 +93,9 @@ int CRegionKernel::BreakLongStitches(int count, double minLen, double maxLen, in
       longPass.Append(to);
       continue;
     }
-    double length = (minLen + maxLen) * 0.5;
-    double done = 0;
-    while (done <= h - maxLen) {
-      int rejected = 0;
-      for (;;) {
-        state = NextRandomLengthApart(state, &length, lo, hi, variation);
-        if (done + length <= h - lo) break;
-        // The piece would leave less than lo before the end point. Halving the rest keeps the last piece
-        // inside the stitch; the state runs on.
-        if (++rejected >= kMaxRejectedDraws) {
-          length = (h - done) * 0.5;
-          break;
-        }
-      }
-      done += length;
+    state = BreakPieceRandomly(state, h, minLen, maxLen, lo, hi, variation, [&](double done) {
       longPass.Append(CreatedPoint(Lerp(p, q, done / h)));
-    }
+    });
     longPass.Append(to);
   }
   return longPass.CopyOver(seq);
