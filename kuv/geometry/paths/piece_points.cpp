@@ -42,10 +42,11 @@ double Sweep(double from, double to, bool counterClockwise) {
 
 void PieceToPoints(DesignPointList& out, std::span<const tagsu_dPOINT, 4> piece, double step) {
   out.RemoveAll();
-  // The control polygon is never shorter than the curve, so its length bounds the spacing from above.
-  const double hull = PointDistance(piece[0], piece[1]) + PointDistance(piece[1], piece[2]) +
-                      PointDistance(piece[2], piece[3]);
-  const int n = StepCount(hull, step);
+  // The curve's speed never exceeds three times its longest control leg, so equal parameter steps of that bound
+  // divided by the step keep neighbours no farther apart than the step.
+  const double longestLeg = std::max({PointDistance(piece[0], piece[1]), PointDistance(piece[1], piece[2]),
+                                      PointDistance(piece[2], piece[3])});
+  const int n = StepCount(3 * longestLeg, step);
   for (int k = 0; k <= n; ++k) {
     tagsu_dPOINT p;
     BezierPointAt(double(k) / n, p, piece);

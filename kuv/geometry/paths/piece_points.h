@@ -10,7 +10,7 @@
 namespace kuv {
 
 // Empties out and fills it with points of the cubic Bezier piece (start, two controls, end) from its start to its
-// end, at equal parameter steps chosen so that neighbours lie about `step` apart or closer. Points have bytes 0.
+// end, at equal parameter steps chosen so that neighbours lie no farther apart than `step`. Points have bytes 0.
 void PieceToPoints(DesignPointList& out, std::span<const tagsu_dPOINT, 4> piece, double step);
 
 // Empties out and fills it with points along the circle from start through middle to end, close enough that the

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "kuv/model/content.h"
 #include "kuv/model/globals.h"
+#include "kuv/model/parm/default_table.h"
 #include "kuv/model/lines/tests/line_test_object.h"
 #include "kuv/model/store.h"
 
@@ -16,6 +18,12 @@ using test::LineObject;
 using test::SetStitches;
 using test::Stitch;
 using test::Xs;
+
+struct Requests {
+  tagGroupParamBlock geometry;
+  tagStitchParamBlock block;
+  tagEffectParamBlock effects;
+};
 
 class LineStitchComputation : public ::testing::Test {
  protected:
@@ -149,6 +157,25 @@ TEST_F(LineStitchComputation, FinishingExternalStitchesAppliesBothCodes) {
   ASSERT_FALSE(object.data.m_StitchList.IsEmpty());
   EXPECT_EQ(object.data.m_StitchList.GetHead().funcCode, 0);
   EXPECT_EQ(object.data.m_bHasStoredStitches, 1);
+}
+
+TEST_F(LineStitchComputation, TheGeometryRecordCarriesTheOwnersPointsGroupsAndSequinForms) {
+  g_SequinForms[3].m_strName = u"Triangle";
+  ctx.m_pDocDefaults = std::make_unique<tagStitchParmDefaultTable>();
+  ctx.m_pDocDefaults->m_GroupIndexes.AddTail(test::Group(0, 1));
+  object.start.x = 42;
+  object.Closed = true;
+  Compute(kGenerateNormal);
+  EXPECT_EQ(object.seenFormName, CString(u"Triangle"));
+  EXPECT_EQ(object.seenGroupCount, 1);
+  EXPECT_EQ(object.seenStart.x, 42);
+  EXPECT_EQ(object.seenClosed, 1);
+
+  // The request for the object operations leaves the forms out.
+  Requests request;
+  PrepareLineStitchRequest(object.data, ctx, request.geometry, request.block, request.effects);
+  EXPECT_TRUE(object.seenFormName.IsEmpty());
+  g_SequinForms[3].m_strName.Empty();
 }
 
 // --- link lines ---

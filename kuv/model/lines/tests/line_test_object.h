@@ -11,6 +11,7 @@
 #include "kuv/model/editstate.h"
 #include "kuv/model/lineobjdata.h"
 #include "kuv/model/object_codes.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/parm/list_copies.h"
 
 namespace kuv::test {
@@ -52,6 +53,12 @@ class LineObject : public CDrawObject {
     CopyPointList(pointsOut, input);
     CopyGroupIndexList(groupsOut, groups);
   }
+  void FillGeometryPointRecords(tagGroupParamBlock& geometry) override {
+    seenFormName = geometry.m_SequinForms.m_Forms[3].m_strName;
+    seenGroupCount = geometry.m_GroupInfo.GetCount();
+    seenStart = geometry.m_Points[3];
+    seenClosed = geometry.m_byFlags[0];
+  }
   tagsu_dPOINT* GetStartPoint() override { return &start; }
   tagsu_dPOINT* GetEndPoint() override { return &end; }
   INT SetStartPoint(const tagsu_dPOINT& point) override {
@@ -78,6 +85,11 @@ class LineObject : public CDrawObject {
   int entryLinkMarks = 0;
   int generations = 0;
   int boxUpdates = 0;
+  // What the last geometry record held when the point-record hook ran.
+  CString seenFormName;
+  INT_PTR seenGroupCount = -1;
+  tagsu_dPOINT seenStart;
+  BYTE seenClosed = 0;
 };
 
 inline tagSTITCH_PT Stitch(double x, double y) {
