@@ -17,13 +17,6 @@ namespace {
 constexpr int kMaxPiecePoints = 100000;
 constexpr double kArcTolerance = 0.05;
 
-tagsu_dPOINT PlainPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
 int StepCount(double length, double step) {
   if (!(step > 0) || !std::isfinite(length) || !std::isfinite(step)) return 1;
   const double n = std::ceil(length / step);
@@ -50,7 +43,7 @@ void PieceToPoints(DesignPointList& out, std::span<const tagsu_dPOINT, 4> piece,
   for (int k = 0; k <= n; ++k) {
     tagsu_dPOINT p;
     BezierPointAt(double(k) / n, p, piece);
-    out.AddTail(PlainPoint(p.x, p.y));
+    out.AddTail(p);  // only x and y were written
   }
 }
 
@@ -60,8 +53,8 @@ void ArcPieceToPoints(const tagsu_dPOINT& start, const tagsu_dPOINT& middle, con
   double cx = 0, cy = 0, radius = 0;
   if (GetThreePointCircle(start.x, middle.x, end.x, start.y, middle.y, end.y, cx, cy, radius) != 0 ||
       !std::isfinite(radius)) {
-    out.AddTail(PlainPoint(start.x, start.y));
-    out.AddTail(PlainPoint(end.x, end.y));
+    out.AddTail(tagsu_dPOINT{start.x, start.y});
+    out.AddTail(tagsu_dPOINT{end.x, end.y});
     return;
   }
   radius = std::fabs(radius);
@@ -77,7 +70,7 @@ void ArcPieceToPoints(const tagsu_dPOINT& start, const tagsu_dPOINT& middle, con
   for (int k = 0; k <= n; ++k) {
     tagsu_dPOINT p;
     ArcPointAt(arc, double(k) / n, p);
-    out.AddTail(PlainPoint(p.x, p.y));
+    out.AddTail(p);  // only x and y were written
   }
 }
 
@@ -85,9 +78,9 @@ double NearestPointOnPolyline(tagsu_dPOINT& nearest, const DesignPointList& poly
                               const tagsu_dPOINT& query) {
   double best = std::numeric_limits<double>::infinity();
   if (polyline.IsEmpty()) return best;
-  const tagsu_dPOINT probe = PlainPoint(query.x, query.y);
+  const tagsu_dPOINT probe{query.x, query.y};
   if (polyline.GetCount() == 1) {
-    nearest = PlainPoint(polyline.GetHead().x, polyline.GetHead().y);
+    nearest = tagsu_dPOINT{polyline.GetHead().x, polyline.GetHead().y};
     return PointDistance(probe, nearest);
   }
   auto consider = [&](const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
@@ -95,7 +88,7 @@ double NearestPointOnPolyline(tagsu_dPOINT& nearest, const DesignPointList& poly
     const double d = PointToSegmentDistance(probe, a, b, foot);
     if (d < best) {
       best = d;
-      nearest = PlainPoint(foot.x, foot.y);
+      nearest = tagsu_dPOINT{foot.x, foot.y};
     }
   };
   const tagsu_dPOINT* previous = nullptr;

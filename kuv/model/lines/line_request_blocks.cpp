@@ -126,26 +126,6 @@ void ForPlainEffect(int effect, F&& f) {
   }
 }
 
-void CopySequinValues(tagSequinSchemeSet& target, const tagSequinSchemeSet& source) {
-  target.m_bOn = source.m_bOn;
-  target.m_bManualFill = source.m_bManualFill;
-  target.m_byFitMode = source.m_byFitMode;
-  target.m_bySequinValue1 = source.m_bySequinValue1;
-  target.m_bySequinValue2 = source.m_bySequinValue2;
-  target.m_byAutoStitch = source.m_byAutoStitch;
-  target.m_nKeep = source.m_nKeep;
-  target.m_nReverse = source.m_nReverse;
-  target.m_dMin = source.m_dMin;
-  target.m_dRun = source.m_dRun;
-  target.m_dMax = source.m_dMax;
-}
-
-void CopyRhinestoneValues(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source) {
-  target.m_bOn = source.m_bOn;
-  target.m_byFitMode = source.m_byFitMode;
-  target.m_byRhinestoneValue = source.m_byRhinestoneValue;
-}
-
 // The target list refers to the source's entries without owning them.
 template <class T>
 void LendEntries(CList<T*, T*>& target, const CList<T*, T*>& source) {
@@ -231,11 +211,11 @@ void FillEffectCalcParam(tagEffectParamBlock& record, const tagLineObjData& data
     });
   }
   if ((mask & (1u << 9)) && set.m_pSequinSchemes) {
-    CopySequinValues(record.m_SequinSchemes, *set.m_pSequinSchemes);
+    CopySequinSchemeValues(record.m_SequinSchemes, *set.m_pSequinSchemes);
     LendEntries(record.m_SequinSchemes.m_Schemes, set.m_pSequinSchemes->m_Schemes);
   }
   if ((mask & (1u << 10)) && set.m_pRhinestoneSchemes) {
-    CopyRhinestoneValues(record.m_RhinestoneSchemes, *set.m_pRhinestoneSchemes);
+    CopyRhinestoneSchemeValues(record.m_RhinestoneSchemes, *set.m_pRhinestoneSchemes);
     LendEntries(record.m_RhinestoneSchemes.m_Entries, set.m_pRhinestoneSchemes->m_Entries);
   }
 }
@@ -310,11 +290,11 @@ void ConvertOldEffectParams(tagEffectParamBlock& effects, tagLineObjData& data) 
     });
   }
   if ((mask & (1u << 9)) && set.m_pSequinSchemes && effects.m_SequinSchemes.m_bOn) {
-    CopySequinValues(*set.m_pSequinSchemes, effects.m_SequinSchemes);
+    CopySequinSchemeValues(*set.m_pSequinSchemes, effects.m_SequinSchemes);
     TakeEntries(set.m_pSequinSchemes->m_Schemes, effects.m_SequinSchemes.m_Schemes);
   }
   if ((mask & (1u << 10)) && set.m_pRhinestoneSchemes && effects.m_RhinestoneSchemes.m_bOn) {
-    CopyRhinestoneValues(*set.m_pRhinestoneSchemes, effects.m_RhinestoneSchemes);
+    CopyRhinestoneSchemeValues(*set.m_pRhinestoneSchemes, effects.m_RhinestoneSchemes);
     TakeEntries(set.m_pRhinestoneSchemes->m_Entries, effects.m_RhinestoneSchemes.m_Entries);
   }
 }

@@ -46,12 +46,7 @@ constexpr BYTE kInnerConnectionKind = 1;  // the geometry kind of connections in
 
 bool IsLinkLine(CDrawObject& owner) { return owner.GetObjType() == INT(ObjectType::None); }
 
-tagsu_dPOINT FlagsCleared(const tagsu_dPOINT& p) {
-  tagsu_dPOINT plain;
-  plain.x = p.x;
-  plain.y = p.y;
-  return plain;
-}
+tagsu_dPOINT FlagsCleared(const tagsu_dPOINT& p) { return tagsu_dPOINT{p.x, p.y}; }
 
 // --- the request records ---
 

@@ -23,12 +23,7 @@ constexpr BYTE kSequinStitchKind = 3;
 constexpr double kDecorationMarginPixels = 12.0;
 constexpr double kHitTolerancePixels = 4.0;
 
-tagsu_dPOINT PointOf(const tagSTITCH_PT& s) {
-  tagsu_dPOINT p;
-  p.x = s.x;
-  p.y = s.y;
-  return p;
-}
+tagsu_dPOINT PointOf(const tagSTITCH_PT& s) { return tagsu_dPOINT{s.x, s.y}; }
 
 void SetCentre(tagsu_dBOX& box) {
   box.centre.x = (box.min.x + box.max.x) / 2;
@@ -108,6 +103,20 @@ using MoreFormBoxes = FormBoxes<tagSequinFormTable::kMoreFormCount>;
 const tagSequinFormTable* DocumentForms(const tagLineObjData& data) {
   const tagDocEditState* ctx = data.m_pOwner != nullptr ? data.m_pOwner->DocState : nullptr;
   return ctx != nullptr && ctx->m_pDocDefaults ? &ctx->m_pDocDefaults->m_SequinForms : nullptr;
+}
+
+// The first or last stitch; without stitches x and y of the owner's first or last outline point.
+void GetEndOfStitches(const tagLineObjData& data, tagSTITCH_PT& result, bool last) {
+  const StitchPointList& stitches = data.m_StitchList;
+  if (!stitches.IsEmpty()) {
+    result = last ? stitches.GetTail() : stitches.GetHead();
+    return;
+  }
+  const DesignPointList* outline = data.m_pOwner != nullptr ? data.m_pOwner->GetOutlineList() : nullptr;
+  if (outline == nullptr || outline->IsEmpty()) return;
+  const tagsu_dPOINT& point = last ? outline->GetTail() : outline->GetHead();
+  result.x = point.x;
+  result.y = point.y;
 }
 
 }  // namespace
@@ -258,26 +267,8 @@ void StoreFirstStitchPosition(const tagLineObjData& data, tagDocEditState& ctx) 
   ctx.FirstStitchY = data.m_StitchList.GetHead().y;
 }
 
-void GetStartStitch(const tagLineObjData& data, tagSTITCH_PT& result) {
-  if (!data.m_StitchList.IsEmpty()) {
-    result = data.m_StitchList.GetHead();
-    return;
-  }
-  const DesignPointList* outline = data.m_pOwner != nullptr ? data.m_pOwner->GetOutlineList() : nullptr;
-  if (outline == nullptr || outline->IsEmpty()) return;
-  result.x = outline->GetHead().x;
-  result.y = outline->GetHead().y;
-}
+void GetStartStitch(const tagLineObjData& data, tagSTITCH_PT& result) { GetEndOfStitches(data, result, false); }
 
-void GetEndStitch(const tagLineObjData& data, tagSTITCH_PT& result) {
-  if (!data.m_StitchList.IsEmpty()) {
-    result = data.m_StitchList.GetTail();
-    return;
-  }
-  const DesignPointList* outline = data.m_pOwner != nullptr ? data.m_pOwner->GetOutlineList() : nullptr;
-  if (outline == nullptr || outline->IsEmpty()) return;
-  result.x = outline->GetTail().x;
-  result.y = outline->GetTail().y;
-}
+void GetEndStitch(const tagLineObjData& data, tagSTITCH_PT& result) { GetEndOfStitches(data, result, true); }
 
 }  // namespace kuv

@@ -30,13 +30,6 @@ constexpr double kLeastDefaultStep = 0.1;
 
 using PointVector = std::vector<tagsu_dPOINT>;
 
-tagsu_dPOINT PlainPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
 tagsu_dPOINT AsLinePoint(tagsu_dPOINT p) {
   p.kind = kPointLine;
   return p;
@@ -54,8 +47,8 @@ void AppendStitch(StitchPointList& out, const tagsu_dPOINT& p, bool jump) {
 // when the segment is shorter than a step.
 void AppendJumpRun(StitchPointList& out, double fromX, double fromY, double toX, double toY, double step) {
   DesignPointList segment;
-  segment.AddTail(PlainPoint(fromX, fromY));
-  segment.AddTail(PlainPoint(toX, toY));
+  segment.AddTail(tagsu_dPOINT{fromX, fromY});
+  segment.AddTail(tagsu_dPOINT{toX, toY});
   DesignPointList run;
   ResamplePathEvenly(run, segment, step);
   if (run.GetCount() > 2) run.RemoveHead();

@@ -23,12 +23,7 @@ constexpr double kBezierPointStep = 1.0;
 
 using PointVector = std::vector<tagsu_dPOINT>;
 
-tagsu_dPOINT PlainPoint(const tagsu_dPOINT& p) {
-  tagsu_dPOINT plain;
-  plain.x = p.x;
-  plain.y = p.y;
-  return plain;
-}
+tagsu_dPOINT PlainPoint(const tagsu_dPOINT& p) { return tagsu_dPOINT{p.x, p.y}; }
 
 // The flattened run of a range of the input list; its points have kind 0 but the last, which has kind 1.
 void AppendRun(PointVector& runs, const DesignPointList& input, POSITION first, POSITION last, BYTE closed) {

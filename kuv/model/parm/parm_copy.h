@@ -28,6 +28,9 @@ void CopyParmRecord(tagCrossParm& target, const tagCrossParm& source);
 void CopyParmRecord(tagSequinSchemeSet& target, const tagSequinSchemeSet& source);
 // The three bytes and the entry list.
 void CopyParmRecord(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source);
+// The same without the lists, for records that lend or take over the entries instead.
+void CopySequinSchemeValues(tagSequinSchemeSet& target, const tagSequinSchemeSet& source);
+void CopyRhinestoneSchemeValues(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source);
 
 // Copies `source` into `target` by the source's input style: the head, the stitch type, the scalars and both
 // connection blocks (the target keeps its outer m_nFilterShort and m_nHorizontal), then every record of the

@@ -16,6 +16,7 @@ namespace {
 
 using test::LineObject;
 using test::SetStitches;
+using test::Pt;
 using test::Stitch;
 using test::Xs;
 
@@ -150,8 +151,7 @@ TEST_F(LineStitchComputation, FinishingExternalStitchesAppliesBothCodes) {
   // In Quilting mode the quilting runs replace the stitches, without codes.
   ctx.AppMode = 1;
   object.data.m_bHasStoredStitches = 1;
-  object.input.AddTail(tagsu_dPOINT{0, 0});
-  object.input.AddTail(tagsu_dPOINT{100, 0});
+  object.input = test::Polyline({{0, 0}, {100, 0}});
   object.groups.AddTail(test::Group(0, 1));
   FinishExternalLineStitches(object.data, ctx);
   ASSERT_FALSE(object.data.m_StitchList.IsEmpty());
@@ -262,14 +262,6 @@ TEST_F(LinkLineComputation, TheLinkVariantReversesButKeepsOnEveryOtherRequest) {
 }
 
 // --- neighbours ---
-
-tagsu_dPOINT Pt(double x, double y, BYTE kind = 0) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  p.kind = kind;
-  return p;
-}
 
 TEST(LineStitchNeighbours, TheFirstComputationLinksTheFirstStitchedObjectToItsPredecessorOnce) {
   tagDocEditState ctx;

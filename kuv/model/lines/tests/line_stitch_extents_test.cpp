@@ -12,14 +12,8 @@ namespace {
 
 using test::LineObject;
 using test::SetStitches;
+using test::Pt;
 using test::Stitch;
-
-tagsu_dPOINT Pt(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // A form of an anchor square around the origin (its reference point) and, when it has one, a second path.
 void MakeForm(tagSequinForm& form, double x2, double y2) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "kuv/geometry/tests/geometry_test_util.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/lineobjdata.h"

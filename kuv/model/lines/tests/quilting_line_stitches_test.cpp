@@ -16,22 +16,10 @@ namespace {
 
 using test::LineObject;
 using test::SetStitches;
+using test::PathOf;
+using test::Polyline;
 using test::Stitch;
 using test::Xs;
-
-tagsu_dPOINT Pt(double x, double y, BYTE kind = 0) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  p.kind = kind;
-  return p;
-}
-
-DesignPointList Path(std::initializer_list<tagsu_dPOINT> points) {
-  DesignPointList path;
-  for (const tagsu_dPOINT& p : points) path.AddTail(p);
-  return path;
-}
 
 std::vector<BYTE> Jumps(const StitchPointList& list) {
   std::vector<BYTE> jumps;
@@ -82,8 +70,8 @@ TEST_F(QuiltingLink, AnEntryLinkKeepsWhatItHas) {
 
 TEST(QuiltingRuns, CornerModeZeroMakesEveryPointAStitch) {
   const double bend = 100 + 100 * std::cos(std::numbers::pi / 6);  // the path turns by 30 degrees: 150 at the corner
-  const DesignPointList gentle = Path({Pt(0, 0), Pt(100, 0), Pt(bend, 50)});
-  const DesignPointList corner = Path({Pt(0, 0), Pt(100, 0), Pt(100, 100)});
+  const DesignPointList gentle = Polyline({{0, 0}, {100, 0}, {bend, 50}});
+  const DesignPointList corner = Polyline({{0, 0}, {100, 0}, {100, 100}});
   struct Case {
     const char* name;
     const DesignPointList& path;
@@ -101,12 +89,12 @@ TEST(QuiltingRuns, CornerModeZeroMakesEveryPointAStitch) {
 
 TEST(QuiltingRuns, PiecesAreResampledWithoutRepeatingTheirJoints) {
   StitchPointList out;
-  RunAlongPathPieces(Path({Pt(0, 0), Pt(30, 0), Pt(30, 30)}), 0, out, 10);
+  RunAlongPathPieces(Polyline({{0, 0}, {30, 0}, {30, 30}}), 0, out, 10);
   EXPECT_EQ(out.GetCount(), 7);
   EXPECT_EQ(out.GetTail().y, 30);
   // An arc piece: start, middle and end, flattened and resampled as one piece.
   StitchPointList arc;
-  RunAlongPathPieces(Path({Pt(0, 0, 4), Pt(50, 50, 5), Pt(100, 0)}), 1, arc, 10);
+  RunAlongPathPieces(PathOf({{0, 0, 4}, {50, 50, 5}, {100, 0, 0}}), 1, arc, 10);
   EXPECT_GT(arc.GetCount(), 10);
   EXPECT_NEAR(arc.GetTail().x, 100, 1e-6);
 }
@@ -114,8 +102,7 @@ TEST(QuiltingRuns, PiecesAreResampledWithoutRepeatingTheirJoints) {
 class QuiltingObject : public ::testing::Test {
  protected:
   QuiltingObject() {
-    object.input.AddTail(Pt(0, 0));
-    object.input.AddTail(Pt(100, 0));
+    object.input = Polyline({{0, 0}, {100, 0}});
     object.groups.AddTail(test::Group(0, 1));
     EnsureRecord(object.data.m_Parm.m_pRun).m_dLength = 4.0;  // the default step of counted runs: 40
   }
@@ -144,8 +131,8 @@ TEST_F(QuiltingObject, WithoutCountsSubPathsRunAtTheQuiltingLengthJoinedByJumps)
   ctx.m_pDocDefaults = std::make_unique<tagStitchParmDefaultTable>();
   ctx.m_pDocDefaults->m_SequinForms.m_Settings.m_dValue3 = 5.0;  // the running stitch length, 5 mm
   object.data.m_Parm.m_OuterLine.m_dJumpLength = 10.0;
-  object.input.AddTail(Pt(400, 0));
-  object.input.AddTail(Pt(400, 50));
+  object.input.AddTail(test::Pt(400, 0));
+  object.input.AddTail(test::Pt(400, 50));
   object.groups.AddTail(test::Group(2, 3));
   ComputeQuiltingLineStitches(object.data, ctx, nullptr);
   EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0, 50, 100, 200, 300, 400, 400}));
@@ -155,8 +142,7 @@ TEST_F(QuiltingObject, WithoutCountsSubPathsRunAtTheQuiltingLengthJoinedByJumps)
 TEST_F(QuiltingObject, AManualLineIsSewnInJumps) {
   LineObject manual(ObjectType::Manual, ObjectKind::Manual);
   manual.data.m_Parm.m_OuterLine.m_dJumpLength = 3.0;
-  manual.input.AddTail(Pt(0, 0));
-  manual.input.AddTail(Pt(90, 0));
+  manual.input = Polyline({{0, 0}, {90, 0}});
   manual.groups.AddTail(test::Group(0, 1));
   ComputeQuiltingLineStitches(manual.data, ctx, nullptr);
   EXPECT_EQ(Xs(manual.data.m_StitchList), (std::vector<double>{0, 30, 60, 90}));
