@@ -1,7 +1,8 @@
+#include "kuv/model/lineobjdata.h"
+
 #include <memory>
 
 #include "kuv/model/drawobject.h"
-#include "kuv/model/lineobjdata.h"
 #include "kuv/model/lines/line_request_blocks.h"
 #include "kuv/model/lines/line_stitch_display.h"
 #include "kuv/model/parm/archive.h"

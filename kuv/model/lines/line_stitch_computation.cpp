@@ -1,6 +1,5 @@
 #include "kuv/model/lines/line_stitch_computation.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -61,7 +60,9 @@ void CopySequinForms(tagGroupParamBlock& geometry) {
 // After the line data went in: the owner's end points and hooks, its closed flag and the group indexes.
 void FillOwnerGeometry(CDrawObject& owner, const tagDocEditState& ctx, tagGroupParamBlock& geometry,
                        bool withSequinForms) {
-  if (const tagsu_dPOINT* start = owner.GetStartPoint()) CopyDesignPoint(geometry.m_Points[kGeometryStartPointSlot], *start);
+  if (const tagsu_dPOINT* start = owner.GetStartPoint()) {
+    CopyDesignPoint(geometry.m_Points[kGeometryStartPointSlot], *start);
+  }
   if (const tagsu_dPOINT* end = owner.GetEndPoint()) CopyDesignPoint(geometry.m_Points[kGeometryEndPointSlot], *end);
   owner.FillGeometryRecord(geometry);
   geometry.m_byFlags[kGeometryClosedFlag] = owner.IsClosed() ? 1 : 0;
@@ -141,40 +142,6 @@ class ReversedSequinDirections {
   }
   CList<tagSEQUIN_SCHEME*, tagSEQUIN_SCHEME*>& schemes_;
 };
-
-// Every new stitch takes the form mask of the first kept stitch lying within 0.01 in x and in y, found through a
-// grid of that cell size so that large sequin fills stay linear.
-void TakeKeptFormMasks(StitchPointList& stitches, const StitchPointList& kept) {
-  auto cellOf = [](double v) { return std::int64_t(std::floor(v / kSameSequinDistance)); };
-  auto key = [](std::int64_t cx, std::int64_t cy) { return (cx * 73856093) ^ (cy * 19349663); };
-  std::vector<const tagSTITCH_PT*> order;
-  std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
-  for (const tagSTITCH_PT& k : kept) {
-    if (!std::isfinite(k.x) || !std::isfinite(k.y)) continue;
-    cells[key(cellOf(k.x), cellOf(k.y))].push_back(order.size());
-    order.push_back(&k);
-  }
-  for (tagSTITCH_PT& s : stitches) {
-    if (!std::isfinite(s.x) || !std::isfinite(s.y)) continue;
-    std::size_t best = SIZE_MAX;
-    const std::int64_t cx = cellOf(s.x), cy = cellOf(s.y);
-    for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        const auto cell = cells.find(key(cx + dx, cy + dy));
-        if (cell == cells.end()) continue;
-        for (std::size_t i : cell->second) {
-          if (i >= best) break;
-          const tagSTITCH_PT& k = *order[i];
-          if (std::fabs(k.x - s.x) < kSameSequinDistance && std::fabs(k.y - s.y) < kSameSequinDistance) {
-            best = i;
-            break;
-          }
-        }
-      }
-    }
-    if (best != SIZE_MAX) s.formMask = order[best]->formMask;
-  }
-}
 
 struct Requests {
   tagGroupParamBlock geometry;
@@ -314,6 +281,39 @@ void SetXY(Target& target, const Source& source) {
 }
 
 }  // namespace
+
+// A grid of the cell size 0.01 finds the candidates, so that large sequin fills stay linear.
+void TakeKeptFormMasks(StitchPointList& stitches, const StitchPointList& kept) {
+  auto cellOf = [](double v) { return std::int64_t(std::floor(v / kSameSequinDistance)); };
+  auto key = [](std::int64_t cx, std::int64_t cy) { return (cx * 73856093) ^ (cy * 19349663); };
+  std::vector<const tagSTITCH_PT*> order;
+  std::unordered_map<std::int64_t, std::vector<std::size_t>> cells;
+  for (const tagSTITCH_PT& k : kept) {
+    if (!std::isfinite(k.x) || !std::isfinite(k.y)) continue;
+    cells[key(cellOf(k.x), cellOf(k.y))].push_back(order.size());
+    order.push_back(&k);
+  }
+  for (tagSTITCH_PT& s : stitches) {
+    if (!std::isfinite(s.x) || !std::isfinite(s.y)) continue;
+    std::size_t best = SIZE_MAX;
+    const std::int64_t cx = cellOf(s.x), cy = cellOf(s.y);
+    for (std::int64_t dx = -1; dx <= 1; ++dx) {
+      for (std::int64_t dy = -1; dy <= 1; ++dy) {
+        const auto cell = cells.find(key(cx + dx, cy + dy));
+        if (cell == cells.end()) continue;
+        for (std::size_t i : cell->second) {
+          if (i >= best) break;
+          const tagSTITCH_PT& k = *order[i];
+          if (std::fabs(k.x - s.x) < kSameSequinDistance && std::fabs(k.y - s.y) < kSameSequinDistance) {
+            best = i;
+            break;
+          }
+        }
+      }
+    }
+    if (best != SIZE_MAX) s.formMask = order[best]->formMask;
+  }
+}
 
 void ConsumeGenerateRequest(tagLineObjData& data) {
   data.m_nGenerateMode = kGenerateNormal;

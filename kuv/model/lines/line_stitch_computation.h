@@ -27,6 +27,10 @@ inline constexpr BYTE kGenerateReverseSequins = 101;
 // current and stored.
 void ConsumeGenerateRequest(tagLineObjData& data);
 
+// The sequin reverse: every new stitch takes the form mask of the first kept stitch (in list order) that lies
+// closer than 0.01 to it in x and in y.
+void TakeKeptFormMasks(StitchPointList& stitches, const StitchPointList& kept);
+
 // Computes the object's stitches. `segmentCounts`: one needle-point count per outline point (0 = by stitch length),
 // or null; `styleCode`: the owner's StyleCode; `altStartMode` 1 (adjust line) or 2 (manual line) when
 // `altStartRecord` is that line's alternative start record, else 0; `exitHost`: a link line's host when the link is

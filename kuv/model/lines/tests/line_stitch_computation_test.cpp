@@ -114,6 +114,25 @@ TEST_F(LineStitchComputation, ASequinReverseRegeneratesWithExchangedDirectionsAn
   EXPECT_EQ(object.data.m_nGenerateMode, 0);
 }
 
+TEST(SequinReverse, NewStitchesTakeTheFormOfTheFirstKeptSequinCloserThanAHundredth) {
+  auto sequin = [](double x, double y, WORD mask) {
+    tagSTITCH_PT s = Stitch(x, y);
+    s.formMask = mask;
+    return s;
+  };
+  StitchPointList kept, stitches;
+  for (const tagSTITCH_PT& s : {sequin(10.009, 5, 1), sequin(10, 5.001, 2), sequin(-20.004, -20, 4), sequin(30, 30, 8)}) {
+    kept.AddTail(s);
+  }
+  for (const tagSTITCH_PT& s : {sequin(10, 5, 0), sequin(-20, -20.009, 0), sequin(30.01, 30, 0), sequin(0, 0, 64)}) {
+    stitches.AddTail(s);
+  }
+  TakeKeptFormMasks(stitches, kept);
+  std::vector<WORD> masks;
+  for (const tagSTITCH_PT& s : stitches) masks.push_back(s.formMask);
+  EXPECT_EQ(masks, (std::vector<WORD>{1, 4, 0, 64}));
+}
+
 TEST_F(LineStitchComputation, AMissingColourTakesTheCurrentOne) {
   for (INT current : {5, -1}) {
     SCOPED_TRACE(current);
