@@ -121,7 +121,8 @@ TEST(SequinReverse, NewStitchesTakeTheFormOfTheFirstKeptSequinCloserThanAHundred
     return s;
   };
   StitchPointList kept, stitches;
-  for (const tagSTITCH_PT& s : {sequin(10.009, 5, 1), sequin(10, 5.001, 2), sequin(-20.004, -20, 4), sequin(30, 30, 8)}) {
+  for (const tagSTITCH_PT& s :
+       {sequin(10.009, 5, 1), sequin(10, 5.001, 2), sequin(-20.004, -20, 4), sequin(30, 30, 8)}) {
     kept.AddTail(s);
   }
   for (const tagSTITCH_PT& s : {sequin(10, 5, 0), sequin(-20, -20.009, 0), sequin(30.01, 30, 0), sequin(0, 0, 64)}) {
