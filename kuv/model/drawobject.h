@@ -387,7 +387,8 @@ class CDrawObject : public CObject {
   virtual void MarkedNodesToSmoothCurves(tagDocEditState& ctx) {}
   virtual void MarkedNodesToLines(tagDocEditState& ctx) {}
   virtual DesignPointList* GetInputList() { return nullptr; }
-  virtual DesignPointList* GetSecondList() { return nullptr; }
+  // The runs of the input list (memory form) of the two-list classes: a group of kind below 2 is an outline run.
+  virtual GroupIndexList* GetSecondList() { return nullptr; }
   // Picture only: a name of at most 260 characters.
   virtual bool SetImageName(const CString& name) { return false; }
   virtual void PlaceStretchCopy(tagDocEditState& ctx) {}

@@ -122,6 +122,19 @@ struct tagDocEditState {
   std::unique_ptr<tagStitchParmSet> m_pEditedParm;
   std::unique_ptr<tagStitchParmSet> m_pParmBeforeEdit;
 
+  // --- Stitch generation options ---
+  BYTE AppMode = 0;                // the run mode: 0 Embroidery, 1 Quilting
+  INT CurrentColorNo = -1;         // the colour new stitches take when their parameters name none; -1 none
+  BYTE RemoveShortStitches = 0;    // generated stitches pass the short-stitch removal
+  double ShortStitchLength = 0.0;  // its minimum stitch length, millimetres
+  INT DropShortLinks = 1;          // link lines shorter than 10 mm lose their stitches
+  INT LinkAsJump = 0;              // a link of two stitches is sewn as two jumps
+  double FirstStitchX = 0.0;       // where the first stitch of the last asked shape lies
+  double FirstStitchY = 0.0;
+
+  // --- Display switches ---
+  INT ShowStitch = 1;  // stitch lines are shown (and hit)
+
   // --- Snap points ---
   BYTE m_bSnapToCrossings = 0;   // outline crossings are collected and the cursor snaps to them
   SnapPointArray m_SnapPoints;   // the crossings found, in order of insertion

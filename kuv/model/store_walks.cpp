@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kuv/model/content.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/objectbase/marked_stitch_preview.h"
@@ -23,6 +24,29 @@ bool IsMissingOrEmpty(const tagsu_dBOX* box) {
 
 bool HasOwnStitches(const CDrawObjectNew* entry) {
   return entry->pObject != nullptr && entry->pObject->HasStitchData && entry->pObject->GetStitchList() != nullptr;
+}
+
+bool IsLinkCandidate(const CDrawObject& object) {
+  return object.IsModified() && !object.IsLocked() && object.HasStitches();
+}
+
+// The first candidate met after `object` walking from `start` along `step`.
+template <class Step>
+bool FindCandidatePast(CDrawObjectNew* start, const CDrawObject& object, Step step, CDrawObject*& found) {
+  bool passed = false;
+  for (CDrawObjectNew* e = start; e != nullptr; e = step(e)) {
+    CDrawObject* candidate = e->pObject;
+    if (candidate == nullptr) continue;
+    if (!passed) {
+      passed = candidate == &object;
+      continue;
+    }
+    if (IsLinkCandidate(*candidate)) {
+      found = candidate;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool IsPickable(CDrawObject& object, tagDocEditState& state) {
@@ -63,6 +87,27 @@ void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, do
   if (box->min.y < minY) minY = box->min.y;
   if (box->max.x > maxX) maxX = box->max.x;
   if (box->max.y > maxY) maxY = box->max.y;
+}
+
+bool IsFirstStitchedObject(CDrawObject& object, tagDocEditState& ctx) {
+  if (ctx.m_pCanvas == nullptr) return false;
+  for (CDrawObjectNew* e = ctx.m_pCanvas->m_pHead; e != nullptr; e = e->pNext) {
+    CDrawObject* candidate = e->pObject;
+    if (candidate == nullptr || !candidate->HasStitches()) continue;
+    const StitchPointList* stitches = candidate->GetStitchList();
+    if (stitches != nullptr && !stitches->IsEmpty()) return candidate->ObjectNumber == object.ObjectNumber;
+  }
+  return false;
+}
+
+bool FindStitchedPredecessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found) {
+  if (ctx.m_pCanvas == nullptr) return false;
+  return FindCandidatePast(ctx.m_pCanvas->m_pTail, object, [](CDrawObjectNew* e) { return e->pPrev; }, found);
+}
+
+bool FindStitchedSuccessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found) {
+  if (ctx.m_pCanvas == nullptr) return false;
+  return FindCandidatePast(ctx.m_pCanvas->m_pHead, object, [](CDrawObjectNew* e) { return e->pNext; }, found);
 }
 
 CDrawObjectNew* PrevObjectWithStitches(CDrawObjectNew* entry) {

@@ -32,6 +32,16 @@ void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, do
 CDrawObjectNew* PrevObjectWithStitches(CDrawObjectNew* entry);
 CDrawObjectNew* NextObjectWithStitches(CDrawObjectNew* entry);
 
+// The neighbours the stitch computation links an object to, found in the editing state's content (false without
+// one). True when `object` is the first object of the store that has stitches and a non-empty stitch list
+// (compared by ObjectNumber).
+bool IsFirstStitchedObject(CDrawObject& object, tagDocEditState& ctx);
+// Walking from the tail towards the head, the first object past `object` that is modified, not locked and has
+// stitches; `found` is written only when there is one.
+bool FindStitchedPredecessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found);
+// Walking from the head towards the tail, the first such object past `object`.
+bool FindStitchedSuccessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found);
+
 // Walking towards the head from the entry itself (the store's tail for a pick): the first object that is neither
 // locked nor hidden, that the editing state lets be picked (basic shapes and pictures only when allowed, no raw
 // stitch object in selection sub-mode 3), and whose stitches lie under the cursor. Null when none.

@@ -1,9 +1,12 @@
 #include "kuv/model/parm/default_table.h"
 
 #include "kuv/model/editstate.h"
+#include "kuv/model/group_index_lists.h"
 #include "kuv/model/parm/parm_defaults.h"
 
 namespace kuv {
+
+tagStitchParmDefaultTable::~tagStitchParmDefaultTable() { ClearGroupIndexList(&m_GroupIndexes); }
 
 void InitDefaultTableFromDocument(tagStitchParmDefaultTable& table, const tagDocEditState* editState) {
   if (table.m_nInitialized == 1) return;

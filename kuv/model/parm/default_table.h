@@ -2,6 +2,7 @@
 // document owns one; the program owns one more, filled from Parm.data.
 #pragma once
 
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/object_codes.h"
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/model/parm/sequin_form_table.h"
@@ -12,6 +13,8 @@ namespace kuv {
 struct tagDocEditState;
 
 struct tagStitchParmDefaultTable {
+  ~tagStitchParmDefaultTable();  // frees the records attached to the group indexes
+
   UINT m_nInitialized = 0;  // 1 once filled from a document
   UINT m_nReserved = 0;     // read and written by nobody
   tagSequinFormTable m_SequinForms;
@@ -19,6 +22,8 @@ struct tagStitchParmDefaultTable {
   INT m_nTableValue2 = 0;
   INT m_nTableValue3 = 0;
   tagStitchParmSet m_Sets[kInputStyleCount];  // entry k is for input style k
+  // Group indexes every stitch computation hands to the generators with the geometry; not archived.
+  GroupIndexList m_GroupIndexes;
 };
 
 // Fills the table once: the sequin forms from the document's form table, the values 0, and entry k with the

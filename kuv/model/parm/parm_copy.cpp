@@ -92,6 +92,11 @@ void CopyParmRecord(tagCrossParm& target, const tagCrossParm& source) {
 
 void CopyParmRecord(tagSequinSchemeSet& target, const tagSequinSchemeSet& source) {
   if (&target == &source) return;
+  CopySequinSchemeValues(target, source);
+  CopySequinSchemeList(target.m_Schemes, source.m_Schemes);
+}
+
+void CopySequinSchemeValues(tagSequinSchemeSet& target, const tagSequinSchemeSet& source) {
   target.m_bOn = source.m_bOn;
   target.m_bManualFill = source.m_bManualFill;
   target.m_byFitMode = source.m_byFitMode;
@@ -102,15 +107,18 @@ void CopyParmRecord(tagSequinSchemeSet& target, const tagSequinSchemeSet& source
   target.m_dMin = source.m_dMin;
   target.m_dRun = source.m_dRun;
   target.m_dMax = source.m_dMax;
-  CopySequinSchemeList(target.m_Schemes, source.m_Schemes);
 }
 
 void CopyParmRecord(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source) {
   if (&target == &source) return;
+  CopyRhinestoneSchemeValues(target, source);
+  CopyRhinestoneEntries(target.m_Entries, source.m_Entries);
+}
+
+void CopyRhinestoneSchemeValues(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source) {
   target.m_bOn = source.m_bOn;
   target.m_byFitMode = source.m_byFitMode;
   target.m_byRhinestoneValue = source.m_byRhinestoneValue;
-  CopyRhinestoneEntries(target.m_Entries, source.m_Entries);
 }
 
 void CopyUnderlayScalars(tagStitchTypeBlock& target, const tagStitchTypeBlock& source) {

@@ -28,6 +28,9 @@ void CopyParmRecord(tagCrossParm& target, const tagCrossParm& source);
 void CopyParmRecord(tagSequinSchemeSet& target, const tagSequinSchemeSet& source);
 // The three bytes and the entry list.
 void CopyParmRecord(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source);
+// The same without the lists, for records that lend or take over the entries instead.
+void CopySequinSchemeValues(tagSequinSchemeSet& target, const tagSequinSchemeSet& source);
+void CopyRhinestoneSchemeValues(tagRhinestoneSchemeSet& target, const tagRhinestoneSchemeSet& source);
 
 // The scalars of the new underlay (both seam lines) and the towel switch of the stitch-type block.
 void CopyUnderlayScalars(tagStitchTypeBlock& target, const tagStitchTypeBlock& source);

@@ -41,6 +41,9 @@ struct tagSequinForm {
   GroupIndexList m_Groups;
 };
 
+// The program's current sequin form table: the forms every stitch computation hands to the generators.
+inline tagSequinForm g_SequinForms[15];
+
 // One sequin scheme. The type is a mask of sequin device slots (bit k = slot k), except 0x1001, 0x1002, 0x1004
 // and 0x1008, which stand for the single slots 11 to 14.
 struct tagSEQUIN_SCHEME {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "kuv/model/content.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/store.h"
@@ -124,6 +125,42 @@ TEST(FindTopmostPickableObject, TakesTheTopmostVisibleObjectUnderTheCursor) {
   EXPECT_EQ(FindTopmostPickableObject(s.tail, state), nullptr);
   state.m_bPickShapes = 1;
   EXPECT_EQ(FindTopmostPickableObject(s.tail, state), &s.entries[0]);
+}
+
+TEST(StitchedNeighbours, TheFirstStitchedObjectAndTheNeighboursALinkConnectsTo) {
+  Store<5> s;
+  CDesignContent content;
+  content.m_pHead = s.head;
+  content.m_pTail = s.tail;
+  tagDocEditState state;
+  state.m_pCanvas = &content;
+  for (size_t i = 0; i < s.objects.size(); ++i) {
+    StoreObject& o = s.objects[i];
+    o.ObjectNumber = INT(i) + 1;
+    o.HasStitchData = true;
+    o.Modified = true;
+  }
+  s.objects[0].hasList = true;  // an empty list does not count
+  s.objects[1].hasList = true;
+  s.objects[1].stitches.AddTail(tagSTITCH_PT());
+  EXPECT_FALSE(IsFirstStitchedObject(s.objects[0], state));
+  EXPECT_TRUE(IsFirstStitchedObject(s.objects[1], state));
+
+  s.objects[1].Locked = true;  // passed over, like an object without stitches or one not yet entered
+  s.objects[3].HasStitchData = false;
+  s.objects[4].Modified = false;
+  CDrawObject* found = nullptr;
+  EXPECT_TRUE(FindStitchedPredecessor(state, s.objects[2], found));
+  EXPECT_EQ(found, &s.objects[0]);
+  EXPECT_FALSE(FindStitchedSuccessor(state, s.objects[2], found));
+  EXPECT_EQ(found, &s.objects[0]);
+  EXPECT_TRUE(FindStitchedSuccessor(state, s.objects[0], found));
+  EXPECT_EQ(found, &s.objects[2]);
+  EXPECT_FALSE(FindStitchedPredecessor(state, s.objects[0], found));
+
+  state.m_pCanvas = nullptr;
+  EXPECT_FALSE(IsFirstStitchedObject(s.objects[1], state));
+  EXPECT_FALSE(FindStitchedSuccessor(state, s.objects[0], found));
 }
 
 TEST(NeighbourWithStitches, SkipsObjectsWithoutStitchesAndEndsAtTheChainEnds) {

@@ -13,3 +13,30 @@ bool GenerateStitchesKind4(tagStitchParamBlock&, tagEffectParamBlock&, DesignPoi
 }
 
 }  // namespace kuv
+
+// --- stitch dispatch ---
+#include "kuv/stitch/dispatch/stitch_dispatch.h"
+
+namespace kuv {
+
+// Stand-in: makes no stitches.
+INT GenerateObjectStitches(tagEffectParamBlock&, tagStitchParamBlock&, tagDocEditState*, StitchPointList&,
+                           DesignPointList*, tagGroupParamBlock&, INT, tagRailDivide*, CList<INT, INT>*, BYTE, void*) {
+  return 0;
+}
+
+// Stand-in: leaves the list as it is.
+INT RegulateStitchLengths(StitchPointList&, double, double) { return 1; }
+
+}  // namespace kuv
+
+// --- connecting stitches ---
+#include "kuv/stitch/dispatch/connecting_stitches.h"
+
+namespace kuv {
+
+// Stand-in: makes no stitches.
+void GenerateStitchesBetweenPoints(const tagxypoint&, const tagxypoint&, StitchPointList&, tagGroupParamBlock&,
+                                   tagStitchParamBlock&) {}
+
+}  // namespace kuv
