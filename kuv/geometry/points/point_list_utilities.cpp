@@ -21,6 +21,12 @@ void PointListToStitchList(const DesignPointList& points, StitchPointList& stitc
   for (const tagsu_dPOINT& p : points) stitches.AddTail(NeedlePointAt(p));
 }
 
+void ClearPlainStitchJumps(StitchPointList& stitches) {
+  for (tagSTITCH_PT& s : stitches) {
+    if (s.subCode == 1 && s.funcCode == 0 && s.kind == 0) s.subCode = 0;
+  }
+}
+
 void PointListToStitchListMarked(const MarkedPositionMap& marked, const DesignPointList& points,
                                  StitchPointList& stitches) {
   for (POSITION pos = points.GetHeadPosition(); pos != nullptr;) {

@@ -14,6 +14,8 @@ using MarkedPositionMap = CMap<POSITION, POSITION, BYTE, BYTE>;
 
 // Appends a new needle point (every attribute zero, the angle unset) at each design point, in order.
 void PointListToStitchList(const DesignPointList& points, StitchPointList& stitches);
+// A stitch whose jump byte is 1 and whose function code and stitch kind are both 0 gets jump byte 0.
+void ClearPlainStitchJumps(StitchPointList& stitches);
 // The same; a point whose position is in `marked` gets sub-code 1, unless machine stitches are being imported.
 void PointListToStitchListMarked(const MarkedPositionMap& marked, const DesignPointList& points,
                                  StitchPointList& stitches);

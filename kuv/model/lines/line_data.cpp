@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kuv/geometry/points/parm_set_reset.h"
+#include "kuv/model/parm/parm_set_copies.h"
 #include "kuv/geometry/points/point_records.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"

@@ -7,7 +7,7 @@
 #include "kuv/geometry/paths/path_ranges.h"
 #include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_distances.h"
-#include "kuv/geometry/points/needle_point_lists.h"
+#include "kuv/geometry/points/point_list_utilities.h"
 #include "kuv/model/drawing/arch_lines.h"
 #include "kuv/model/drawing/design_primitives.h"
 #include "kuv/model/drawobject.h"

@@ -159,5 +159,24 @@ TEST(DestroyParmDefaults, GivesBackEverythingTheTableHeld) {
   EXPECT_EQ(test::LiveAllocations(), before);
 }
 
+TEST(ParmSetReset, TheSetIsEmptiedButKeepsItsScalars) {
+  tagStitchParmSet set;
+  set.m_byInputStyle = 3;
+  LoadStitchParmDefaults(set, nullptr);
+  set.m_nObjAttr1 = 5;
+  set.m_nExtValue = 7;
+  set.m_OuterLine.m_dJumpLength = 4;
+  ASSERT_TRUE(set.m_pRun);
+  ResetStitchParmSet(set);
+  EXPECT_EQ(set.m_byInputStyle, 0);
+  EXPECT_EQ(set.m_nObjAttr1, 0);
+  EXPECT_EQ(set.m_nObjAttr3, 0);
+  EXPECT_EQ(set.m_byStitchType, 0);
+  EXPECT_FALSE(set.m_pRun);
+  EXPECT_FALSE(set.m_pAutoJump);
+  EXPECT_EQ(set.m_nExtValue, 7);
+  EXPECT_EQ(set.m_OuterLine.m_dJumpLength, 4);
+}
+
 }  // namespace
 }  // namespace kuv

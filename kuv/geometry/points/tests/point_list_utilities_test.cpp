@@ -116,5 +116,23 @@ TEST(CheckFontCharOutlines, CompleteSomeNoneAndUnnumbered) {
   EXPECT_EQ(CheckFontCharOutlines(incomplete.m_FirstOutlineSet), 3);
 }
 
+TEST(ClearPlainStitchJumps, OnlyPlainJumpsLoseTheirJumpByte) {
+  StitchPointList stitches;
+  for (BYTE funcCode : {0, 1, 0}) {
+    tagSTITCH_PT s;
+    s.subCode = 1;
+    s.funcCode = funcCode;
+    stitches.AddTail(s);
+  }
+  stitches.GetTail().kind = 5;
+  tagSTITCH_PT emptyNeedle;
+  emptyNeedle.subCode = 2;
+  stitches.AddTail(emptyNeedle);
+  ClearPlainStitchJumps(stitches);
+  std::vector<BYTE> jumps;
+  for (const tagSTITCH_PT& s : stitches) jumps.push_back(s.subCode);
+  EXPECT_EQ(jumps, (std::vector<BYTE>{0, 1, 1, 2}));
+}
+
 }  // namespace
 }  // namespace kuv
