@@ -62,8 +62,7 @@ void ContourTravel::Build(const su_CalcPoint& from, const su_CalcPoint& to, su_C
     return;
   }
   std::vector<const su_FillBlock*> blocks;
-  for (const su_CalcNode* cell = path.list.head; cell; cell = cell->next)
-    blocks.push_back(&BlockOf(BlockOfCell(cell)));
+  for (const su_CalcNode* cell = path.list.head; cell; cell = cell->next) blocks.push_back(&BlockOf(BlockOfCell(cell)));
 
   ScratchTravel scratch;
   su_CalcPoint current = from;

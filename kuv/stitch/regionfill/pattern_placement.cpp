@@ -11,9 +11,9 @@ namespace kuv::regionfill {
 
 namespace {
 
-constexpr double kEndClearance = 2;   // kept free at both ends of a row
-constexpr double kTravelStep = 40;    // the step of the tatami pattern fill's travel runs
-constexpr INT kMarkerKind = 11;       // sequin drop: the figure is sewn from the marker later
+constexpr double kEndClearance = 2;  // kept free at both ends of a row
+constexpr double kTravelStep = 40;   // the step of the tatami pattern fill's travel runs
+constexpr INT kMarkerKind = 11;      // sequin drop: the figure is sewn from the marker later
 constexpr INT kPlainKind = -1;
 
 double Distance(const su_CalcNode* a, const su_CalcNode* b) {
@@ -70,7 +70,8 @@ std::unique_ptr<su_StitchRun> CopyRun(const su_StitchRun& run, su_CalcList& poin
     PointOf(copy->first)->kindCode = kPlainKind;
     PointOf(copy->first)->stitchValue = 0;
   }
-  copy->last = run.first == run.last ? copy->first : CopyStretchAfter(run.first->next, run.last, copy->first, points, plain);
+  copy->last =
+      run.first == run.last ? copy->first : CopyStretchAfter(run.first->next, run.last, copy->first, points, plain);
   copy->kind = kRunRow;
   copy->forward = forward;
   copy->blockId = 0;

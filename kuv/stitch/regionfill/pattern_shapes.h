@@ -16,13 +16,13 @@ struct tagSEQUIN_SCHEME;
 namespace kuv::regionfill {
 
 struct su_PatternShape {
-  INT type = 0;               // the pattern type, carried by the markers
-  double afterExtent = 0;     // along a row, after the anchor
-  double spacing = 0;         // the entry's spacing (x 10 x 0.5), or afterExtent when that is 0
-  double beforeExtent = 0;    // before the anchor
-  double width = 0;           // the outer box with the margin
+  INT type = 0;             // the pattern type, carried by the markers
+  double afterExtent = 0;   // along a row, after the anchor
+  double spacing = 0;       // the entry's spacing (x 10 x 0.5), or afterExtent when that is 0
+  double beforeExtent = 0;  // before the anchor
+  double width = 0;         // the outer box with the margin
   double height = 0;
-  double anchorX = 0;         // the centre of the inner contours' box
+  double anchorX = 0;  // the centre of the inner contours' box
   double anchorY = 0;
 };
 

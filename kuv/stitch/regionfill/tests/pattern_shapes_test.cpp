@@ -1,3 +1,5 @@
+#include "kuv/stitch/regionfill/pattern_shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -6,7 +8,6 @@
 
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/pattern_placement.h"
-#include "kuv/stitch/regionfill/pattern_shapes.h"
 #include "kuv/stitch/regionfill/tests/run_test_util.h"
 
 namespace kuv::regionfill {
@@ -150,7 +151,7 @@ TEST(PlacePatternOnRun, FittingShapesAreSpreadSoTheLastEndsAtTheUsableEnd) {
   const std::vector<Marker> markers = Markers(runs, 0);
   ASSERT_EQ(markers.size(), 2u);
   EXPECT_DOUBLE_EQ(markers[0].x, 4);
-  EXPECT_EQ(markers[0].type, 2);  // from the sequence position on
+  EXPECT_EQ(markers[0].type, 2);       // from the sequence position on
   EXPECT_DOUBLE_EQ(markers[1].x, 12);  // the gap grew by 3: 12 + 3 = 15
   EXPECT_EQ(markers[1].type, 1);
   EXPECT_EQ(position, 1);

@@ -162,8 +162,8 @@ TEST(PlaceSatinTravelRhinestones, SpreadModesFillTheStretch) {
   StoneFixture spread({{1, 1.0}, {2, 1.0}, {3, 1.0}}, kRhinestonesSpread);
   StitchPointList list = Stitches({{0, 6}, {72, 6}});
   std::vector<Placed> placed = spread.Place(list);
-  ExpectNear(StoneXs(placed), {5, 5 + 62.0 / 6, 5 + 2 * 62.0 / 6, 5 + 3 * 62.0 / 6, 5 + 4 * 62.0 / 6,
-                               5 + 5 * 62.0 / 6, 67});
+  ExpectNear(StoneXs(placed),
+             {5, 5 + 62.0 / 6, 5 + 2 * 62.0 / 6, 5 + 3 * 62.0 / 6, 5 + 4 * 62.0 / 6, 5 + 5 * 62.0 / 6, 67});
   EXPECT_EQ(StoneCodes(placed), (std::vector<WORD>{1, 2, 3, 1, 2, 3, 1}));
   // Other modes: an end stone beyond the six, with seven equal gaps.
   StoneFixture end({{1, 1.0}, {2, 1.0}, {3, 1.0}}, 2);
