@@ -10,27 +10,15 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::ExpectPointsInRunOrder;
+using test::Forwards;
+using test::Kinds;
 using test::OwnedRuns;
+using test::RowIndexes;
 using test::RunView;
 using test::TestBlocks;
 using test::TestOrder;
 using test::XYList;
-
-std::vector<INT> Kinds(const std::vector<RunView>& runs) {
-  std::vector<INT> kinds;
-  for (const RunView& run : runs) kinds.push_back(run.kind);
-  return kinds;
-}
-std::vector<INT> RowIndexes(const std::vector<RunView>& runs) {
-  std::vector<INT> rows;
-  for (const RunView& run : runs) rows.push_back(run.rowIndex);
-  return rows;
-}
-std::vector<BYTE> Forwards(const std::vector<RunView>& runs) {
-  std::vector<BYTE> forwards;
-  for (const RunView& run : runs) forwards.push_back(run.forward);
-  return forwards;
-}
 
 TEST(LaySatinRows, EveryRowRunsForwardAndALaterBlockIsReachedFromTheLastPoint) {
   TestBlocks blocks;
@@ -53,6 +41,7 @@ TEST(LaySatinRows, EveryRowRunsForwardAndALaterBlockIsReachedFromTheLastPoint) {
   EXPECT_EQ(runs[2].points, (XYList{{50, 10}, {10, 20}}));
   EXPECT_EQ(runs[3].points, (XYList{{10, 20}, {60, 20}}));
   EXPECT_EQ(laid.points.count, 10);
+  ExpectPointsInRunOrder(laid);
 }
 
 TEST(LaySatinRows, SingleRowBlockIsOneRowFromItsFirstPointToItsLast) {
@@ -85,6 +74,7 @@ TEST(LaySatinRows, EndRowFirstCrossesTheOtherRowsAndSewsThemBackwards) {
   EXPECT_EQ(Forwards(runs), (std::vector<BYTE>(5, 1)));
   // Rows 1, 2 and 3 at shares 0, 1/4 and 2/4 of their length, then the final row's first point.
   EXPECT_EQ(runs[1].points, (XYList{{0, 10}, {10, 20}, {20, 30}, {0, 30}}));
+  ExpectPointsInRunOrder(laid);
   // The end row being the final row lays no travel.
   OwnedRuns last;
   LaySatinRows(su_RowEndChoice{only, BlockOf(only).rows.tail}, order.list, last.points, last.runs);
@@ -137,6 +127,7 @@ TEST(LaySatinRowsWithReturns, EndRowTravelCrossesTheMidpointsAfterTheReturn) {
   EXPECT_EQ(Kinds(runs), (std::vector<INT>{kRunRow, kRunRow, kRunTravel, kRunRow, kRunRow, kRunRow}));
   EXPECT_EQ(RowIndexes(runs), (std::vector<INT>{0, 0, -1, 2, 1, 1}));
   EXPECT_EQ(runs[2].points, (XYList{{20, 10}, {20, 20}, {0, 20}}));
+  ExpectPointsInRunOrder(laid);
 }
 
 // Rows of two blocks for the finishing modes: block 0 has rows at y 0 and 10, block 1 one row at y 20.
