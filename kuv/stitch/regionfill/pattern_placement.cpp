@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/run_laying.h"
 #include "kuv/stitch/regionfill/run_operations.h"
 #include "kuv/stitch/regionfill/work_limits.h"
 
@@ -19,8 +20,6 @@ constexpr INT kPlainKind = -1;
 double Distance(const su_CalcNode* a, const su_CalcNode* b) {
   return std::hypot(PointOf(b)->x - PointOf(a)->x, PointOf(b)->y - PointOf(a)->y);
 }
-
-su_StitchRun& RunAt(const su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
 
 // The shapes of the sequence taken cyclically from a position.
 class ShapeCycle {
@@ -47,17 +46,21 @@ su_CalcPoint Marker(const su_CalcNode* from, const su_CalcNode* to, double dista
   return marker;
 }
 
+// A copy of the node's point; a plain copy loses its kind and value.
+su_CalcPoint CopyOf(const su_CalcNode* node, bool plain) {
+  su_CalcPoint copy = *PointOf(node);
+  if (plain) {
+    copy.kindCode = kPlainKind;
+    copy.stitchValue = 0;
+  }
+  return copy;
+}
+
 // Copies of the points from `from` through `to` inserted after `after` in their order; answers the last copy.
-// Plain copies lose their kind and value.
 su_CalcNode* CopyStretchAfter(const su_CalcNode* from, const su_CalcNode* to, su_CalcNode* after, su_CalcList& points,
                               bool plain) {
   for (const su_CalcNode* node = from;; node = node->next) {
-    su_CalcPoint copy = *PointOf(node);
-    if (plain) {
-      copy.kindCode = kPlainKind;
-      copy.stitchValue = 0;
-    }
-    after = InsertPointCopyAfter(after, points, copy);
+    after = InsertPointCopyAfter(after, points, CopyOf(node, plain));
     if (node == to) return after;
   }
 }
@@ -65,11 +68,7 @@ su_CalcNode* CopyStretchAfter(const su_CalcNode* from, const su_CalcNode* to, su
 // A copy of the run's points after its last point, covered by a new row run of block 0 on the same row.
 std::unique_ptr<su_StitchRun> CopyRun(const su_StitchRun& run, su_CalcList& points, bool plain, BYTE forward) {
   auto copy = std::make_unique<su_StitchRun>();
-  copy->first = InsertPointCopyAfter(run.last, points, *PointOf(run.first));
-  if (plain) {
-    PointOf(copy->first)->kindCode = kPlainKind;
-    PointOf(copy->first)->stitchValue = 0;
-  }
+  copy->first = InsertPointCopyAfter(run.last, points, CopyOf(run.first, plain));
   copy->last =
       run.first == run.last ? copy->first : CopyStretchAfter(run.first->next, run.last, copy->first, points, plain);
   copy->kind = kRunRow;
@@ -139,7 +138,7 @@ void PlacePatternOnRows(su_CalcList& runs, su_CalcList& points, std::span<const 
                         std::span<const int> sequence) {
   int position = 0;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& run = RunAt(node);
+    su_StitchRun& run = RunOf(node);
     if (run.kind == kRunRow)
       PlacePatternOnRun(run, points, shapes, sequence, position);
     else
@@ -151,7 +150,7 @@ void PlacePatternOnSatinRows(su_CalcList& points, su_CalcList& runs, std::span<c
                              std::span<const int> sequence) {
   int position = 0;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& row = RunAt(node);
+    su_StitchRun& row = RunOf(node);
     if (row.kind != kRunRow || !row.first || !row.last) continue;
     if (row.rowIndex % 2 == 0) {
       // The copy carries the markers; the row goes back through plain points at their places.

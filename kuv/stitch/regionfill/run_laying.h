@@ -6,6 +6,9 @@
 
 namespace kuv::regionfill {
 
+// The run a node of a run list holds.
+inline su_StitchRun& RunOf(const su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
+
 // Appends a run of the kind over first..last with the other fields at their defaults.
 su_StitchRun& AppendStitchRun(su_CalcList& runs, su_CalcNode* first, su_CalcNode* last, INT kind);
 // Appends copies of the travel points to the point list and a travel run over them.

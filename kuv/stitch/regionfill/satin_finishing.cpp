@@ -5,6 +5,7 @@
 
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/run_laying.h"
 #include "kuv/stitch/regionfill/run_operations.h"
 
 namespace kuv::regionfill {
@@ -13,8 +14,6 @@ namespace {
 
 // Beyond this length a middle row is laid under the ends of the earlier row.
 constexpr double kLongestPlainMiddleRow = 5;
-
-su_StitchRun& RunAt(const su_CalcNode* node) { return *static_cast<su_StitchRun*>(node->data); }
 
 bool SameBlock(const su_StitchRun& q, const su_StitchRun& r) {
   return q.blockId >= 0 && r.blockId >= 0 && q.blockId == r.blockId;
@@ -35,14 +34,14 @@ int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_Calc
   }
   const double step = block.m_InnerLine.m_dRunLength * 10;
   for (su_CalcNode* node = runs.head; node; node = node->next)
-    if (RunAt(node).kind == kRunTravel) ResampleRun(step, RunAt(node), points);
+    if (RunOf(node).kind == kRunTravel) ResampleRun(step, RunOf(node), points);
   return 1;
 }
 
 void StaggerSatinRowEnds(su_CalcList& runs) {
   for (su_CalcNode* node = runs.head; node && node->next; node = node->next) {
-    su_StitchRun& q = RunAt(node);
-    const su_StitchRun& r = RunAt(node->next);
+    su_StitchRun& q = RunOf(node);
+    const su_StitchRun& r = RunOf(node->next);
     if (q.kind != kRunRow || !SameBlock(q, r) || !q.last || !r.last) continue;
     su_CalcPoint& end = *PointOf(q.last);
     end.x = (end.x + PointOf(r.last)->x) / 2;
@@ -53,8 +52,8 @@ void StaggerSatinRowEnds(su_CalcList& runs) {
 void InsertSatinMiddleRows(su_CalcList& points, su_CalcList& runs) {
   for (su_CalcNode* node = runs.head; node && node->next;) {
     su_CalcNode* const next = node->next;
-    const su_StitchRun& q = RunAt(node);
-    const su_StitchRun& r = RunAt(next);
+    const su_StitchRun& q = RunOf(node);
+    const su_StitchRun& r = RunOf(next);
     if (SameBlock(q, r) && q.first && q.last && r.first && r.last) {
       su_CalcPoint a = Midpoint(q.first, r.first);
       su_CalcPoint o = Midpoint(q.last, r.last);
@@ -80,7 +79,7 @@ void InsertSatinMiddleRows(su_CalcList& points, su_CalcList& runs) {
 int AlternateSatinRows(su_CalcList& runs) {
   int count = 0;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
-    su_StitchRun& run = RunAt(node);
+    su_StitchRun& run = RunOf(node);
     if (run.kind != kRunRow) continue;
     run.forward = count % 2 == 1 ? 1 : 0;
     ++count;
