@@ -1,48 +1,14 @@
 #include "kuv/stitch/regionfill/block_rows.h"
 
-#include <memory>
-
 #include "kuv/stitch/regionfill/block_refs.h"
 #include "kuv/stitch/regionfill/fill_order.h"
 #include "kuv/stitch/regionfill/owned_calc_list.h"
-#include "kuv/stitch/regionfill/point_list_copies.h"
+#include "kuv/stitch/regionfill/run_laying.h"
 #include "kuv/stitch/regionfill/run_operations.h"
 
 namespace kuv::regionfill {
 
 namespace {
-
-su_StitchRun& AddRun(su_CalcList& runs, su_CalcNode* first, su_CalcNode* last, INT kind) {
-  auto run = std::make_unique<su_StitchRun>();
-  run->first = first;
-  run->last = last;
-  run->kind = kind;
-  CalcListAddTail(runs, run.get());
-  return *run.release();
-}
-
-void AddTravelRun(const su_CalcList& travel, su_CalcList& points, su_CalcList& runs) {
-  su_CalcNode* first = nullptr;
-  su_CalcNode* last = nullptr;
-  CopyPointListInto(travel, points, &first, &last, 0);
-  AddRun(runs, first, last, kRunTravel);
-}
-
-// Copies of the row's points, first through last, at the end of the point list.
-void CopyRowPoints(const su_CalcSpan& row, su_CalcList& points, su_CalcNode*& first, su_CalcNode*& last) {
-  first = last = nullptr;
-  for (const su_CalcNode* node = row.first; node; node = node->next) {
-    last = AppendPointCopy(points, *PointOf(node));
-    if (!first) first = last;
-    if (node == row.last) break;
-  }
-}
-
-// Visiting order of a block's rows.
-su_CalcNode* FirstVisited(const su_FillBlock& block, bool atFirst) {
-  return atFirst ? block.rows.head : block.rows.tail;
-}
-su_CalcNode* NextVisited(const su_CalcNode* row, bool atFirst) { return atFirst ? row->next : row->prev; }
 
 // The path across the rows after the end row: from the end row's stitching end (`from`) over each row but the
 // block's final one, at a growing share of its length, to the stitching start of the final row once the rows
@@ -54,16 +20,13 @@ void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool a
   bool atLast = forward != 0;
   const double rows = block.rows.count;
   int crossed = 0;
-  for (const su_CalcNode* node = NextVisited(endRow, atFirst); node; node = NextVisited(node, atFirst)) {
+  for (const su_CalcNode* node = NextVisitedRow(endRow, atFirst); node; node = NextVisitedRow(node, atFirst)) {
     const su_CalcSpan& row = SpanOf(node);
-    if (!NextVisited(node, atFirst)) {
+    if (!NextVisitedRow(node, atFirst)) {
       AppendPointCopy(travel, atLast ? RowEnd(row) : RowStart(row));
       break;
     }
-    const double share = crossed / rows;
-    const su_CalcPoint& a = RowStart(row);
-    const su_CalcPoint& b = RowEnd(row);
-    AppendPointCopy(travel, CalcPointAt(a.x + share * (b.x - a.x), a.y + share * (b.y - a.y)));
+    AppendPointCopy(travel, PointAlongRow(row, crossed / rows));
     ++crossed;
     atLast = !atLast;
   }
@@ -71,18 +34,18 @@ void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool a
 
 void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoice& end, su_CalcList& points,
              su_CalcList& runs) {
-  if (item.travel.head) AddTravelRun(item.travel, points, runs);
+  if (item.travel.head) AppendTravelRun(item.travel, points, runs);
   const su_FillBlock& block = BlockOf(item.block);
   const bool atFirst = item.enterAtFirst != 0;
   const bool endBlock = item.block == end.block;
   su_CalcNode* travelRun = nullptr;
   int i = 0;
-  for (const su_CalcNode* node = FirstVisited(block, atFirst); node; node = NextVisited(node, atFirst), ++i) {
+  for (const su_CalcNode* node = FirstVisitedRow(block, atFirst); node; node = NextVisitedRow(node, atFirst), ++i) {
     const su_CalcSpan& row = SpanOf(node);
     su_CalcNode* first = nullptr;
     su_CalcNode* last = nullptr;
     CopyRowPoints(row, points, first, last);
-    su_StitchRun& run = AddRun(runs, first, last, kRunRow);
+    su_StitchRun& run = AppendStitchRun(runs, first, last, kRunRow);
     run.forward = ((i % 2 == 0) == (item.enterAtStart != 0)) ? 1 : 0;
     run.blockId = item.blockId;
     run.rowIndex = row.index;
@@ -96,7 +59,7 @@ void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoi
     if (endBlock && node == end.row) {
       OwnedCalcList<> travel;
       BuildEndTravel(block, node, atFirst, *PointOf(run.forward ? last : first), run.forward, travel.list);
-      AddTravelRun(travel.list, points, runs);
+      AppendTravelRun(travel.list, points, runs);
       travelRun = runs.tail;
     }
   }

@@ -17,8 +17,6 @@ namespace kuv::regionfill {
 
 namespace {
 
-constexpr double kTravelStep = 25;
-
 double Distance(const su_CalcPoint& a, const su_CalcPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 double ToLine(const su_CalcPoint& a, const su_CalcPoint& b, const su_CalcPoint& p) {
@@ -139,20 +137,24 @@ void TravelFromStart(StartRunForm form, const su_RowEndChoice& start, const su_R
   CalcListAppendNodes(first.travel, laterTravel);
 }
 
+void AppendTravelSteps(const su_CalcPoint& from, const su_CalcPoint& to, su_CalcList& travel) {
+  const double d = Distance(from, to);
+  const double pieces = 1 + std::floor(d / kTravelStepLength);
+  CheckAddedCount(pieces);
+  const double step = d / pieces;
+  for (int i = 0; i < int(pieces); ++i) {
+    su_CalcPoint point;
+    PointAtDistance(point, from, to, i * step);
+    AppendPointCopy(travel, point);
+  }
+}
+
 void TravelDirect(const su_FillOrderItem& earlier, su_FillOrderItem& later) {
   const su_CalcPoint exit = ExitCorner(earlier);
   const su_CalcPoint entry = EntryCorner(later);
-  const double d = Distance(exit, entry);
-  if (d <= kTravelStep) return;
-  const double pieces = 1 + std::floor(d / kTravelStep);
-  CheckAddedCount(pieces);
+  if (Distance(exit, entry) <= kTravelStepLength) return;
   if (std::abs(exit.lineIndex - entry.lineIndex) <= 1) {
-    const double step = d / pieces;
-    for (int i = 0; i < int(pieces); ++i) {
-      su_CalcPoint point;
-      PointAtDistance(point, exit, entry, i * step);
-      AppendPointCopy(later.travel, point);
-    }
+    AppendTravelSteps(exit, entry, later.travel);
     return;
   }
   const su_FillBlock& e = BlockOf(earlier.block);

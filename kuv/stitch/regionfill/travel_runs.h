@@ -24,6 +24,13 @@ void LayTravelRuns(StartRunForm form, const su_RowEndChoice& start, const su_Reg
 // The run from the start row of the start block into the first item's block, put at the head of its travel.
 void TravelFromStart(StartRunForm form, const su_RowEndChoice& start, const su_RegionTREE& tree, su_CalcList& order);
 
+// The longest straight travel step.
+inline constexpr double kTravelStepLength = 25;
+
+// Appends the points that cut the way from `from` to `to` into 1 + trunc(d / 25) equal steps: `from` and every
+// step's end but the last, so `to` itself is left out.
+void AppendTravelSteps(const su_CalcPoint& from, const su_CalcPoint& to, su_CalcList& travel);
+
 // Between neighbouring blocks: nothing for corners 25 units apart or closer; straight steps for corners on
 // neighbouring scan lines; else through the later block's spine.
 void TravelDirect(const su_FillOrderItem& earlier, su_FillOrderItem& later);

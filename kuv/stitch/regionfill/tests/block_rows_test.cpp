@@ -8,38 +8,15 @@
 namespace kuv::regionfill {
 namespace {
 
+using test::ExpectPointsInRunOrder;
+using test::Forwards;
+using test::Kinds;
 using test::OwnedRuns;
+using test::RowIndexes;
 using test::RunView;
 using test::TestBlocks;
 using test::TestOrder;
 using test::XYList;
-
-std::vector<BYTE> Forwards(const std::vector<RunView>& runs) {
-  std::vector<BYTE> forwards;
-  for (const RunView& run : runs) forwards.push_back(run.forward);
-  return forwards;
-}
-std::vector<INT> Kinds(const std::vector<RunView>& runs) {
-  std::vector<INT> kinds;
-  for (const RunView& run : runs) kinds.push_back(run.kind);
-  return kinds;
-}
-std::vector<INT> RowIndexes(const std::vector<RunView>& runs) {
-  std::vector<INT> rows;
-  for (const RunView& run : runs) rows.push_back(run.rowIndex);
-  return rows;
-}
-
-// The points of every run follow each other in the point list in the order of the runs.
-void ExpectPointsInRunOrder(const OwnedRuns& laid) {
-  const su_CalcNode* expected = laid.points.head;
-  for (const su_CalcNode* node = laid.runs.head; node; node = node->next) {
-    const auto& run = *static_cast<const su_StitchRun*>(node->data);
-    EXPECT_EQ(run.first, expected);
-    expected = run.last->next;
-  }
-  EXPECT_EQ(expected, nullptr);
-}
 
 TEST(LayBlockRows, WithoutTravelOnlyRowsComeOutAlternatingWithinEachBlock) {
   TestBlocks blocks;

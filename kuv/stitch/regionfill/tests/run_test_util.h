@@ -21,6 +21,23 @@ struct RunView {
   XYList points;  // first through last, in list order
 };
 
+// One field of every run, in run order.
+inline std::vector<INT> Kinds(const std::vector<RunView>& runs) {
+  std::vector<INT> kinds;
+  for (const RunView& run : runs) kinds.push_back(run.kind);
+  return kinds;
+}
+inline std::vector<BYTE> Forwards(const std::vector<RunView>& runs) {
+  std::vector<BYTE> forwards;
+  for (const RunView& run : runs) forwards.push_back(run.forward);
+  return forwards;
+}
+inline std::vector<INT> RowIndexes(const std::vector<RunView>& runs) {
+  std::vector<INT> rows;
+  for (const RunView& run : runs) rows.push_back(run.rowIndex);
+  return rows;
+}
+
 struct OwnedRuns {
   su_CalcList points;
   su_CalcList runs;
@@ -72,5 +89,16 @@ struct OwnedRuns {
     return xs;
   }
 };
+
+// The points of every run follow each other in the point list in the order of the runs.
+inline void ExpectPointsInRunOrder(const OwnedRuns& laid) {
+  const su_CalcNode* expected = laid.points.head;
+  for (const su_CalcNode* node = laid.runs.head; node; node = node->next) {
+    const auto& run = *static_cast<const su_StitchRun*>(node->data);
+    EXPECT_EQ(run.first, expected);
+    expected = run.last->next;
+  }
+  EXPECT_EQ(expected, nullptr);
+}
 
 }  // namespace kuv::regionfill::test
