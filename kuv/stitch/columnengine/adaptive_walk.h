@@ -47,12 +47,10 @@ void WalkAdaptive(const DesignPointList& path, const AdaptiveLengths& lengths, c
   const auto stepCurve = [&](const DesignPointList& curve) {
     StepCurveAdaptive(curve, positions, lengths.step, lengths.minimum, lengths.tolerance);
   };
-  POSITION before = nullptr;
   bool first = true;
-  for (POSITION p = path.GetHeadPosition(); p != nullptr;) {
+  for (PathWalk walk(path); !walk.Done();) {
+    const POSITION p = walk.p, n = walk.n, nn = walk.nn;
     const tagsu_dPOINT& point = path.GetAt(p);
-    const POSITION n = PositionAfter(path, p);
-    const POSITION nn = PositionAfter(path, n);
     POSITION resume = n;
     bool taken = true;
     AdaptivePiece info;
@@ -78,7 +76,7 @@ void WalkAdaptive(const DesignPointList& path, const AdaptiveLengths& lengths, c
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (nn == nullptr) break;
-      const tagsu_dPOINT* previous = before != nullptr ? &path.GetAt(before) : nullptr;
+      const tagsu_dPOINT* previous = walk.Before();
       if (rules.steppedFourPointCurves) {
         FlattenFourPointCurve(previous, point, path.GetAt(n), path.GetAt(nn), lengths.minimum / 10, piece);
         if (!piece.IsEmpty()) stepCurve(piece);
@@ -107,11 +105,7 @@ void WalkAdaptive(const DesignPointList& path, const AdaptiveLengths& lengths, c
       positions.RemoveAll();
       piece.RemoveAll();
     }
-    for (POSITION pos = p; pos != nullptr && pos != resume;) {
-      before = pos;
-      path.GetNext(pos);
-    }
-    p = resume;
+    walk.MoveTo(resume);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "kuv/geometry/paths/path_flattening.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/stitch/columnengine/adaptive_walk.h"
+#include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/path_stepping.h"
 #include "kuv/stitch/columnengine/run_limits.h"
 
@@ -18,13 +19,6 @@ namespace {
 
 // Segments shorter than this give their first point wherever the walk ends on them.
 constexpr double kShortSegment = 1e-6;
-
-tagsu_dPOINT PlainPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // A place on the working polyline: `along` units past the node `from`, on the segment that starts there.
 struct PolylinePlace {

@@ -17,8 +17,47 @@ inline bool StartsBezierRun(BYTE kind) { return kind == kPointBezier || kind == 
 inline constexpr double kPieceTolerance = 0.04;
 inline constexpr double kPathTolerance = 0.4;
 
+// A point at x, y with zero bytes: the needle positions the walks place carry nothing else.
+inline tagsu_dPOINT PlainPoint(double x, double y) {
+  tagsu_dPOINT p;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
 // The position after `pos`; null at the end.
 POSITION PositionAfter(const DesignPointList& path, POSITION pos);
+
+// A walk along a path: P (the point reached), N and NN after it, the point before P, and P's ordinal.
+struct PathWalk {
+  explicit PathWalk(const DesignPointList& walked) : path(walked) { Load(walked.GetHeadPosition()); }
+
+  bool Done() const { return p == nullptr; }
+  // The point before P, when P has one.
+  const tagsu_dPOINT* Before() const { return before != nullptr ? &path.GetAt(before) : nullptr; }
+  // Moves on to `resume`, a point after P; null ends the walk.
+  void MoveTo(POSITION resume) {
+    for (POSITION pos = p; pos != nullptr && pos != resume; ++ordinal) {
+      before = pos;
+      path.GetNext(pos);
+    }
+    Load(resume);
+  }
+
+  const DesignPointList& path;
+  POSITION p = nullptr;
+  POSITION n = nullptr;
+  POSITION nn = nullptr;
+  POSITION before = nullptr;
+  int ordinal = 0;
+
+ private:
+  void Load(POSITION at) {
+    p = at;
+    n = PositionAfter(path, p);
+    nn = PositionAfter(path, n);
+  }
+};
 
 // Appends P and the points after it up to and including the first whose kind `endsRun` accepts, or up to the
 // path's last point; answers the position of the last point taken.

@@ -18,13 +18,6 @@ constexpr BYTE kGradedMiddle = 2;
 constexpr BYTE kGradedUp = 3;
 constexpr BYTE kGradedDown = 4;
 
-tagsu_dPOINT PlainPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
 // Mode 0: every piece divided evenly at the stitch length.
 struct EvenPieces {
   double step;
@@ -40,11 +33,9 @@ struct EvenPieces {
 // straight piece giving both of its ends.
 void FlattenWholePath(const DesignPointList& path, DesignPointList& line) {
   DesignPointList controls;
-  POSITION before = nullptr;
-  for (POSITION p = path.GetHeadPosition(); p != nullptr;) {
+  for (PathWalk walk(path); !walk.Done();) {
+    const POSITION p = walk.p, n = walk.n, nn = walk.nn;
     const tagsu_dPOINT& point = path.GetAt(p);
-    const POSITION n = PositionAfter(path, p);
-    const POSITION nn = PositionAfter(path, n);
     POSITION resume = n;
     if (StartsLinePiece(point.kind)) {
       if (n == nullptr) return;
@@ -68,15 +59,11 @@ void FlattenWholePath(const DesignPointList& path, DesignPointList& line) {
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (nn == nullptr) return;
-      FlattenFourPointCurve(before != nullptr ? &path.GetAt(before) : nullptr, point, path.GetAt(n), path.GetAt(nn),
+      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), path.GetAt(nn),
                             kPathTolerance, line);
       resume = PositionAfter(path, nn);
     }
-    for (POSITION pos = p; pos != nullptr && pos != resume;) {
-      before = pos;
-      path.GetNext(pos);
-    }
-    p = resume;
+    walk.MoveTo(resume);
   }
 }
 

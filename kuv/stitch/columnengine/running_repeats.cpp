@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/parm/generation_blocks.h"
+#include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/run_limits.h"
 #include "kuv/stitch/columnengine/running_conversions.h"
 
@@ -62,13 +63,6 @@ tagsu_dPOINT PlacedOnSegment(const tagsu_dPOINT& point, const tagsu_dPOINT& a, c
   return placed;
 }
 
-tagsu_dPOINT XYPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
-
 // The phase of a swing pass along its stitches: p * spacing, less whole steps of 1 while above 1.
 double SwingPhase(int pass, double spacing) {
   const double u = pass * spacing;
@@ -88,8 +82,8 @@ void ZigzagPasses(List& list, const tagStitchParamBlock& params) {
   DesignPointList line;
   AppendAsDesignPoints(list, line);
   DesignPointList swing;
-  swing.AddTail(XYPoint(0, width / 2));
-  swing.AddTail(XYPoint(0, -width / 2));
+  swing.AddTail(PlainPoint(0, width / 2));
+  swing.AddTail(PlainPoint(0, -width / 2));
   DesignPointList scaled = swing;
   double reference = length;
 

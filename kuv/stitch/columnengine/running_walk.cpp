@@ -104,16 +104,13 @@ void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, con
   CalPiece piece;
   DesignPointList controls;
   const POSITION head = path.GetHeadPosition();
-  POSITION before = nullptr;
-  int ordinal = 0;
-  for (POSITION p = head; p != nullptr;) {
+  for (PathWalk walk(path); !walk.Done();) {
+    const POSITION p = walk.p, n = walk.n, nn = walk.nn;
     const tagsu_dPOINT& point = path.GetAt(p);
-    const POSITION n = PositionAfter(path, p);
-    const POSITION nn = PositionAfter(path, n);
     POSITION resume = n;
     // A curve whose last point runs past the path's end takes the first point on a closed path, and ends the walk.
     const auto closingOr = [&](POSITION at, int offset, int& endOrdinal) {
-      endOrdinal = ordinal + offset;
+      endOrdinal = walk.ordinal + offset;
       if (at != nullptr) return at;
       endOrdinal = 0;
       return closed ? head : nullptr;
@@ -159,7 +156,7 @@ void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, con
         piece.count = counts.At(endOrdinal);
         resume = end != head ? end : nullptr;
       } else {
-        FlattenFourPointCurve(before != nullptr ? &path.GetAt(before) : nullptr, point, path.GetAt(n),
+        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n),
                               path.GetAt(end), kPathTolerance, piece.line);
         piece.type = kFourPointCurve;
         resume = nn != nullptr ? PositionAfter(path, nn) : nullptr;
@@ -176,11 +173,7 @@ void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, con
       Divide(out, piece, division);
       piece = CalPiece();
     }
-    for (POSITION pos = p; pos != nullptr && pos != resume; ++ordinal) {
-      before = pos;
-      path.GetNext(pos);
-    }
-    p = resume;
+    walk.MoveTo(resume);
   }
 }
 

@@ -34,16 +34,13 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
   RunBudget budget;
   DesignPointList piece;
   DesignPointList run;
-  POSITION before = nullptr;
-  int ordinal = 0;
-  for (POSITION p = path.GetHeadPosition(); p != nullptr;) {
+  for (PathWalk walk(path); !walk.Done();) {
+    const POSITION p = walk.p, n = walk.n, nn = walk.nn;
     const tagsu_dPOINT& point = path.GetAt(p);
-    const POSITION n = PositionAfter(path, p);
-    const POSITION nn = PositionAfter(path, n);
     SegmentPiece info;
     POSITION resume = n;
     if (StartsLinePiece(point.kind)) {
-      if (n != nullptr && policy.TakesLinePiece(ordinal + 1)) {
+      if (n != nullptr && policy.TakesLinePiece(walk.ordinal + 1)) {
         info.linePiece = true;
         if (rules.expandSplines && IsSplinePoint(path.GetAt(n).kind)) {
           resume = ExpandSplineRunAt(path, p, piece);
@@ -51,7 +48,7 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
         } else {
           info.straight = true;
           info.last = n;
-          info.lastOrdinal = ordinal + 1;
+          info.lastOrdinal = walk.ordinal + 1;
           piece.AddTail(point);
           piece.AddTail(path.GetAt(n));
         }
@@ -69,17 +66,11 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (nn != nullptr) {
-        FlattenFourPointCurve(before != nullptr ? &path.GetAt(before) : nullptr, point, path.GetAt(n),
+        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n),
                               path.GetAt(nn), rules.fourPointTolerance, piece);
       }
       info.last = nn;
       resume = PositionAfter(path, nn);
-    }
-
-    // Moves the walk on to `resume`, counting the points it passes.
-    for (POSITION pos = p; pos != nullptr && pos != resume; ++ordinal) {
-      before = pos;
-      path.GetNext(pos);
     }
 
     if (!piece.IsEmpty()) {
@@ -92,7 +83,7 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
       policy.Divide(piece, info, step, out);
       piece.RemoveAll();
     }
-    p = resume;
+    walk.MoveTo(resume);
   }
 }
 

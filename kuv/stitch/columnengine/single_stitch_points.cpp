@@ -31,11 +31,9 @@ void StitchClosedPath(StitchPointList& stitches, const DesignPointList& path, in
   DesignPointList piece;
   DesignPointList controls;
   const POSITION head = path.GetHeadPosition();
-  POSITION before = nullptr;
-  for (POSITION p = head; p != nullptr;) {
+  for (PathWalk walk(path); !walk.Done();) {
+    const POSITION p = walk.p, n = walk.n, nn = walk.nn;
     const tagsu_dPOINT& point = path.GetAt(p);
-    const POSITION n = PositionAfter(path, p);
-    const POSITION nn = PositionAfter(path, n);
     // The first point stands in for a point past the last; a piece that needs it ends the walk.
     const auto orFirst = [&](POSITION at) -> const tagsu_dPOINT& { return path.GetAt(at != nullptr ? at : head); };
     POSITION resume = n;
@@ -55,7 +53,7 @@ void StitchClosedPath(StitchPointList& stitches, const DesignPointList& path, in
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (n == nullptr) break;
-      FlattenFourPointCurve(before != nullptr ? &path.GetAt(before) : nullptr, point, path.GetAt(n), orFirst(nn),
+      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), orFirst(nn),
                             kPathTolerance, piece);
       resume = PositionAfter(path, nn);
     }
@@ -70,11 +68,7 @@ void StitchClosedPath(StitchPointList& stitches, const DesignPointList& path, in
       DividePathToNeedlePoints(stitches, piece, count, static_cast<signed char>(flag), length);
       piece.RemoveAll();
     }
-    for (POSITION pos = p; pos != nullptr && pos != resume;) {
-      before = pos;
-      path.GetNext(pos);
-    }
-    p = resume;
+    walk.MoveTo(resume);
   }
 }
 

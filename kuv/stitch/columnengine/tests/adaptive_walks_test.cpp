@@ -10,11 +10,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
+using namespace test;
 
 TEST(AdaptiveWalks, StraightSegmentsTakeEvenSteps) {
   for (const double length : {90.0, 100.0}) {
@@ -36,7 +32,7 @@ TEST(StepPathAdaptiveToCalPoints, SplineRunsAndFourPointCurvesAreStepped) {
   // The run through (50, 40) is stepped along its curve: more points than the chords would take, none doubled.
   CalPointList cal;
   StepPathAdaptiveToCalPoints(cal, Path({Pt(0, 0), Pt(50, 40, kPointSpline), Pt(100, 0)}), 8, 25, 0.5);
-  const std::vector<test::XY> points = PointsOf(cal);
+  const std::vector<XY> points = PointsOf(cal);
   ASSERT_GE(points.size(), 6u);
   EXPECT_NEAR(points.back().x, 100, 1e-6);
   for (std::size_t i = 1; i < points.size(); ++i) {

@@ -10,18 +10,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
-
-PointCountList Counts(std::initializer_list<INT> values) {
-  PointCountList counts;
-  for (const INT v : values) counts.AddTail(v);
-  return counts;
-}
+using namespace test;
 
 TEST(StepPathCounted, AStraightPieceTakesTheCountOfItsEndPoint) {
   struct Case {
@@ -49,7 +38,7 @@ TEST(StepPathCounted, AShortListMakesNoFurtherStraightPiecesButCurvesGoOn) {
   const PointCountList counts = Counts({0, 3});
   DesignPointList out;
   StepPathCounted(out, path, &counts, 20);
-  const std::vector<test::XY> points = PointsOf(out);
+  const std::vector<XY> points = PointsOf(out);
   ASSERT_GT(points.size(), 5u);
   ExpectPoints({points[0], points[1], points[2]}, {{0, 0}, {50, 0}, {100, 0}}, 1e-9);
   ExpectPoints({points.back()}, {{100, 100}}, 0.1);  // the curve's end; no piece to (0, 100)

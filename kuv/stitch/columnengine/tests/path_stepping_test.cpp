@@ -10,12 +10,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
+using namespace test;
 
 DesignPointList Straight(double length) { return Path({Pt(0, 0), Pt(length, 0)}); }
 

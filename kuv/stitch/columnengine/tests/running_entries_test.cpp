@@ -11,10 +11,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
+using namespace test;
 
 // A half circle of radius 60 as two quarter pieces: the curve tolerance shortens its stitches.
 DesignPointList HalfCircle() {

@@ -11,12 +11,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
+using namespace test;
 
 // Points P0, P1, ... at x = 0, 1, ...
 DesignPointList Line(int count) {
@@ -69,7 +64,7 @@ struct SwingParams : tagStitchParamBlock {
 
 TEST(AddZigzagPasses, SwingsBackAcrossTheLineAndSewsItAgain) {
   const DesignPointList line = Path({Pt(0, 0), Pt(25, 0), Pt(50, 0)});
-  const std::vector<test::XY> swung = {{0, 0}, {25, 0}, {50, 0}, {25, -10}, {0, 10}, {0, 0}, {25, 0}, {50, 0}};
+  const std::vector<XY> swung = {{0, 0}, {25, 0}, {50, 0}, {25, -10}, {0, 10}, {0, 0}, {25, 0}, {50, 0}};
   DesignPointList points = line;
   AddZigzagPasses(points, SwingParams(2, 2.5, 2.0));
   ExpectPoints(PointsOf(points), swung, 1e-9);

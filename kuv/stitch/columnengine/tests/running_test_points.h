@@ -7,16 +7,12 @@
 #include <vector>
 
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/tests/geometry_test_util.h"
+#include "kuv/stitch/columnengine/running_walk.h"
 
 namespace kuv::columnengine::test {
 
-inline tagsu_dPOINT Pt(double x, double y, BYTE kind = 0) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  p.kind = kind;
-  return p;
-}
+using kuv::test::Pt;
 
 inline DesignPointList Path(std::initializer_list<tagsu_dPOINT> points) {
   DesignPointList list;
@@ -27,6 +23,12 @@ inline DesignPointList Path(std::initializer_list<tagsu_dPOINT> points) {
 struct XY {
   double x, y;
 };
+
+inline PointCountList Counts(std::initializer_list<INT> values) {
+  PointCountList counts;
+  for (const INT v : values) counts.AddTail(v);
+  return counts;
+}
 
 template <class List>
 std::vector<XY> PointsOf(const List& list) {

@@ -12,12 +12,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
+using namespace test;
 
 // An adjust line whose run settings carry a division mode.
 class AdjustLine : public CDrawObject {
@@ -31,12 +26,6 @@ class AdjustLine : public CDrawObject {
  private:
   tagStitchParmSet m_set;
 };
-
-PointCountList Counts(std::initializer_list<INT> values) {
-  PointCountList counts;
-  for (const INT v : values) counts.AddTail(v);
-  return counts;
-}
 
 std::vector<double> Values(const CalPointList& list) {
   std::vector<double> values;
@@ -129,7 +118,7 @@ TEST(StepPathToCalPoints, SplineRunsJoinWithoutADoubledPoint) {
   CalPointList out;
   StepPathToCalPoints(out, nullptr, Path({Pt(-50, 0), Pt(0, 0), Pt(50, 30, kPointSpline), Pt(100, 0), Pt(150, 0)}),
                       0, nullptr, 10);
-  const std::vector<test::XY> points = PointsOf(out);
+  const std::vector<XY> points = PointsOf(out);
   ASSERT_GT(points.size(), 15u);
   ExpectPoints({points.front(), points.back()}, {{-50, 0}, {150, 0}}, 1e-6);
   for (std::size_t i = 1; i < points.size(); ++i) {

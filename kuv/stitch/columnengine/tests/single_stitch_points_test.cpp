@@ -9,12 +9,7 @@
 namespace kuv::columnengine {
 namespace {
 
-using test::ExpectNear;
-using test::ExpectPoints;
-using test::Path;
-using test::PointsOf;
-using test::Pt;
-using test::Xs;
+using namespace test;
 
 tagSTITCH_PT Stitch(double x, double y, BYTE role = 0) {
   tagSTITCH_PT s;
