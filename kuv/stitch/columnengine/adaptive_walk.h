@@ -92,9 +92,8 @@ void WalkAdaptive(const DesignPointList& path, const AdaptiveLengths& lengths, c
       info.first = first;
       first = false;
       // A straight piece is measured before it is divided; a curve's stepping keeps to its own limit.
-      const bool fits = info.straight
-                            ? budget.TakeSteps(PointDistance(piece.GetHead(), piece.GetTail()), lengths.step)
-                            : budget.TakePoints(double(positions.GetCount()));
+      const bool fits = info.straight ? budget.TakeSteps(PointDistance(piece.GetHead(), piece.GetTail()), lengths.step)
+                                      : budget.TakePoints(double(positions.GetCount()));
       if (!fits) {
         output.Restore();
         return;

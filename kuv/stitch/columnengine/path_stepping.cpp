@@ -59,8 +59,7 @@ void FlattenWholePath(const DesignPointList& path, DesignPointList& line) {
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (nn == nullptr) return;
-      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), path.GetAt(nn),
-                            kPathTolerance, line);
+      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), path.GetAt(nn), kPathTolerance, line);
       resume = PositionAfter(path, nn);
     }
     walk.MoveTo(resume);
@@ -205,8 +204,7 @@ void GetPathLength(const DesignPointList& path, double& length) {
   }
 }
 
-bool PointAtDistanceTowards(const tagsu_dPOINT& from, const tagsu_dPOINT& towards, double distance,
-                            tagsu_dPOINT& out) {
+bool PointAtDistanceTowards(const tagsu_dPOINT& from, const tagsu_dPOINT& towards, double distance, tagsu_dPOINT& out) {
   const double length = PointDistance(from, towards);
   if (!(length > 1e-6)) {
     if (distance < 1e-6) {

@@ -33,8 +33,7 @@ int DivisionMode(CDrawObject* adjustObject) {
   return set->m_pRun->m_byMode;
 }
 
-void DivideWholePath(CalPointList& out, CDrawObject& adjustObject, const DesignPointList& path, int mode,
-                     double step) {
+void DivideWholePath(CalPointList& out, CDrawObject& adjustObject, const DesignPointList& path, int mode, double step) {
   if (mode != kModeStepFromStart && mode != kModeEvenSteps) return;
   DesignPointList line;
   FlattenPathToPolyline(line, path, BYTE(adjustObject.IsClosed()));
@@ -97,8 +96,7 @@ void Divide(CalPointList& out, const CalPiece& piece, const PieceDivision& divis
   DividePolylineToCalPoints(out, piece.type, piece.line, division.step);
 }
 
-void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, const PointCounts& counts,
-                double step) {
+void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, const PointCounts& counts, double step) {
   WalkOutput<CalPointList> output(out);
   RunBudget budget;
   CalPiece piece;
@@ -156,8 +154,7 @@ void WalkPieces(CalPointList& out, const DesignPointList& path, BYTE closed, con
         piece.count = counts.At(endOrdinal);
         resume = end != head ? end : nullptr;
       } else {
-        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n),
-                              path.GetAt(end), kPathTolerance, piece.line);
+        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), path.GetAt(end), kPathTolerance, piece.line);
         piece.type = kFourPointCurve;
         resume = nn != nullptr ? PositionAfter(path, nn) : nullptr;
       }

@@ -13,9 +13,8 @@ namespace kuv::columnengine {
 // What a piece of the walk is.
 struct SegmentPiece {
   bool straight = false;    // the plain straight piece P, N
-  bool linePiece = false;   // started by a line kind: straight, or a spline run expanded from P
-  POSITION last = nullptr;  // the piece's last path point
-  int lastOrdinal = 0;      // its place in the path, for a straight piece
+  POSITION last = nullptr;  // N of a straight piece
+  int lastOrdinal = 0;      // N's place in the path
 };
 
 struct SegmentWalkRules {
@@ -41,10 +40,8 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
     POSITION resume = n;
     if (StartsLinePiece(point.kind)) {
       if (n != nullptr && policy.TakesLinePiece(walk.ordinal + 1)) {
-        info.linePiece = true;
         if (rules.expandSplines && IsSplinePoint(path.GetAt(n).kind)) {
           resume = ExpandSplineRunAt(path, p, piece);
-          info.last = resume != nullptr ? resume : path.GetTailPosition();
         } else {
           info.straight = true;
           info.last = n;
@@ -55,21 +52,17 @@ void WalkSegments(const DesignPointList& path, const SegmentWalkRules& rules, De
       }
     } else if (StartsBezierRun(point.kind)) {
       run.RemoveAll();
-      info.last = TakeBezierRun(path, p, run, [](BYTE kind) {
-        return kind == kPointLine || kind == kPointBezier || kind == kPointArcStart;
-      });
+      const POSITION runEnd = TakeBezierRun(
+          path, p, run, [](BYTE kind) { return kind == kPointLine || kind == kPointBezier || kind == kPointArcStart; });
       FlattenBezierPath(run, kPieceTolerance, piece);
-      resume = info.last != p ? info.last : nullptr;
+      resume = runEnd != p ? runEnd : nullptr;
     } else if (point.kind == kPointArcStart) {
       if (nn != nullptr) FlattenThreePointCurve(point, path.GetAt(n), path.GetAt(nn), piece);
-      info.last = nn;
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (nn != nullptr) {
-        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n),
-                              path.GetAt(nn), rules.fourPointTolerance, piece);
+        FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), path.GetAt(nn), rules.fourPointTolerance, piece);
       }
-      info.last = nn;
       resume = PositionAfter(path, nn);
     }
 

@@ -53,13 +53,13 @@ void StitchClosedPath(StitchPointList& stitches, const DesignPointList& path, in
       resume = nn;
     } else if (point.kind == kPointCurveLeadIn) {
       if (n == nullptr) break;
-      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), orFirst(nn),
-                            kPathTolerance, piece);
+      FlattenFourPointCurve(walk.Before(), point, path.GetAt(n), orFirst(nn), kPathTolerance, piece);
       resume = PositionAfter(path, nn);
     }
 
     if (!piece.IsEmpty()) {
-      const bool fits = count > 0 ? budget.TakePoints(double(count) + 1) : budget.TakeSteps(PolylineLength(piece), length);
+      const bool fits =
+          count > 0 ? budget.TakePoints(double(count) + 1) : budget.TakeSteps(PolylineLength(piece), length);
       if (!fits) {
         output.Restore();
         return;

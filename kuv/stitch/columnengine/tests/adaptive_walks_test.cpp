@@ -59,10 +59,10 @@ TEST(StepPathAdaptiveWithEndLists, StartAndEndStitchesOnTheStraightEnds) {
 
   // A line that starts with a four-point curve gets no start stitches, its last straight piece the end ones.
   out.RemoveAll();
-  StepPathAdaptiveWithEndLists(out, &context,
-                               Path({Pt(0, 0, kPointNoPiece7), Pt(10, 10, kPointCurveLeadIn), Pt(20, 10), Pt(30, 0),
-                                     Pt(30, 0), Pt(130, 0)}),
-                               8, 25, 1);
+  StepPathAdaptiveWithEndLists(
+      out, &context,
+      Path({Pt(0, 0, kPointNoPiece7), Pt(10, 10, kPointCurveLeadIn), Pt(20, 10), Pt(30, 0), Pt(30, 0), Pt(130, 0)}), 8,
+      25, 1);
   const std::vector<double> xs = Xs(out);
   ASSERT_GE(xs.size(), 6u);
   ExpectNear({xs.end() - 6, xs.end()}, {30, 52.5, 75, 97.5, 120, 130}, 1e-9);

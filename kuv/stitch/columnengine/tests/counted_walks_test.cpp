@@ -33,8 +33,7 @@ TEST(StepPathCounted, AStraightPieceTakesTheCountOfItsEndPoint) {
 }
 
 TEST(StepPathCounted, AShortListMakesNoFurtherStraightPiecesButCurvesGoOn) {
-  const DesignPointList path =
-      Path({Pt(0, 0), Pt(100, 0, kPointArcStart), Pt(150, 50), Pt(100, 100), Pt(0, 100)});
+  const DesignPointList path = Path({Pt(0, 0), Pt(100, 0, kPointArcStart), Pt(150, 50), Pt(100, 100), Pt(0, 100)});
   const PointCountList counts = Counts({0, 3});
   DesignPointList out;
   StepPathCounted(out, path, &counts, 20);
@@ -65,8 +64,8 @@ TEST(StepPathWithEndLists, OneSegmentTakesBothLists) {
 TEST(StepPathWithEndLists, ACurvedFirstPieceGetsNoStartStitches) {
   tagStitchObjectContext context;
   context.m_StitchLengths = {1, {1.0f}, 1, {1.0f}};
-  const DesignPointList path = Path({Pt(0, 0, kPointBezier), Pt(20, 0, kPointBezierControl),
-                                     Pt(40, 0, kPointBezierControl), Pt(60, 0), Pt(100, 0)});
+  const DesignPointList path = Path(
+      {Pt(0, 0, kPointBezier), Pt(20, 0, kPointBezierControl), Pt(40, 0, kPointBezierControl), Pt(60, 0), Pt(100, 0)});
   DesignPointList out;
   StepPathWithEndLists(out, &context, path, 25);
   ExpectNear(Xs(out), {0, 20, 40, 60, 90, 100}, 1e-9);

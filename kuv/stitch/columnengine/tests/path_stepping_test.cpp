@@ -69,9 +69,9 @@ TEST(StepPathAtLength, StartsWhereTheOutputEndsAndDropsThatPoint) {
 TEST(StepPathAtLength, CurvesAndPassedKinds) {
   // A straight Bezier run, a straight piece, a point that starts no piece (kind 7), then a straight piece, which
   // starts by replacing the last point placed.
-  const DesignPointList path = Path({Pt(0, 0, kPointBezier), Pt(10, 0, kPointBezierControl),
-                                     Pt(20, 0, kPointBezierControl), Pt(30, 0), Pt(40, 0, kPointNoPiece7), Pt(50, 0),
-                                     Pt(60, 0)});
+  const DesignPointList path =
+      Path({Pt(0, 0, kPointBezier), Pt(10, 0, kPointBezierControl), Pt(20, 0, kPointBezierControl), Pt(30, 0),
+            Pt(40, 0, kPointNoPiece7), Pt(50, 0), Pt(60, 0)});
   DesignPointList out;
   StepPathAtLength(path, 0, out, 0, 10);
   ExpectNear(Xs(out), {0, 10, 20, 30, 50, 60}, 1e-9);
@@ -136,9 +136,16 @@ TEST(StepPathAtLength, UnusableModesAndLengthsAppendNothing) {
     BYTE mode;
     double a, b;
   };
-  const Case cases[] = {{5, 10, 30}, {0, 0, 0}, {0, 0, -5}, {0, 0, nan}, {0, 0, inf}, {3, 0, 30}, {1, 10, nan},
+  const Case cases[] = {{5, 10, 30},
+                        {0, 0, 0},
+                        {0, 0, -5},
+                        {0, 0, nan},
+                        {0, 0, inf},
+                        {3, 0, 30},
+                        {1, 10, nan},
                         // a step so small that the line would take millions of points
-                        {0, 0, 1e-5}, {3, 1e-5, 1e-5}};
+                        {0, 0, 1e-5},
+                        {3, 1e-5, 1e-5}};
   for (const Case& c : cases) {
     DesignPointList out = Path({Pt(-5, -5)});
     StepPathAtLength(Straight(100), c.mode, out, c.a, c.b);

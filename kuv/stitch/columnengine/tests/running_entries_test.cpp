@@ -17,8 +17,7 @@ using namespace test;
 DesignPointList HalfCircle() {
   const double r = 60, k = 0.5522847498 * r;
   return Path({Pt(r, 0, kPointBezier), Pt(r, k, kPointBezierControl), Pt(k, r, kPointBezierControl),
-               Pt(0, r, kPointBezierInRun), Pt(-k, r, kPointBezierControl), Pt(-r, k, kPointBezierControl),
-               Pt(-r, 0)});
+               Pt(0, r, kPointBezierInRun), Pt(-k, r, kPointBezierControl), Pt(-r, k, kPointBezierControl), Pt(-r, 0)});
 }
 
 // A stitch block with the running length (mm) and the variable-length flag set.

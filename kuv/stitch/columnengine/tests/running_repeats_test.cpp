@@ -26,12 +26,9 @@ TEST(RepeatRunningSegments, RepeatsStitchesAndAddsAReturnPassForEvenCounts) {
     std::vector<double> xs;
   };
   const Case cases[] = {
-      {3, 0, 3, {0, 1, 0, 1, 2, 1, 2}},
-      {4, 0, 2, {0, 1, 0, 1, 1, 0}},
-      {2, 0, 3, {0, 1, 2, 2, 1, 0}},
-      {3, 1, 4, {0, 1, 0, 1, 2, 3, 2, 3}},  // P1-P2 left single
-      {5, 0, 2, {0, 1, 0, 1, 0, 1}},
-      {1, 0, 3, {0, 1, 2}},
+      {3, 0, 3, {0, 1, 0, 1, 2, 1, 2}}, {4, 0, 2, {0, 1, 0, 1, 1, 0}},
+      {2, 0, 3, {0, 1, 2, 2, 1, 0}},    {3, 1, 4, {0, 1, 0, 1, 2, 3, 2, 3}},  // P1-P2 left single
+      {5, 0, 2, {0, 1, 0, 1, 0, 1}},    {1, 0, 3, {0, 1, 2}},
   };
   for (const Case& c : cases) {
     DesignPointList points = Line(c.points);
@@ -84,11 +81,20 @@ TEST(AddZigzagPasses, PassesAlternateAndMoveAlongByTheSpacing) {
   DesignPointList points = Path({Pt(0, 0), Pt(25, 0), Pt(50, 0)});
   AddZigzagPasses(points, params);
   ExpectPoints(PointsOf(points),
-               {{0, 0}, {25, 0}, {50, 0},                // the line
-                {25, -5}, {0, 5}, {0, 0},                // pass 0 back to the start
-                {5, 5}, {30, -5}, {50, 0},               // pass 1 forward, 0.2 along
-                {35, -5}, {10, 5},                       // pass 2 back, 0.4 along, and with an odd number of
-                {0, 0}, {25, 0}, {50, 0}},               // passes the line again from its start
+               {{0, 0},
+                {25, 0},
+                {50, 0},  // the line
+                {25, -5},
+                {0, 5},
+                {0, 0},  // pass 0 back to the start
+                {5, 5},
+                {30, -5},
+                {50, 0},  // pass 1 forward, 0.2 along
+                {35, -5},
+                {10, 5},  // pass 2 back, 0.4 along, and with an odd number of
+                {0, 0},
+                {25, 0},
+                {50, 0}},  // passes the line again from its start
                1e-9);
 }
 

@@ -30,7 +30,7 @@ TEST(AppendStitchPointFromTemplate, FillsTheLineAtTheStepWhenItRoundsAboveOne) {
       {14, 10, {0, 14}},          // n = 1
       {25, 0, {0, 25}},           // no usable step
       {25, std::nan(""), {0, 25}},
-      {25, 1e-6, {0, 25}},        // millions of points
+      {25, 1e-6, {0, 25}},  // millions of points
   };
   for (const Case& c : cases) {
     StitchPointList stitches;
@@ -67,8 +67,19 @@ TEST(StitchPathSegments, ClosesBackToTheFirstPointWithoutDoubledJoints) {
   StitchPointList stitches;
   StitchPathSegmentsByLength(stitches, triangle, 3, 10);
   ExpectPoints(PointsOf(stitches),
-               {{0, 0}, {10, 0}, {20, 0}, {30, 0}, {30, 10}, {30, 20}, {30, 30}, {30, 40},
-                {24, 32}, {18, 24}, {12, 16}, {6, 8}, {0, 0}},
+               {{0, 0},
+                {10, 0},
+                {20, 0},
+                {30, 0},
+                {30, 10},
+                {30, 20},
+                {30, 30},
+                {30, 40},
+                {24, 32},
+                {18, 24},
+                {12, 16},
+                {6, 8},
+                {0, 0}},
                1e-9);
 
   stitches.RemoveAll();
@@ -77,9 +88,9 @@ TEST(StitchPathSegments, ClosesBackToTheFirstPointWithoutDoubledJoints) {
 
   // A closed Bezier path: the last group borrows the first point as its end.
   stitches.RemoveAll();
-  StitchPathSegmentsByLength(stitches, Path({Pt(0, 0), Pt(30, 0, kPointBezier), Pt(20, 0, kPointBezierControl),
-                                            Pt(10, 0, kPointBezierControl)}),
-                             0, 10);
+  StitchPathSegmentsByLength(
+      stitches,
+      Path({Pt(0, 0), Pt(30, 0, kPointBezier), Pt(20, 0, kPointBezierControl), Pt(10, 0, kPointBezierControl)}), 0, 10);
   ExpectNear(Xs(stitches), {0, 10, 20, 30, 20, 10, 0}, 1e-6);
 }
 
