@@ -17,6 +17,11 @@ inline BYTE g_bKeepColourChange = 0;
 // corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.
 inline double g_dColumnWidthTwice = 0.0;
 
+// The file version of the design being read while a design is loaded, else the version this program writes.
+// Generators compare it to reproduce the stitches of designs saved by older versions.
+inline constexpr double kCurrentDesignFileVersion = 8.88;
+inline double g_dDesignFileVersion = kCurrentDesignFileVersion;
+
 // The interface (display) scale factor: the screen's horizontal pixels per inch / 96, never below 1.0. The main
 // frame and the first view set it; it stays 1.0 without a screen.
 inline float g_fUiScale = 1.0f;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kuv/geometry/curves/curve_construction.h"
+#include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/group_index_lists.h"
 #include "kuv/model/stitch_codes.h"
 
@@ -70,6 +71,12 @@ POSITION CopyPointListGroupClosed(DesignPointList& out, const DesignPointList& p
   range.last = PositionOfOrdinal(path, group.last);
   range.attached = nullptr;
   return CopyPointListRangeClosed(out, path, range);
+}
+
+void CopyPointListIndexRange(DesignPointList& out, const DesignPointList& path, int first, int last) {
+  if (first < 0 || last < first) return;
+  POSITION pos = path.FindIndex(first);
+  for (int ordinal = first; pos != nullptr && ordinal <= last; ++ordinal) out.AddTail(path.GetNext(pos));
 }
 
 void AppendPointRangeWithGroup(DesignPointList& out, const DesignPointList& path, POSITION start, POSITION end,
@@ -381,6 +388,22 @@ void RemoveNearDuplicatePoints(DesignPointList& points) {
     const tagsu_dPOINT& q = points.GetAt(kept);
     if (std::fabs(p.x - q.x) < kNear && std::fabs(p.y - q.y) < kNear) points.RemoveAt(kept);
     kept = here;
+  }
+}
+
+void DropRepeatedLinePoints(DesignPointList& points) {
+  POSITION pos = points.GetHeadPosition();
+  if (pos == nullptr) return;
+  const tagsu_dPOINT* kept = &points.GetNext(pos);
+  while (pos != nullptr) {
+    const POSITION here = pos;
+    const tagsu_dPOINT& p = points.GetNext(pos);
+    if (p.kind == kPointLine && kept->kind == kPointLine && std::fabs(p.x - kept->x) <= kPlanarEpsilon &&
+        std::fabs(p.y - kept->y) <= kPlanarEpsilon) {
+      points.RemoveAt(here);
+    } else {
+      kept = &p;
+    }
   }
 }
 

@@ -21,6 +21,8 @@ void AppendDesignPointList(const DesignPointList& source, DesignPointList& out, 
 
 // Of a run of points each within 0.02 in both x and y of the point kept before it, only the last stays.
 void RemoveNearDuplicatePoints(DesignPointList& points);
+// A line point (kind 0) within 1e-6 in x and in y of the line point before it goes; the earlier one stays.
+void DropRepeatedLinePoints(DesignPointList& points);
 
 // Empties out and copies the range; answers the path position of the last copied point (null for a null start).
 POSITION CopyPointListRange(DesignPointList& out, const DesignPointList& path, POSITION start, POSITION end);
@@ -30,6 +32,9 @@ POSITION CopyPointListRangeClosed(DesignPointList& out, const DesignPointList& p
 // The same for a group in ordinal form: an index outside the path names no point, so no first point copies
 // nothing and no last point copies to the tail (and never closes).
 POSITION CopyPointListGroupClosed(DesignPointList& out, const DesignPointList& path, const tagGROUP_INDEX& group);
+// Appends (without emptying out) copies of the points with the 0-based ordinals first..last, up to the path's end
+// when last lies beyond it; nothing when first is negative, beyond the path or after last.
+void CopyPointListIndexRange(DesignPointList& out, const DesignPointList& path, int first, int last);
 
 // Empties out and copies the elements of `values` that stand at the ordinal places of the range start..end of
 // `positions` (two lists of the same length). A start that is not in `positions` leaves out empty.

@@ -1,5 +1,6 @@
 #include "kuv/stitch/columnengine/curve_stepping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "kuv/geometry/paths/even_division.h"
 #include "kuv/geometry/paths/path_flattening.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/stitch/columnengine/adaptive_walk.h"
+#include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/path_stepping.h"
+#include "kuv/stitch/columnengine/run_limits.h"
 
 namespace kuv::columnengine {
 
@@ -15,13 +19,6 @@ namespace {
 
 // Segments shorter than this give their first point wherever the walk ends on them.
 constexpr double kShortSegment = 1e-6;
-
-tagsu_dPOINT PlainPoint(double x, double y) {
-  tagsu_dPOINT p;
-  p.x = x;
-  p.y = y;
-  return p;
-}
 
 // A place on the working polyline: `along` units past the node `from`, on the segment that starts there.
 struct PolylinePlace {
@@ -118,12 +115,15 @@ void DividePointListByLength(const DesignPointList& points, DesignPointList& out
 void StepCurveAdaptive(const DesignPointList& curve, DesignPointList& out, double step, double minimum,
                        double tolerance) {
   // Steps that are not positive would never reach the end.
-  if (!(step > 0) || !(minimum > 0)) return;
+  if (!IsUsableLength(step) || !IsUsableLength(minimum) || !IsUsableLength(tolerance)) return;
   DesignPointList line;
   FlattenPathToPolyline(line, curve, 0);
   if (line.IsEmpty()) return;
   double total = 0;
   GetPathLength(line, total);
+  // No step is shorter than half the shorter of the two lengths: a curve that would take more points than a line
+  // may hold makes nothing.
+  if (!(total / std::min(step, minimum) <= kMaxRunStitches / 2)) return;
 
   // Even the minimum out so that it divides the length when the rest would exceed half of it.
   const double whole = std::floor(total / minimum);
@@ -143,6 +143,14 @@ void StepCurveAdaptive(const DesignPointList& curve, DesignPointList& out, doubl
   PolylinePlace place{line.GetHeadPosition(), 0};
   bool ended = false;
   for (const double taken : steps) out.AddTail(WalkAlong(line, place, taken + growth, ended));
+}
+
+void StepPathAdaptive(const DesignPointList& path, DesignPointList& out, double minimum, double step,
+                      double tolerance) {
+  WalkAdaptive(path, {step, minimum, tolerance}, AdaptiveWalkRules{}, out,
+               [step](const DesignPointList& piece, const AdaptivePiece&, DesignPointList& positions) {
+                 DividePointListByLength(piece, positions, step);
+               });
 }
 
 }  // namespace kuv::columnengine

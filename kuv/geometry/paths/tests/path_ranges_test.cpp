@@ -105,6 +105,33 @@ const ReversalCase kReversals[] = {
      {{4, 0, 1}, {3, 1, 3}, {2, 1, 3}, {1, 0, 0}, {0, 0, 0}}},
 };
 
+TEST(CopyPointListIndexRange, AppendsTheOrdinalsThatExist) {
+  const DesignPointList path = PathOf({{0, 0, 1}, {1, 0, 3}, {2, 0, 3}, {3, 0, 0}});
+  struct Case {
+    int first, last;
+    std::vector<KindedPoint> want;
+  };
+  const Case cases[] = {
+      {1, 2, {{9, 9, 0}, {1, 0, 3}, {2, 0, 3}}},
+      {2, 99, {{9, 9, 0}, {2, 0, 3}, {3, 0, 0}}},  // to the end
+      {4, 9, {{9, 9, 0}}},                          // first beyond the path
+      {-1, 2, {{9, 9, 0}}},
+      {2, 1, {{9, 9, 0}}},
+  };
+  for (const Case& c : cases) {
+    DesignPointList out = PathOf({{9, 9, 0}});
+    CopyPointListIndexRange(out, path, c.first, c.last);
+    ExpectPath(out, c.want);
+  }
+}
+
+TEST(DropRepeatedLinePoints, DropsTheLaterOfTwoCoincidentLinePoints) {
+  DesignPointList path =
+      PathOf({{0, 0, 0}, {0, 5e-7, 0}, {0, 0, 0}, {4, 4, 0}, {4, 4, 1}, {4, 4, 0}, {6, 6, 0}, {6, 6, 0}});
+  DropRepeatedLinePoints(path);
+  ExpectPath(path, {{0, 0, 0}, {4, 4, 0}, {4, 4, 1}, {4, 4, 0}, {6, 6, 0}});
+}
+
 TEST(AppendPathRange, ReversedPiecesRunOnTheWayTheirPredecessorsDid) {
   for (const ReversalCase& c : kReversals) {
     SCOPED_TRACE(c.name);

@@ -190,5 +190,37 @@ TEST(StepCurveAdaptive, AppendsNothingForUnusableInput) {
   EXPECT_TRUE(out.IsEmpty());
 }
 
+TEST(StepPathAdaptive, OnlyLineBezierArcAndFourPointKindsStartPieces) {
+  // Kinds 6, 12 and 16 start no piece here: the walk jumps from 10 to 40, whose piece leaves its first point out.
+  DesignPointList out;
+  StepPathAdaptive(List({Pt(0, 0), Pt(10, 0, kPointLineFar), Pt(20, 0, kPointSpline), Pt(30, 0, kPointSpline2),
+                         Pt(40, 0), Pt(50, 0)}),
+                   out, 2, 10, 0.5);
+  ExpectNear(Xs(out), {0, 10, 50}, 1e-9);
+
+  // A four-point curve at the head has no point before it: nothing, and the walk goes on after its last point.
+  out.RemoveAll();
+  StepPathAdaptive(List({Pt(0, 0, kPointCurveLeadIn), Pt(10, 10), Pt(20, 0), Pt(30, 0)}), out, 2, 10, 0.5);
+  EXPECT_TRUE(out.IsEmpty());
+}
+
+TEST(StepPathAdaptive, PiecesShareTheirJointAndKeepWhatTheOutputHeld) {
+  DesignPointList out = List({Pt(-5, -5)});
+  DesignPointList path = StraightBezier(60);
+  path.AddTail(Pt(90, 0));
+  StepPathAdaptive(path, out, 10, 30, 0.5);
+  ExpectNear(Xs(out), {-5, 30, 60, 90}, 1e-9);  // the first position of every piece is left out
+}
+
+TEST(StepPathAdaptive, UnusableLengthsAppendNothing) {
+  const double cases[][3] = {{0, 30, 0.5}, {10, -1, 0.5}, {10, 30, 0}, {10, 30, std::nan("")}, {1e-5, 1e-5, 0.5}};
+  for (const auto& c : cases) {
+    DesignPointList out;
+    StepPathAdaptive(List({Pt(0, 0), Pt(100, 0), Pt(100, 100, kPointArcStart), Pt(150, 150), Pt(200, 100)}), out,
+                     c[0], c[1], c[2]);
+    EXPECT_TRUE(out.IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace kuv::columnengine
