@@ -21,14 +21,24 @@ bool IsFarEnough(const CStitchPos* from, const CPoint& fallback, const CPoint& r
   return minimum <= mm;
 }
 
-// The stitch count (kind + 1) of one end, or 0. `mode` 1 always; 2 only with a valid context part, by a trim at
-// the neighbour (`byTrim` 0) or by the travel distance (1).
-int EndKind(int mode, int byTrim, int kind, double length, int partValid, const CStitchPos* trimRecord,
-            int distanceOn, const CStitchPos* distanceRecord, const CPoint& fallback, const CPoint& ref) {
-  if (mode == 1) return kind + 1;
-  if (mode != 2 || partValid != 1) return 0;
-  if (byTrim == 0) return IsTrimRecord(trimRecord) ? kind + 1 : 0;
-  if (byTrim == 1 && distanceOn && IsFarEnough(distanceRecord, fallback, ref, length)) return kind + 1;
+// Lock stitches at the start: always in mode 1; in mode 2 only with a valid start part, after a trim (LockMode2
+// 0) or after a long enough travel from the previous object (1).
+int LockKind(const tagLINK_LINE_PARA& p, const tagLINK_CONTEXT& c) {
+  if (p.LockMode == 1) return p.LockType + 1;
+  if (p.LockMode != 2 || c.bStart != 1) return 0;
+  if (p.LockMode2 == 0) return IsTrimRecord(c.pPrevLast0) ? p.LockType + 1 : 0;
+  if (p.LockMode2 == 1 && c.bLockDistance && IsFarEnough(c.pPrevLast1, c.ptStart, c.ptLockRef, p.LockLength))
+    return p.LockType + 1;
+  return 0;
+}
+
+// Fix stitches at the end, by the same rule with the end part.
+int FixKind(const tagLINK_LINE_PARA& p, const tagLINK_CONTEXT& c) {
+  if (p.FixMode == 1) return p.FixType + 1;
+  if (p.FixMode != 2 || c.bEnd != 1) return 0;
+  if (p.FixMode2 == 0) return IsTrimRecord(c.pEnd0) ? p.FixType + 1 : 0;
+  if (p.FixMode2 == 1 && c.bFixDistance && IsFarEnough(c.pEnd1, c.ptEnd, c.ptFixRef, p.FixLength))
+    return p.FixType + 1;
   return 0;
 }
 
@@ -83,10 +93,8 @@ int PlanLockAndFix(const tagLINK_LINE_PARA& para, tagLOCK_FIX_PLAN& plan) {
   plan = tagLOCK_FIX_PLAN{};
   plan.dLength = 1.0;
   plan.nCount = 1;
-  plan.nStartKind = EndKind(para.LockMode, para.LockMode2, para.LockType, para.LockLength, c.bStart, c.pPrevLast0,
-                            c.bLockDistance, c.pPrevLast1, c.ptStart, c.ptLockRef);
-  plan.nEndKind = EndKind(para.FixMode, para.FixMode2, para.FixType, para.FixLength, c.bEnd, c.pEnd0,
-                          c.bFixDistance, c.pEnd1, c.ptEnd, c.ptFixRef);
+  plan.nStartKind = LockKind(para, c);
+  plan.nEndKind = FixKind(para, c);
   if (plan.nStartKind == 0 && plan.nEndKind == 0) return 0;
   plan.dLength = para.RunStep;
   plan.nCount = para.Number;
