@@ -4,7 +4,7 @@
 #include <array>
 
 #include "plintor/base/angles.h"
-#include "plintor/stitch/objects/block_archive.h"
+#include "plintor/base/block_archive.h"
 
 namespace plintor {
 namespace {

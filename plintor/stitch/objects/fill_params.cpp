@@ -1,6 +1,6 @@
 // The parameter blocks of the fill kinds: curve fill, region fill, duplicate fill and motif fill.
 #include "plintor/base/angles.h"
-#include "plintor/stitch/objects/block_archive.h"
+#include "plintor/base/block_archive.h"
 #include "plintor/stitch/objects/column_params.h"
 
 namespace plintor {

@@ -1,6 +1,6 @@
 // The parameter blocks of the running stitch, the slant texture and the tape.
 #include "plintor/base/angles.h"
-#include "plintor/stitch/objects/block_archive.h"
+#include "plintor/base/block_archive.h"
 #include "plintor/stitch/objects/column_params.h"
 
 namespace plintor {

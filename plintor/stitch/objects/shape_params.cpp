@@ -1,5 +1,5 @@
 // The parameter blocks of the decorative shape kinds.
-#include "plintor/stitch/objects/block_archive.h"
+#include "plintor/base/block_archive.h"
 #include "plintor/stitch/objects/column_params.h"
 
 namespace plintor {
