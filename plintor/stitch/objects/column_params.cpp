@@ -20,6 +20,18 @@ void ColumnSubrecords(CBlockFields& io, tagDENSITY_PARA& density, tagSPLIT_PARA&
       .Sub(SerializeSatinExtraPara, satinExtra);
 }
 
+// The satin defaults of the sub-records, and the global compensation.
+template <class T>
+void InitSatinParts(T& para) {
+  InitDensityPara(para.density);
+  InitSplitPara(para.split);
+  InitRailVarPara(para.railVar, false);
+  InitUnderlayPara(para.underlay);
+  InitAuxSwitchPara(para.auxSwitch);
+  InitSatinExtraPara(para.satinExtra);
+  para.compensation = g_SysParaEmbroider.compensation;
+}
+
 template <std::size_t N>
 std::array<BYTE, N> ReadImage(CArchive& ar) {
   std::array<BYTE, N> image;
@@ -36,13 +48,7 @@ tagSATIN_PARA& InitSatinPara(tagSATIN_PARA& para) {
   para.dMinStep = 0.5;
   para.nRepeat = 1;
   para.bIntervalRepeat = 0;
-  InitDensityPara(para.density);
-  InitSplitPara(para.split);
-  InitRailVarPara(para.railVar, false);
-  InitUnderlayPara(para.underlay);
-  InitAuxSwitchPara(para.auxSwitch);
-  InitSatinExtraPara(para.satinExtra);
-  para.compensation = g_SysParaEmbroider.compensation;
+  InitSatinParts(para);
   return para;
 }
 
@@ -61,13 +67,7 @@ tagTASATIN_PARA& InitTASatinPara(tagTASATIN_PARA& para) {
   para.dMaxStep = 12.1;
   para.dMinStep = 0.5;
   para.nRepeat = 1;
-  InitDensityPara(para.density);
-  InitSplitPara(para.split);
-  InitRailVarPara(para.railVar, false);
-  InitUnderlayPara(para.underlay);
-  InitAuxSwitchPara(para.auxSwitch);
-  InitSatinExtraPara(para.satinExtra);
-  para.compensation = g_SysParaEmbroider.compensation;
+  InitSatinParts(para);
   return para;
 }
 
@@ -180,17 +180,11 @@ void SerializeECharPara(CArchive& ar, tagECHAR_PARA& para) {
 tagTURNCEED_PARA& InitTurnCeedPara(tagTURNCEED_PARA& para) {
   para.dMaxStep = 12.1;
   para.dMinStep = 0.5;
-  InitDensityPara(para.density);
-  InitSplitPara(para.split);
-  InitRailVarPara(para.railVar, false);
   para.nBorderType = 0;
   para.nSpare = 0;
   para.dBorderMaxAngle = g_Pi / 10;
   para.dBorderMinStep = 0.8;
-  InitUnderlayPara(para.underlay);
-  InitAuxSwitchPara(para.auxSwitch);
-  InitSatinExtraPara(para.satinExtra);
-  para.compensation = g_SysParaEmbroider.compensation;
+  InitSatinParts(para);
   return para;
 }
 
