@@ -139,7 +139,8 @@ void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para);
 // What the lock and fix decision knows of an object's neighbourhood: how the previous object ended, where this one
 // starts and ends, and the reference points of the two distance tests. One global record (g_LinkContext), set by
 // the generators before they build an object and left in force until it is set again. The needle records are not
-// owned: they point into another object's stitches and are valid only during one generation pass.
+// owned: they point into another object's stitches and are valid only during one generation pass. The operations
+// below live with the stitch records they read (plintor/stitch/link_context.cpp).
 struct tagLINK_CONTEXT {
   int32_t bStart = 0;                 // the start part below is valid
   CStitchPos* pPrevLast0 = nullptr;   // last needle record of the previous object, any kind

@@ -27,7 +27,7 @@ void InstallToneOutput(CToneOutput* output);
 int PlayNote(char octave, char digit, int units);
 
 // The PC speaker driven directly through its timer channel and gate ports: on with a timer divisor, and off. Both
-// do nothing on the NT platform family.
+// do nothing on the NT platform family. They live with the port access (plintor/stitch/speaker.cpp).
 void SpeakerOn(int divisor);
 void SpeakerOff();
 

@@ -2,8 +2,8 @@
 // fill pattern given as the cells of each row of one tile, repeated over a lattice.
 //
 // Only the smallest shape that the region kernel reads is declared so far: the record's fields with their archive
-// form and the bitmap pattern's data. The pattern object itself (its storage, copying and the pattern dialog's use of it) comes with
-// its own build.
+// form and the bitmap pattern's data. The pattern object itself (its storage, copying and the pattern dialog's use
+// of it) comes with its own build.
 #pragma once
 
 #include "platform/base/array.h"
