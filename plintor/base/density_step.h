@@ -7,6 +7,8 @@ namespace plintor {
 struct tagDENSITY_STEP {
   double dWidth;    // rung length
   double dSpacing;  // distance between consecutive stitch pairs at that width
+
+  bool operator==(const tagDENSITY_STEP&) const = default;
 };
 
 }  // namespace plintor

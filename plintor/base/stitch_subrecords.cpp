@@ -188,12 +188,12 @@ void SerializeSatinExtraPara(CArchive& ar, tagSATIN_EXTRA_PARA& para) {
   SerializeVersionedImage(ar, u"tagSATIN_EXTRA_PARA", para);
 }
 
-tagMANUAL_STITCH_PARA& InitManualStitchPara(tagMANUAL_STITCH_PARA& para) {
+tagMANUAL_STITCH_PARA& InitManualPara(tagMANUAL_STITCH_PARA& para) {
   para = tagMANUAL_STITCH_PARA{12.1, 0.5, 0};
   return para;
 }
 
-void SerializeManualStitchPara(CArchive& ar, tagMANUAL_STITCH_PARA& para) {
+void SerializeManualPara(CArchive& ar, tagMANUAL_STITCH_PARA& para) {
   SerializeVersionedImage(ar, u"tagMANUAL_STITCH_PARA", para);
 }
 

@@ -25,6 +25,8 @@ struct tagDENSITY_PARA {
   tagDENSITY_STEP rows[kDensityRowsMax] = {};  // mode 1, sorted by width
   int32_t nLaw = 0;  // mode 2, 0..9
   double dLawSpacing[2] = {};  // mode 2
+
+  bool operator==(const tagDENSITY_PARA&) const = default;
 };
 
 // Split of long column stitches into pieces.
@@ -36,6 +38,8 @@ struct tagSPLIT_PARA {
   double dEndLength2 = 0.0;
   int32_t bThin1 = 0;
   int32_t bThin2 = 0;
+
+  bool operator==(const tagSPLIT_PARA&) const = default;
 };
 
 // One side of the rail variation: how, how many, and the amounts.
@@ -43,6 +47,8 @@ struct tagRAIL_VAR_SIDE {
   int32_t nKind = 0;
   int32_t nCount = 0;
   double dAmount[10] = {};
+
+  bool operator==(const tagRAIL_VAR_SIDE&) const = default;
 };
 
 // Rail variation: the short stitches inserted along the sides. Only defaulted and stored here; the option and
@@ -54,6 +60,8 @@ struct tagRAIL_VAR_PARA {
   double dValue2 = 0.0;
   tagRAIL_VAR_SIDE sideA;
   tagRAIL_VAR_SIDE sideB;
+
+  bool operator==(const tagRAIL_VAR_PARA&) const = default;
 };
 
 struct tagUNDERLAY_PARA {
@@ -61,12 +69,16 @@ struct tagUNDERLAY_PARA {
   double dInset = 0.0;  // edge inset
   double dStep = 0.0;
   double dSpacing = 0.0;
+
+  bool operator==(const tagUNDERLAY_PARA&) const = default;
 };
 
 // A switch with its value; only defaulted and stored here.
 struct tagAUX_SWITCH_PARA {
   int32_t bOn = 0;
   double dValue = 0.0;
+
+  bool operator==(const tagAUX_SWITCH_PARA&) const = default;
 };
 
 // Further satin settings; only defaulted and stored here.
@@ -79,14 +91,25 @@ struct tagSATIN_EXTRA_PARA {
   double dAngle2 = 0.0;
   int32_t nOption4 = 0;
   double dValue2 = 0.0;
+
+  bool operator==(const tagSATIN_EXTRA_PARA&) const = default;
 };
 
 // The manual stitch kind's parameter block.
 struct tagMANUAL_STITCH_PARA {
-  double dMaxLength = 0.0;
-  double dMinLength = 0.0;
-  int32_t nOption = 0;
+  double dMaxStep = 0.0;
+  double dMinStep = 0.0;
+  int32_t bJump = 0;  // every node a jump point
+
+  bool operator==(const tagMANUAL_STITCH_PARA&) const = default;
 };
+
+// The names the stitch objects give the same records.
+using tagSEG_PARA = tagSPLIT_PARA;
+using tagSATIN_INSERT_PARA = tagRAIL_VAR_PARA;
+using tagSTEREO_EXTRA = tagAUX_SWITCH_PARA;
+using tagCOLUMN_EXTRA = tagSATIN_EXTRA_PARA;
+using tagMANUAL_PARA = tagMANUAL_STITCH_PARA;
 
 tagDENSITY_PARA& InitDensityPara(tagDENSITY_PARA& para);
 // Version 0, field by field; the rows as count x 16 bytes. A row count outside 0..12 becomes 12 before writing
@@ -112,8 +135,8 @@ void SerializeAuxSwitchPara(CArchive& ar, tagAUX_SWITCH_PARA& para);
 tagSATIN_EXTRA_PARA& InitSatinExtraPara(tagSATIN_EXTRA_PARA& para);
 void SerializeSatinExtraPara(CArchive& ar, tagSATIN_EXTRA_PARA& para);
 
-tagMANUAL_STITCH_PARA& InitManualStitchPara(tagMANUAL_STITCH_PARA& para);
-void SerializeManualStitchPara(CArchive& ar, tagMANUAL_STITCH_PARA& para);
+tagMANUAL_STITCH_PARA& InitManualPara(tagMANUAL_STITCH_PARA& para);
+void SerializeManualPara(CArchive& ar, tagMANUAL_STITCH_PARA& para);
 
 }  // namespace plintor
 
@@ -155,6 +178,6 @@ struct plat::WireTraits<plintor::tagSATIN_EXTRA_PARA>
 template <>
 struct plat::WireTraits<plintor::tagMANUAL_STITCH_PARA>
     : plat::wire::Layout<plintor::tagMANUAL_STITCH_PARA, 24,
-                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::dMaxLength, 0>,
-                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::dMinLength, 8>,
-                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::nOption, 16>, plat::wire::Pad<20, 4>> {};
+                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::dMaxStep, 0>,
+                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::dMinStep, 8>,
+                         plat::wire::Field<&plintor::tagMANUAL_STITCH_PARA::bJump, 16>, plat::wire::Pad<20, 4>> {};

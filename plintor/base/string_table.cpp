@@ -37,6 +37,49 @@ const plat::StringEntry kStrings[] = {
     {4095, u"图案库文件"},    // pattern library file
     {4096, u"小花样库文件"},  // small motif library file
     {4097, u"参数库文件"},    // parameter library file
+    // Thread colour names and the basic table's brand
+    {4180, u"黑色"},          // black
+    {4181, u"蓝色"},          // blue
+    {4182, u"绿色"},          // green
+    {4184, u"红色"},          // red
+    {4186, u"深黄"},          // deep yellow
+    {4188, u"灰色"},          // grey
+    {4196, u"缺省"},          // default
+    {4197, u"黄色"},          // yellow
+    {4198, u"青色"},          // cyan
+    {4199, u"橙色"},          // orange
+    {4200, u"紫色"},          // purple
+    {4223, u"褐色"},          // brown
+    {4227, u"粉色"},          // pink
+    {4228, u"黄褐色"},        // tan
+    {4229, u"青绿色"},        // turquoise
+    {4230, u"洋红"},          // magenta
+    {4231, u"深绿"},          // dark green
+    {4232, u"深蓝"},          // dark blue
+    {4233, u"深红"},          // dark red
+    {4234, u"白色"},          // white
+    {4235, u"沙黄"},          // sand yellow
+    {4236, u"粉蓝"},          // powder blue
+    {4237, u"黄色"},          // yellow
+    {4238, u"中黄"},          // medium yellow
+    {4239, u"橘黄"},          // orange yellow
+    {4240, u"深褐色"},        // dark brown
+    {4241, u"深褐色"},        // dark brown
+    {4242, u"深红"},          // dark red
+    {4243, u"褐红色"},        // maroon
+    {4244, u"深紫色"},        // dark purple
+    {4245, u"紫黑色"},        // purple black
+    {4246, u"深粉紫色"},      // deep pink purple
+    {4247, u"粉紫色"},        // pink purple
+    {4248, u"海蓝色"},        // sea blue
+    {4249, u"海军蓝"},        // navy blue
+    {4250, u"海绿色"},        // sea green
+    {4251, u"叶绿色"},        // leaf green
+    {4252, u"浅灰褐色"},      // light grey brown
+    {4253, u"灰绿色"},        // grey green
+    {4254, u"金黄色"},        // golden yellow
+    {4255, u"深灰色"},        // dark grey
+    {4256, u"银灰色"},        // silver grey
     {4283, u"空设备"},        // no device
     {4284, u"绣花机"},        // embroidery machine
     {4285, u"飞梭机"},        // schiffli machine

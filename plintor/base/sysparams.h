@@ -16,6 +16,8 @@ class CArchive;
 namespace plintor {
 
 class CSettingsProfile;
+class CStitch;
+class CStitchPos;
 
 // How a stitch object is linked to the next one: locking and fixing stitches, the run along the link, cutting and
 // the link mode. Design files keep it as a 96-byte image (see the wire layout below).
@@ -37,6 +39,22 @@ struct tagLINK_LINE_PARA {
 
   bool operator==(const tagLINK_LINE_PARA&) const = default;
 };
+
+// How many lock (tie-in) and fix (tie-off) stitches an object gets, with their step and repeat number. The column
+// kernel's caps and the path stitcher's lock options are the same record; they read the two kinds as their own
+// forms (0 none).
+struct tagLOCK_FIX_PLAN {
+  int32_t nEndKind = 0;    // fix stitches: FixType + 1, 0 none
+  int32_t nStartKind = 0;  // lock stitches: LockType + 1, 0 none
+  double dLength = 0.0;    // step
+  int32_t nCount = 0;      // repeat number
+  int32_t nSpare = 0;
+
+  bool operator==(const tagLOCK_FIX_PLAN&) const = default;
+};
+using tagCAP_PARA = tagLOCK_FIX_PLAN;
+using tagLOCK_STITCH_PARA = tagLOCK_FIX_PLAN;
+using tagLINK_SETTINGS = tagLOCK_FIX_PLAN;
 
 // Pull compensation; a zeroed record until InitCompensationPara gives it its defaults.
 struct tagCOMPENSATION_PARA {
@@ -115,6 +133,47 @@ void SerializeLinkLinePara(CArchive& ar, tagLINK_LINE_PARA& para);
 // Section LINK_LINE_PARA, the fourteen keys in field order; reading keeps what is in memory for missing keys.
 void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para);
 void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para);
+
+// ---- lock and fix decision -------------------------------------------------------------------------------------
+
+// What the lock and fix decision knows of an object's neighbourhood: how the previous object ended, where this one
+// starts and ends, and the reference points of the two distance tests. One global record (g_LinkContext), set by
+// the generators before they build an object and left in force until it is set again. The needle records are not
+// owned: they point into another object's stitches and are valid only during one generation pass. The operations
+// below live with the stitch records they read (plintor/stitch/link_context.cpp).
+struct tagLINK_CONTEXT {
+  int32_t bStart = 0;                 // the start part below is valid
+  CStitchPos* pPrevLast0 = nullptr;   // last needle record of the previous object, any kind
+  CStitchPos* pPrevLast1 = nullptr;   // its last plain stitch
+  CPoint ptStart{0, 0};
+  int32_t bLockDistance = 0;
+  int32_t bFixDistance = 0;
+  CPoint ptLockRef{0, 0};  // point A: the lock distance is measured from it
+  CPoint ptFixRef{0, 0};   // point B: the fix distance is measured from it
+  int32_t bEnd = 0;        // the end part below is valid
+  CStitchPos* pEnd0 = nullptr;
+  CStitchPos* pEnd1 = nullptr;
+  CPoint ptEnd{0, 0};
+};
+using tagLINK_STATE = tagLINK_CONTEXT;
+
+extern tagLINK_CONTEXT g_LinkContext;
+
+// Nothing without a previous object; else the start part from its last needle records (any kind and plain only;
+// either may be missing) and the start point.
+void SetLinkStartContext(CStitch* previous, int x, int y);
+// The end part: valid, no records, the end point.
+void SetLinkEndContext(int x, int y);
+void CopyLinkEndContext(const tagLINK_CONTEXT& other);
+// Both distance tests on, with their reference points.
+void SetLinkDistancePoints(int ax, int ay, int bx, int by);
+// The four flags set to `value`; 0 also forgets the four needle records (the points stay).
+void ResetLinkContext(int value);
+// Non-zero while any of the four flags is 1.
+int IsLinkContextActive();
+// The lock and fix stitches of an object with these link-line settings in the current context: 1 with the step
+// and repeat number of the settings when any is planned, else 0 with step 1.0 and repeat number 1.
+int PlanLockAndFix(const tagLINK_LINE_PARA& para, tagLOCK_FIX_PLAN& plan);
 
 // ---- embroidery parameters -------------------------------------------------------------------------------------
 

@@ -1,15 +1,17 @@
 // The pattern reference record that bitmap patterns, vector patterns and motifs hold, and the bitmap pattern: a
 // fill pattern given as the cells of each row of one tile, repeated over a lattice.
 //
-// Only the smallest shape that the region kernel reads is declared so far: the record's fields and the bitmap
-// pattern's data. The pattern object itself (its storage, copying and the pattern dialog's use of it) comes with
-// its own build.
+// Only the smallest shape that the region kernel reads is declared so far: the record's fields with their archive
+// form and the bitmap pattern's data. The pattern object itself (its storage, copying and the pattern dialog's use
+// of it) comes with its own build.
 #pragma once
 
 #include "platform/base/array.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
 #include "platform/base/object.h"
+
+class CArchive;
 
 namespace plintor {
 
@@ -30,6 +32,10 @@ struct tagPATTERN_INFO {
   POINT ptPair2{};
   POINT ptPair3{};
 };
+
+// Version 0: the three texts, the int, the seven doubles, the three points (x then y). Another version stops the
+// load (ReadRecordVersion) with the record unchanged.
+void SerializePatternInfo(CArchive& ar, tagPATTERN_INFO& info);
 
 class CBitmapPattern : public CObject {
  public:

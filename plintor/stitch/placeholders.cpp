@@ -1,6 +1,9 @@
-// Stand-ins for the stitch services that other code already calls (kind dispatch, needle positions, the 3D
-// renderer). Each gives the neutral result its callers handle; the owners replace these bodies when they are built.
+// Stand-ins for the stitch services that other code already calls (kind dispatch, stitch data, needle positions, I/O
+// ports, the 3D renderer). Each gives the neutral result its callers handle; the owners replace these bodies when
+// they are built.
 #include "plintor/stitch/object_dispatch.h"
+#include "plintor/stitch/ports.h"
+#include "plintor/stitch/stitch.h"
 #include "plintor/stitch/stitch_renderer.h"
 #include "plintor/stitch/stitchpos.h"
 
@@ -25,6 +28,13 @@ tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& count
   closedA = closedB = 0;
   return nullptr;
 }
+
+// Stand-in: the object has no needle record.
+CStitchPos* CStitch::GetLastStitchPos(BOOL) { return nullptr; }
+
+// Stand-ins with the behaviour of the NT platform family: no port access.
+BYTE PortReadByte(WORD) { return 0; }
+void PortWriteByte(WORD, BYTE) {}
 
 // Stand-in: every position is carried.
 int CStitchPos::IsUnsupportedByTarget(const tagOUTPUTTAPE_PARA*) const { return 0; }

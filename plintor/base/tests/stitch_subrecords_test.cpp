@@ -289,8 +289,8 @@ TEST(SmallParaRecords, DefaultsAndImagesWithZeroFiller) {
   EXPECT_DOUBLE_EQ(At<double>(bytes, 4 + 48), 8.0);
 
   tagMANUAL_STITCH_PARA manual;
-  InitManualStitchPara(manual);
-  bytes = Stored([&](CArchive& ar) { SerializeManualStitchPara(ar, manual); });
+  InitManualPara(manual);
+  bytes = Stored([&](CArchive& ar) { SerializeManualPara(ar, manual); });
   ASSERT_EQ(bytes.size(), 28u);
   EXPECT_DOUBLE_EQ(At<double>(bytes, 4), 12.1);
   EXPECT_DOUBLE_EQ(At<double>(bytes, 12), 0.5);

@@ -78,10 +78,10 @@ void CRegionKernel::FinishEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKERNEL_
     ++tailCount;
   };
   if (m_bSwapRails) append(plan.ptExitFootOwn);
-  if (m_capPara.nEndMode != 0) {
+  if (m_capPara.nEndKind != 0) {
     const int capped = EndCap(plan, m_capPara);
     tailCount += capped;
-    if (capped > 0 && m_capPara.nEndMode != 1) {
+    if (capped > 0 && m_capPara.nEndKind != 1) {
       FreeBottom(static_cast<int>(sizeof(tagPOINT)));
       --tailCount;
     }

@@ -80,7 +80,7 @@ void BackgroundBuilder::StartLead(double travelFraction, double splitFraction, t
   const tagCAP_PARA& cap = m_k.m_capPara;
   const int n = m_shape.N();
   m_lead.Append(m_plan.ptEntry);
-  if (cap.nStartMode == 1) {
+  if (cap.nStartKind == 1) {
     // The travel walks in from the entry rung toward the plan's turn side.
     m_lead.Took(m_k.StartCapPointed(m_plan, cap, m_p1, m_p2, m_f, travelFraction, m_h, m_plan.nEntryRung,
                                     m_plan.nTurnDir == 1 ? 1 : 0));
@@ -88,7 +88,7 @@ void BackgroundBuilder::StartLead(double travelFraction, double splitFraction, t
     return;
   }
   if (!m_plan.bSplit) {
-    if (cap.nStartMode != 0) m_lead.Took(m_k.StartCapAcross(m_plan, cap));
+    if (cap.nStartKind != 0) m_lead.Took(m_k.StartCapAcross(m_plan, cap));
     m_f = plainStart;
     m_h = 1;
     return;
@@ -100,7 +100,7 @@ void BackgroundBuilder::StartLead(double travelFraction, double splitFraction, t
     --h;
   }
   m_h = std::clamp(h, 0, n - 1);
-  if (cap.nStartMode != 0) {
+  if (cap.nStartKind != 0) {
     // The lock ends on the entry rail; the background takes over from there.
     const int appended = m_k.StartCapAcross(m_plan, cap);
     m_lead.Took(appended);
@@ -122,7 +122,7 @@ void BackgroundBuilder::InnerRun(double t, tagPOINT end) {
 
 void BackgroundBuilder::StartPlainLead() {
   m_lead.Append(m_plan.ptEntry);
-  if (m_k.m_capPara.nStartMode != 0) m_lead.Took(m_k.StartCapAcross(m_plan, m_k.m_capPara));
+  if (m_k.m_capPara.nStartKind != 0) m_lead.Took(m_k.StartCapAcross(m_plan, m_k.m_capPara));
 }
 
 void BackgroundBuilder::UprightFill(double inset, tagPOINT fromB, tagPOINT toB, tagPOINT fromA, tagPOINT toA) {
@@ -187,8 +187,8 @@ void BackgroundBuilder::Finish(bool swap) {
   const tagPOINT last = m_shape.B(m_shape.N() - 1);
   RouteList tail(m_k);
   if (swap) tail.Append(last);
-  if (cap.nEndMode != 0) tail.Took(m_k.EndCap(m_plan, cap));
-  if (cap.nEndMode != 3 && !Same(m_plan.ptExit, last)) tail.Append(m_plan.ptExit);
+  if (cap.nEndKind != 0) tail.Took(m_k.EndCap(m_plan, cap));
+  if (cap.nEndKind != 3 && !Same(m_plan.ptExit, last)) tail.Append(m_plan.ptExit);
   m_k.m_pLeadOut = tail.Points();
   m_k.m_nLeadOut = tail.Count();
 }

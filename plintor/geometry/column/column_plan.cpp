@@ -127,7 +127,7 @@ void CRegionKernel::PlanColumnEntry(tagCOLUMN_ROUTE& plan) {
     EmptyPlan(plan);
     return;
   }
-  const bool travelStart = m_capPara.nStartMode == 1;
+  const bool travelStart = m_capPara.nStartKind == 1;
 
   // Entered at A[0] and left at B[n-1]: the column is stitched in one go.
   const auto plain = [&] {

@@ -81,7 +81,7 @@ void CRegionKernel::BuildDoubleEdgeBackground(tagCOLUMN_ROUTE& plan, const tagKE
     return;
   }
 
-  if (m_capPara.nStartMode == 1) {
+  if (m_capPara.nStartKind == 1) {
     b.StartLead(0.25, 0.25, s1, BackgroundBuilder::RungMove::kBackWhenBackward);
     runToStart();
     if (b.NearDist() > PointDistance(s1, sia)) b.Append(Lerp(b.P1(), b.P2(), 0.25));

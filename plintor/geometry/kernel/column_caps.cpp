@@ -32,8 +32,8 @@ int ClampRung(int i, int n) { return std::clamp(i, 0, std::max(n - 1, 0)); }
 int CrossSteps(const CRegionKernel& k, const tagCAP_PARA& cap, double length, double& step) {
   step = 0;
   if (length <= 1.0) return 0;
-  const int m = std::max(cap.nCapCount, 1);
-  step = std::max(std::min(cap.dCapStep, 0.95 * length / m), k.m_dMinLen);
+  const int m = std::max(cap.nCount, 1);
+  step = std::max(std::min(cap.dLength, 0.95 * length / m), k.m_dMinLen);
   if (step <= 0) return 0;
   if (length - m * step < 0) return TruncToInt(length / step);
   return m;
@@ -116,7 +116,7 @@ int CRegionKernel::WedgeCrossing(tagPOINT d, tagPOINT o, tagPOINT s0, tagPOINT s
 
 int CRegionKernel::StartCapAcross(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap) {
   const int n = route.nRungs;
-  if (cap.nStartMode != 2 || n < 1) return 0;
+  if (cap.nStartKind != 2 || n < 1) return 0;
   tagPOINT e0 = route.ptEntryFootA, e1 = route.ptEntryFootB;
   if (route.nEntryFootAt) {
     const int k = ClampRung(route.nTurnRung, n);
@@ -234,7 +234,7 @@ int CRegionKernel::StartCapPointed(const tagCOLUMN_ROUTE& route, const tagCAP_PA
     line[0] = p1;
     for (int i = 0; i < centres; ++i) line[1 + i] = centre(j1 + i);
     line[centres + 1] = p2;
-    int appended = RunAlongPolyline(line, centres + 2, cap.dCapStep, 0);
+    int appended = RunAlongPolyline(line, centres + 2, cap.dLength, 0);
     FreeTop(static_cast<int>(size * sizeof(tagPOINT)));
     Append(*this, p3);
     return appended + 1;
@@ -253,7 +253,7 @@ int CRegionKernel::StartCapPointed(const tagCOLUMN_ROUTE& route, const tagCAP_PA
     const int second = ClampRung(1, n);
     p3 = Lerp(Lerp(a[second], a[0], 0.75), Lerp(b[second], b[0], 0.75), x);
   }
-  const int appended = SplitSegmentByStep(p1, p2, cap.dCapStep);
+  const int appended = SplitSegmentByStep(p1, p2, cap.dLength);
   Append(*this, p3);
   return appended + 1;
 }
@@ -278,7 +278,7 @@ int CRegionKernel::StartCapPointedPlain(const tagCOLUMN_ROUTE& route, const tagC
   line[0] = p3;
   for (int i = 0; i < between; ++i) line[1 + i] = Lerp(a[k - 1 - i], b[k - 1 - i], 0.25);
   line[between + 1] = s;
-  appended += RunAlongPolyline(line, between + 2, 1.2 * cap.dCapStep, 0);
+  appended += RunAlongPolyline(line, between + 2, 1.2 * cap.dLength, 0);
   FreeTop(static_cast<int>(size * sizeof(tagPOINT)));
 
   if (PointDistance(s, a[0]) < m_dMinLen) {
@@ -289,7 +289,7 @@ int CRegionKernel::StartCapPointedPlain(const tagCOLUMN_ROUTE& route, const tagC
 }
 
 int CRegionKernel::EndCap(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap) {
-  if (cap.nEndMode == 0) return 0;
+  if (cap.nEndKind == 0) return 0;
   const int n = route.nRungs;
   if (n < 1) return 0;
   // The E-character stitches its rails the other way round; they are put back on every way out.
@@ -304,8 +304,8 @@ int CRegionKernel::EndCap(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap) 
     }
   } swap(*this, m_bEChar != 0);
 
-  const int form = n == 1 ? 2 : cap.nEndMode;
-  const double s = cap.dCapStep;
+  const int form = n == 1 ? 2 : cap.nEndKind;
+  const double s = cap.dLength;
   const tagPOINT f0 = route.ptExitFootOwn, f1 = route.ptExitFootOther;
   const int exitDir = route.bBackward;
   const int backward = exitDir == 1 ? 0 : 1;
@@ -353,7 +353,7 @@ int CRegionKernel::EndCap(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap) 
     rung = NextDistinctRailPoint(backward, onB, n, rung);
   const tagPOINT r = own(rung), r2 = other(rung);
 
-  if (cap.nCapCount == 1) {
+  if (cap.nCount == 1) {
     const double th = SweptAngle(f1, r, f0.x, f0.y, 1);
     const double dir = th < g_Pi ? AngleMix(f1, r, f0, 0.3) : AngleMix(r, f1, f0, 0.3);
     const tagPOINT p = PolarPoint(f0, dir, s);
@@ -367,7 +367,7 @@ int CRegionKernel::EndCap(const tagCOLUMN_ROUTE& route, const tagCAP_PARA& cap) 
     Append(*this, x);
     return 2;
   }
-  return EndCapFan(f0, f1, r, r2, s, cap.nCapCount);
+  return EndCapFan(f0, f1, r, r2, s, cap.nCount);
 }
 
 int CRegionKernel::EndCapFan(tagPOINT f0, tagPOINT f1, tagPOINT r, tagPOINT r2, double step, int capCount) {

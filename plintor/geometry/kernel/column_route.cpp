@@ -30,12 +30,12 @@ class RouteBuilder {
   // The start cap, handing over to the travel: T is where the travel starts, k the rung it starts from.
   void StartCapWithHandOver(RouteList& list, tagPOINT& t, int& k) {
     const tagCAP_PARA& cap = m_k.m_capPara;
-    if (cap.nStartMode == 1 && m_n > 1) {
+    if (cap.nStartKind == 1 && m_n > 1) {
       tagPOINT p1, p2;
       list.Took(m_k.StartCapPointed(m_r, cap, p1, p2, t, 0.5, k, m_r.nEntryRung, m_r.nTurnDir));
       return;
     }
-    if (cap.nStartMode != 0) {
+    if (cap.nStartKind != 0) {
       const int appended = m_k.StartCapAcross(m_r, cap);
       list.Took(appended);
       if (appended > 0) list.DropLast();
@@ -95,18 +95,18 @@ class RouteBuilder {
   // The end cap, then the end point unless the end form is 3 or the column ends on it.
   void LeadOutPlain(RouteList& list) {
     const tagCAP_PARA& cap = m_k.m_capPara;
-    if (cap.nEndMode != 0) list.Took(m_k.EndCap(m_r, cap));
-    if (cap.nEndMode != 3 && !Same(m_r.ptExit, m_b[m_n - 1])) list.Append(m_r.ptExit);
+    if (cap.nEndKind != 0) list.Took(m_k.EndCap(m_r, cap));
+    if (cap.nEndKind != 3 && !Same(m_r.ptExit, m_b[m_n - 1])) list.Append(m_r.ptExit);
   }
   // F0 first when the rails are exchanged; the end cap without its last point (the pointed one keeps it); the
   // end point always.
   void LeadOutTwoPass(RouteList& list) {
     const tagCAP_PARA& cap = m_k.m_capPara;
     if (m_k.m_bSwapRails) list.Append(m_r.ptExitFootOwn);
-    if (cap.nEndMode != 0) {
+    if (cap.nEndKind != 0) {
       const int appended = m_k.EndCap(m_r, cap);
       list.Took(appended);
-      if (appended > 0 && cap.nEndMode != 1) list.DropLast();
+      if (appended > 0 && cap.nEndKind != 1) list.DropLast();
     }
     list.Append(m_r.ptExit);
   }
@@ -152,7 +152,7 @@ void CRegionKernel::BuildRouteParts(const tagCOLUMN_ROUTE& route, const tagKERNE
   if (n < 1 || !m_pStitchA || !m_pStitchB) return;
   RouteBuilder rb(*this, route);
   const tagPOINT a0 = rb.A()[0], b0 = rb.B()[0];
-  const int startForm = m_capPara.nStartMode;
+  const int startForm = m_capPara.nStartKind;
 
   RouteList leadIn(*this);
   const auto finishLeadIn = [&] {

@@ -7,6 +7,7 @@
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/density_step.h"
+#include "plintor/base/sysparams.h"
 
 namespace plintor {
 
@@ -53,14 +54,9 @@ struct tagDIRLINE_SET {
   int nCount;
 };
 
-// Start and end caps of a column.
-struct tagCAP_PARA {
-  int nEndMode;    // 0 none, 1 pointed, 2 across, 3 fan or single turn
-  int nStartMode;  // 0 none, 1 pointed, 2 across
-  double dCapStep;
-  int nCapCount;
-  int nSpare;
-};
+// Start and end caps of a column are the lock and fix plan of its object (tagCAP_PARA, plintor/base/sysparams.h):
+// the end kind is read as 0 none, 1 pointed, 2 across, 3 fan or single turn; the start kind as 0 none, 1 pointed,
+// 2 across; the length is the cap step and the count the cap count.
 
 // Travel runs of a column.
 struct tagKERNEL_RUN_PARA {

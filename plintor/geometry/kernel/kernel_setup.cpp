@@ -67,10 +67,10 @@ void CRegionKernel::ResetState() {
 
 void CRegionKernel::SetCapPara(const tagCAP_PARA& cap) {
   m_capPara = cap;
-  m_capPara.nEndMode = std::clamp(m_capPara.nEndMode, 0, 3);
-  m_capPara.nStartMode = std::clamp(m_capPara.nStartMode, 0, 2);
-  m_capPara.dCapStep = std::clamp(m_capPara.dCapStep, 0.1, 10000.0);
-  m_capPara.nCapCount = std::clamp(m_capPara.nCapCount, 1, 100);
+  m_capPara.nEndKind = std::clamp(m_capPara.nEndKind, 0, 3);
+  m_capPara.nStartKind = std::clamp(m_capPara.nStartKind, 0, 2);
+  m_capPara.dLength = std::clamp(m_capPara.dLength, 0.1, 10000.0);
+  m_capPara.nCount = std::clamp(m_capPara.nCount, 1, 100);
 }
 
 void CRegionKernel::SetRouteEnds(int startX, int startY, int endX, int endY) {
@@ -248,7 +248,7 @@ void CRegionKernel::SetUnitScale(int decimals, double factor) {
   m_runPara.dLength1 *= f;
   m_runPara.dRunStep *= f;
   m_runPara.dLength3 *= f;
-  if (m_capPara.nEndMode != 0 || m_capPara.nStartMode != 0) m_capPara.dCapStep *= f;
+  if (m_capPara.nEndKind != 0 || m_capPara.nStartKind != 0) m_capPara.dLength *= f;
 }
 
 // ---- Split-point runs: rail A's run is the table's first count-A points, rail B's follows it ----

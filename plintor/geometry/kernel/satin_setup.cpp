@@ -236,7 +236,8 @@ CRegionKernel& CRegionKernel::SetupFromSatin(CSatin& satin, CWorkMemPool& pool, 
   CollectInputs(&satin.m_outlines, wordOutlines, pool, m_para, m_pInCurves, m_nInCurves, m_pInPoints, pointCount);
 
   tagKERNEL_PARA& para = m_para;
-  const tagDENSITY_PARA& density = satin.m_density;
+  tagSATIN_PARA& block = satin.m_para;
+  const tagDENSITY_PARA& density = block.density;
   const bool densityMode = density.nDensityMode > 0;
   para.bHalfShift = 0;
   para.bCarryCheck = density.bFineTune;
@@ -259,11 +260,11 @@ CRegionKernel& CRegionKernel::SetupFromSatin(CSatin& satin, CWorkMemPool& pool, 
     para.nDensityRows = 1;
   }
   para.dStep = densityMode ? 0.0 : density.dSpacing;
-  para.dMinLen = satin.m_dShortStitch;
-  para.dMaxLen = satin.m_dLongStitch;
-  para.nRepeatCount = satin.m_nRepeat;
+  para.dMinLen = block.dMinStep;
+  para.dMaxLen = block.dMaxStep;
+  para.nRepeatCount = block.nRepeat;
 
-  tagSPLIT_PARA& split = satin.m_split;
+  tagSPLIT_PARA& split = block.split;
   para.edge.nSplitKind = split.nKind;
   if (split.nKind > 0) {
     para.edge.nSplitCount = split.nPieces;
@@ -282,7 +283,7 @@ CRegionKernel& CRegionKernel::SetupFromSatin(CSatin& satin, CWorkMemPool& pool, 
   para.nCornerMode = 0;
   para.dCornerAngle = 18.0 * g_RadPerDegree;
 
-  const tagRAIL_VAR_PARA& variation = satin.m_railVar;
+  const tagRAIL_VAR_PARA& variation = block.railVar;
   tagKERNEL_EXTRA_PARA& extra = para.extra;
   extra.bChain = variation.nOption;
   const int setting = variation.nSetting;
@@ -295,7 +296,7 @@ CRegionKernel& CRegionKernel::SetupFromSatin(CSatin& satin, CWorkMemPool& pool, 
       VaryRail(pool, variation.sideB, variation.dValue2, extra.nModeB, extra.nGroupB, extra.pFracB, extra.dVariation);
   }
 
-  const tagUNDERLAY_PARA& underlay = satin.m_underlay;
+  const tagUNDERLAY_PARA& underlay = block.underlay;
   para.run.nKind = underlay.nKind;
   para.run.dLength1 = PositiveOr(underlay.dInset, 0.2);
   para.run.dRunStep = PositiveOr(underlay.dStep, 1.0);

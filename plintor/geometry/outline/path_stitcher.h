@@ -9,17 +9,9 @@
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
+#include "plintor/base/sysparams.h"
 
 namespace plintor {
-
-// Lock-stitch options of a run. Only zero and non-zero of the two kinds matter to the stitcher.
-struct tagLOCK_STITCH_PARA {
-  int nEndKind;    // 0 no lock at the end, else a kind (0..3)
-  int nStartKind;  // 0 no lock at the start, else a kind (0..2)
-  double dLength;  // 0.1..10000
-  int nCount;      // 1..100
-  int nSpare;
-};
 
 // The parameter block of one run.
 struct tagPATH_STITCH_PARA {
@@ -30,6 +22,8 @@ struct tagPATH_STITCH_PARA {
   int bPerSection;  // divide each section of the path separately
   int nPointCount;  // fixed number of points; 0 divides by length
   int nRepeat;      // 1 sews the run once
+  // Lock-stitch options (tagLOCK_STITCH_PARA, the object's lock and fix plan): only zero and non-zero of the two
+  // kinds matter to the stitcher; length 0.1..10000, count 1..100.
   tagLOCK_STITCH_PARA lock;
   int nSpare[2];
 };

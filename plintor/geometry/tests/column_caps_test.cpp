@@ -26,10 +26,10 @@ class ColumnCaps : public KernelTest {
   }
   static tagCAP_PARA Cap(int startMode, int endMode, double step, int count) {
     tagCAP_PARA cap{};
-    cap.nStartMode = startMode;
-    cap.nEndMode = endMode;
-    cap.dCapStep = step;
-    cap.nCapCount = count;
+    cap.nStartKind = startMode;
+    cap.nEndKind = endMode;
+    cap.dLength = step;
+    cap.nCount = count;
     return cap;
   }
   // The points a cap appended from the bottom mark `from` on.

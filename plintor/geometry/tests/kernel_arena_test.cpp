@@ -196,7 +196,7 @@ TEST(RegionKernel, StartsFromItsDefaults) {
   EXPECT_EQ(k.m_nPairMultiple, 1);
   EXPECT_DOUBLE_EQ(k.m_dJoinLen, 0.8);
   EXPECT_DOUBLE_EQ(k.m_dUnitScale, 1.0);
-  EXPECT_EQ(k.m_capPara.nCapCount, 0);
+  EXPECT_EQ(k.m_capPara.nCount, 0);
   EXPECT_EQ(k.GetDirectionLines(), nullptr);
 }
 

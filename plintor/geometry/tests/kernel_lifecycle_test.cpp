@@ -99,10 +99,9 @@ TEST(KernelSwitches, AnswerThePreviousValueExceptTheStereoSwitch) {
 
 TEST(KernelSubRecords, DefaultsOfTheSubRecordsAJobLeavesUnset) {
   tagCAP_PARA cap;
-  std::memset(&cap, 0xA5, sizeof(cap));
+  std::memset(static_cast<void*>(&cap), 0xA5, sizeof(cap));
   CRegionKernel::ClearCapPara(&cap);
-  const tagCAP_PARA zero{};
-  EXPECT_EQ(std::memcmp(&cap, &zero, sizeof(cap)), 0);
+  EXPECT_EQ(cap, tagCAP_PARA{});
 
   tagKERNEL_RUN_PARA run{7, -1, -2, -3};
   CRegionKernel::DefaultRunPara(&run);

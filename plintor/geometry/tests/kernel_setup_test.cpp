@@ -131,10 +131,10 @@ TEST(KernelSetup, CapRecordIsClamped) {
   for (const Case& c : cases) {
     CRegionKernel k;
     k.SetCapPara(c.in);
-    EXPECT_EQ(k.m_capPara.nEndMode, c.out.nEndMode);
-    EXPECT_EQ(k.m_capPara.nStartMode, c.out.nStartMode);
-    EXPECT_DOUBLE_EQ(k.m_capPara.dCapStep, c.out.dCapStep);
-    EXPECT_EQ(k.m_capPara.nCapCount, c.out.nCapCount);
+    EXPECT_EQ(k.m_capPara.nEndKind, c.out.nEndKind);
+    EXPECT_EQ(k.m_capPara.nStartKind, c.out.nStartKind);
+    EXPECT_DOUBLE_EQ(k.m_capPara.dLength, c.out.dLength);
+    EXPECT_EQ(k.m_capPara.nCount, c.out.nCount);
     EXPECT_EQ(k.m_capPara.nSpare, c.out.nSpare);
   }
 }
@@ -156,7 +156,7 @@ TEST(KernelSetup, UnitScaleMultipliesEveryLength) {
   same.SetUnitScale(0, 1.0);
   EXPECT_DOUBLE_EQ(same.m_dStep, 0.2);
   EXPECT_DOUBLE_EQ(same.m_dMaxSpacing, 0.4);
-  EXPECT_DOUBLE_EQ(same.m_capPara.dCapStep, 2.0);
+  EXPECT_DOUBLE_EQ(same.m_capPara.dLength, 2.0);
 
   CRegionKernel k;
   k.Setup(p);
@@ -173,7 +173,7 @@ TEST(KernelSetup, UnitScaleMultipliesEveryLength) {
   EXPECT_DOUBLE_EQ(k.m_runPara.dLength1, 100.0);
   EXPECT_DOUBLE_EQ(k.m_runPara.dRunStep, 100.0);
   EXPECT_DOUBLE_EQ(k.m_runPara.dLength3, 100.0);
-  EXPECT_DOUBLE_EQ(k.m_capPara.dCapStep, 20.0);
+  EXPECT_DOUBLE_EQ(k.m_capPara.dLength, 20.0);
 
   // Cap steps of caps that are off stay as they are; factors combine with the power.
   p.cap = tagCAP_PARA{0, 0, 2.0, 3, 0};
@@ -181,7 +181,7 @@ TEST(KernelSetup, UnitScaleMultipliesEveryLength) {
   off.Setup(p);
   off.SetUnitScale(2, 0.5);
   EXPECT_DOUBLE_EQ(off.m_dUnitFactor, 0.5);
-  EXPECT_DOUBLE_EQ(off.m_capPara.dCapStep, 2.0);
+  EXPECT_DOUBLE_EQ(off.m_capPara.dLength, 2.0);
   EXPECT_DOUBLE_EQ(off.m_dMinLen, 25.0);
 }
 

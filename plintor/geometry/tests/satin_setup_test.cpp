@@ -28,10 +28,10 @@ class SatinSetup : public ::testing::Test {
 };
 
 TEST_F(SatinSetup, DensityLawGivesKindTenPlusLawWithOneRowOfBothSpacings) {
-  satin_.m_density.nDensityMode = 2;
-  satin_.m_density.nLaw = 3;
-  satin_.m_density.dLawSpacing[0] = 2.0;
-  satin_.m_density.dLawSpacing[1] = 0.4;
+  satin_.m_para.density.nDensityMode = 2;
+  satin_.m_para.density.nLaw = 3;
+  satin_.m_para.density.dLawSpacing[0] = 2.0;
+  satin_.m_para.density.dLawSpacing[1] = 0.4;
   SetUp(satin_);
   const tagKERNEL_PARA& para = kernel_.m_para;
   EXPECT_EQ(para.nDensityKind, 13);
@@ -48,20 +48,20 @@ TEST_F(SatinSetup, DensityLawGivesKindTenPlusLawWithOneRowOfBothSpacings) {
 }
 
 TEST_F(SatinSetup, LawZeroStaysKindZero) {
-  satin_.m_density.nDensityMode = 2;
-  satin_.m_density.nLaw = 0;
+  satin_.m_para.density.nDensityMode = 2;
+  satin_.m_para.density.nLaw = 0;
   SetUp(satin_);
   EXPECT_EQ(kernel_.m_para.nDensityKind, 0);
   EXPECT_EQ(kernel_.m_para.nDensityRows, 1);
 }
 
 TEST_F(SatinSetup, DensityTableIsCopiedIntoThePool) {
-  satin_.m_density.nDensityMode = 1;
+  satin_.m_para.density.nDensityMode = 1;
   SetUp(satin_);
   const tagKERNEL_PARA& para = kernel_.m_para;
   EXPECT_EQ(para.nDensityKind, 3);
   ASSERT_EQ(para.nDensityRows, 12);
-  EXPECT_NE(para.pDensityTable, satin_.m_density.rows);
+  EXPECT_NE(para.pDensityTable, satin_.m_para.density.rows);
   const BYTE* at = reinterpret_cast<const BYTE*>(para.pDensityTable);
   EXPECT_TRUE(at >= block_.data() && at < block_.data() + kSize);
   EXPECT_DOUBLE_EQ(para.pDensityTable[11].dWidth, 9.0);
@@ -69,8 +69,8 @@ TEST_F(SatinSetup, DensityTableIsCopiedIntoThePool) {
 }
 
 TEST_F(SatinSetup, OneSpacingGivesTheStepAndTwiceItAsSpacingValue) {
-  satin_.m_density.nDensityMode = 0;
-  satin_.m_density.dSpacing = 0.45;
+  satin_.m_para.density.nDensityMode = 0;
+  satin_.m_para.density.dSpacing = 0.45;
   SetUp(satin_);
   EXPECT_EQ(kernel_.m_para.bDensityTable, 0);
   EXPECT_EQ(kernel_.m_para.nDensityKind, 0);
@@ -79,21 +79,35 @@ TEST_F(SatinSetup, OneSpacingGivesTheStepAndTwiceItAsSpacingValue) {
   EXPECT_DOUBLE_EQ(kernel_.m_para.dWidth, 0.9);
 }
 
+TEST_F(SatinSetup, StitchLimitsAndRepeatComeFromTheBlock) {
+  SetUp(satin_);  // the block's defaults
+  EXPECT_DOUBLE_EQ(kernel_.m_para.dMaxLen, 12.1);
+  EXPECT_DOUBLE_EQ(kernel_.m_para.dMinLen, 0.5);
+  EXPECT_EQ(kernel_.m_para.nRepeatCount, 1);
+  satin_.m_para.dMaxStep = 8.0;
+  satin_.m_para.dMinStep = 0.3;
+  satin_.m_para.nRepeat = 3;
+  SetUp(satin_);
+  EXPECT_DOUBLE_EQ(kernel_.m_para.dMaxLen, 8.0);
+  EXPECT_DOUBLE_EQ(kernel_.m_para.dMinLen, 0.3);
+  EXPECT_EQ(kernel_.m_para.nRepeatCount, 3);
+}
+
 TEST_F(SatinSetup, UnderlayDoublesNotAboveZeroTakeTheirDefaults) {
-  satin_.m_underlay = tagUNDERLAY_PARA{4, 0.0, -1.0, 2.5};
+  satin_.m_para.underlay = tagUNDERLAY_PARA{4, 0.0, -1.0, 2.5};
   SetUp(satin_);
   const tagKERNEL_RUN_PARA& run = kernel_.m_para.run;
   EXPECT_EQ(run.nKind, 4);
   EXPECT_DOUBLE_EQ(run.dLength1, 0.2);
   EXPECT_DOUBLE_EQ(run.dRunStep, 1.0);
   EXPECT_DOUBLE_EQ(run.dLength3, 2.5);
-  satin_.m_underlay = tagUNDERLAY_PARA{0, 0.0, 0.0, 0.0};
+  satin_.m_para.underlay = tagUNDERLAY_PARA{0, 0.0, 0.0, 0.0};
   SetUp(satin_);
   EXPECT_DOUBLE_EQ(kernel_.m_para.run.dLength3, 3.0);
 }
 
 TEST_F(SatinSetup, VariationSettingChoosesRailsAndModes) {
-  tagRAIL_VAR_PARA& v = satin_.m_railVar;
+  tagRAIL_VAR_PARA& v = satin_.m_para.railVar;
   v.nSetting = 1;
   v.dValue1 = 0.7;  // ratio limit
   v.dValue2 = 0.6;  // variation
@@ -133,18 +147,18 @@ TEST_F(SatinSetup, VariationSettingChoosesRailsAndModes) {
 }
 
 TEST_F(SatinSetup, SplitSettingsFollowTheSplitKind) {
-  satin_.m_split.nKind = 3;
-  satin_.m_split.dEndLength1 = 2.0;
-  satin_.m_split.dEndLength2 = 4.0;
+  satin_.m_para.split.nKind = 3;
+  satin_.m_para.split.dEndLength1 = 2.0;
+  satin_.m_para.split.dEndLength2 = 4.0;
   SetUp(satin_);
   const tagKERNEL_EDGE_PARA& edge = kernel_.m_para.edge;
   EXPECT_EQ(edge.nSplitKind, 3);
   EXPECT_EQ(edge.nSplitCount, 2);
-  EXPECT_EQ(edge.pSplitWeights, satin_.m_split.nWeight);
+  EXPECT_EQ(edge.pSplitWeights, satin_.m_para.split.nWeight);
   EXPECT_DOUBLE_EQ(edge.dSplitEnds[1], 4.0);
   EXPECT_EQ(edge.bThinAlternate, 1);
 
-  satin_.m_split.nKind = 0;
+  satin_.m_para.split.nKind = 0;
   SetUp(satin_);
   EXPECT_EQ(kernel_.m_para.edge.nSplitCount, 0);
   EXPECT_EQ(kernel_.m_para.edge.pSplitWeights, nullptr);
@@ -178,7 +192,7 @@ TEST_F(SatinSetup, FixedValuesEndsAndWorkingBlock) {
 TEST_F(SatinSetup, PoolTooSmallForTheTableLeavesThroughItsAbort) {
   std::vector<BYTE> tiny(64);
   CWorkMemPool small(tiny.data(), int(tiny.size()), &exit_);
-  satin_.m_density.nDensityMode = 1;  // 192 bytes of rows
+  satin_.m_para.density.nDensityMode = 1;  // 192 bytes of rows
   EXPECT_THROW(kernel_.SetupFromSatin(satin_, small), plat::EngineAbort);
 }
 

@@ -41,7 +41,7 @@ class ColumnPlan : public KernelTest {
 TEST_F(ColumnPlan, EnteredAtTheStartAndLeftAtTheEndIsNotSplit) {
   Column(8);
   for (const int startMode : {0, 1}) {
-    k_.m_capPara.nStartMode = startMode;
+    k_.m_capPara.nStartKind = startMode;
     const tagCOLUMN_ROUTE& p = Plan(a_[0], b_[7]);
     EXPECT_EQ(p.bSplit, 0);
     EXPECT_EQ(k_.m_pStitchA, a_.data()) << "no rail exchange";
@@ -100,7 +100,7 @@ TEST_F(ColumnPlan, ExitBeforeTheEntryRunsBackwards) {
 
 TEST_F(ColumnPlan, TravellingStartTurnsTowardsTheNearerEnd) {
   Column(8);
-  k_.m_capPara.nStartMode = 1;
+  k_.m_capPara.nStartKind = 1;
   EXPECT_EQ(Plan(tagPOINT{540, -10}, tagPOINT{190, 410}).nTurnDir, 1);  // rung 5 of 8: back towards the start
   EXPECT_EQ(plan_.nTurnRung, 4);
   Column(8);
