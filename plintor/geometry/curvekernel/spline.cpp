@@ -34,6 +34,24 @@ int CCurveKernel::SolveCyclicTridiagonal(double* rows, int n, double* rhs) {
   return plintor::SolveCyclicTridiagonal(rows, n, rhs);
 }
 
+bool CCurveKernel::SolveSplineRun(const POINT* pts, int m, int periodic, tagSPLINE_WORK& work) {
+  const int N = m - 1;  // segments
+  // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
+  const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
+  work = tagSPLINE_WORK{TakeDoubles(*this, N), TakeDoubles(*this, m), TakeDoubles(*this, m),
+                        TakeDoubles(*this, m), TakeDoubles(*this, m), TakeDoubles(*this, 4 * m)};
+  return SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) == 0;
+}
+
+POINT* CCurveKernel::SampleSplineSpan(const POINT* pts, const tagSPLINE_WORK& work, int k, double tolerance,
+                                      int& count) {
+  // The sampler only reads the span's own chord and end slopes, so the arrays shifted to span k serve.
+  const tagSPLINE_WORK span{work.h + k, work.lambda + k, work.mu + k, work.slopeY + k, work.slopeX + k, work.rows};
+  POINT* out = reinterpret_cast<POINT*>(GetLow());
+  count = SampleSplineSpans(pts + k, 2, span, tolerance, out, [&](int room) { CheckLowRoom(out, room); });
+  return out;
+}
+
 POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, double tolerance, int periodic,
                                        int& outCount) {
   outCount = 0;
@@ -60,13 +78,8 @@ POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, d
     return out;
   }
 
-  const int N = m - 1;  // segments
-  // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
-  const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
-
-  const tagSPLINE_WORK work{TakeDoubles(*this, N), TakeDoubles(*this, m), TakeDoubles(*this, m),
-                            TakeDoubles(*this, m),  TakeDoubles(*this, m), TakeDoubles(*this, 4 * m)};
-  if (SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) != 0) {
+  tagSPLINE_WORK work{};
+  if (!SolveSplineRun(pts, m, periodic, work)) {
     SetHigh(highMark);
     return nullptr;
   }
