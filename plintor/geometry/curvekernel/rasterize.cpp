@@ -1,11 +1,7 @@
 // A path traced into the chain of lattice points a pen visits on the integer grid: consecutive points differ by
 // at most one unit in x and in y, and none repeats its predecessor. Straight pieces follow the Bresenham rule,
 // arcs a midpoint walk along their circle; other curve pieces are flattened first and traced segment by segment.
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-
-#include "plintor/base/angles.h"
+#include "plintor/base/lattice_walk.h"
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 #include "plintor/geometry/curvekernel/path_walk.h"
 
@@ -84,88 +80,11 @@ POINT* CCurveKernel::RasterizeInBlock(int& count) {
 }
 
 void CCurveKernel::TraceLine(POINT* chain, int x1, int y1, int x2, int y2) {
-  // 64-bit steps: far-apart points cannot wrap the differences.
-  using I64 = std::int64_t;
-  const I64 dx = I64{x2} - x1;
-  const I64 dy = I64{y2} - y1;
-  const int sx = dx < 0 ? -1 : 1;
-  const int sy = dy < 0 ? -1 : 1;
-  const I64 ax = dx < 0 ? -dx : dx;
-  const I64 ay = dy < 0 ? -dy : dy;
-  int x = x1, y = y1;
-  if (ax > ay) {
-    I64 e = ax / 2;
-    while (x != x2) {
-      AppendChainPoint(chain, x, y);
-      x += sx;
-      e += ay;
-      if (e > ax) {
-        y += sy;
-        e -= ax;
-      }
-    }
-  } else {
-    I64 e = ay / 2;
-    while (y != y2) {
-      AppendChainPoint(chain, x, y);
-      y += sy;
-      e += ax;
-      if (e > ay) {
-        x += sx;
-        e -= ay;
-      }
-    }
-  }
-  AppendChainPoint(chain, x2, y2);
+  WalkLatticeLine(x1, y1, x2, y2, [&](int x, int y) { AppendChainPoint(chain, x, y); });
 }
 
 void CCurveKernel::TraceArc3(POINT* chain, const tagCEED_POINT& p1, const tagCEED_POINT& p2, const tagCEED_POINT& p3) {
-  double cx = 0, cy = 0, r = 0;
-  if (CircleThrough3Points(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, cx, cy, r) != 1) {
-    TraceLine(chain, p1.x, p1.y, p3.x, p3.y);
-    return;
-  }
-  const auto angle = [&](const tagCEED_POINT& p) { return VectorAngleD(p.x - cx, cy - p.y); };
-  const int d = IsAngleInArc(angle(p1), angle(p2), angle(p3));
-  if (d < 0) return;
-
-  // Three candidate moves per turning direction and quadrant (y as stored; the quadrant with y up).
-  static const int kMoves[2][4][3][2] = {
-      {{{1, 0}, {1, 1}, {0, 1}}, {{0, -1}, {1, -1}, {1, 0}}, {{-1, 0}, {-1, -1}, {0, -1}}, {{0, 1}, {-1, 1}, {-1, 0}}},
-      {{{0, -1}, {-1, -1}, {-1, 0}}, {{-1, 0}, {-1, 1}, {0, 1}}, {{0, 1}, {1, 1}, {1, 0}}, {{1, 0}, {1, -1}, {0, -1}}},
-  };
-  // The walk meets the end point on any true circle; the bound (every lattice point of the whole circle and a
-  // margin) only stops one that would pass it, which then goes straight to it.
-  const double bound = 8.0 * std::ceil(r) + 16.0;
-  int x = p1.x, y = p1.y;
-  double err = 0;
-  for (double steps = 0; !(x == p3.x && y == p3.y); ++steps) {
-    AppendChainPoint(chain, x, y);
-    const int q = VectorQuadrantD(x - cx, cy - y);
-    if (q < 0) return;
-    if (steps >= bound) {
-      TraceLine(chain, x, y, p3.x, p3.y);
-      return;
-    }
-    double best = 0;
-    int bx = 0, by = 0;
-    for (int c = 0; c < 3; ++c) {
-      const int mx = kMoves[d][q - 1][c][0];
-      const int my = kMoves[d][q - 1][c][1];
-      double e = err;
-      if (mx != 0) e += mx * (2.0 * x - 2.0 * cx) + 1;
-      if (my != 0) e += my * (2.0 * y - 2.0 * cy) + 1;
-      if (c == 0 || std::fabs(e) < std::fabs(best)) {
-        best = e;
-        bx = mx;
-        by = my;
-      }
-    }
-    x += bx;
-    y += by;
-    err = best;
-  }
-  AppendChainPoint(chain, p3.x, p3.y);
+  WalkLatticeArc3(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, [&](int x, int y) { AppendChainPoint(chain, x, y); });
 }
 
 namespace {
