@@ -48,8 +48,8 @@ int CCurveKernel::HitTestSplineRun(int x, int y, const tagCEED_POINT* points, in
 
   // The run without consecutive repeats, each kept point mapped to its position in the run.
   BYTE* const highMark = m_pHigh;
-  POINT* pts = reinterpret_cast<POINT*>(AllocHigh(n, sizeof(POINT)));
-  int* map = reinterpret_cast<int*>(AllocHigh(n, sizeof(int)));
+  POINT* pts = AllocHighAligned<POINT>(n);
+  int* map = AllocHighAligned<int>(n);
   int m = 0;
   for (int k = 0; k < n; ++k) {
     if (m > 0 && pts[m - 1].x == points[k].x && pts[m - 1].y == points[k].y) continue;

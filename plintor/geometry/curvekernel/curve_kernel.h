@@ -109,6 +109,16 @@ class CCurveKernel {
   // count*size bytes at the high end, answering the new high end; not fitting ends the operation with 2 and
   // leaves the high end.
   BYTE* AllocHigh(int count, int size);
+  // n elements of T at the high end, moved down to T's alignment: the block packs 12-byte records unpadded.
+  // Released by resetting the high end to a mark taken before.
+  template <class T>
+  T* AllocHighAligned(int n) {
+    const auto below = reinterpret_cast<std::uintptr_t>(m_pHigh) -
+                       static_cast<std::uintptr_t>(static_cast<long long>(n) * static_cast<long long>(sizeof(T)));
+    const int padding = static_cast<int>(below % alignof(T));
+    AllocHigh(n, static_cast<int>(sizeof(T)));
+    return reinterpret_cast<T*>(AllocHigh(padding, 1));
+  }
   // Ignored when it would pass the block end.
   void FreeHigh(int n);
   void SetHigh(BYTE* p) { m_pHigh = p; }

@@ -9,6 +9,12 @@
 
 namespace plintor::offset {
 
+// Mark of a result corner where the offset crosses itself because the input does: the loop there is kept.
+constexpr BYTE KEPT_CROSSING = 4;
+
+// The marks an offset result keeps: plain corners and arc middles.
+inline bool IsPlainOrArc(int kind) { return kind == 0 || kind == CURVE_KIND_ARC; }
+
 // Direction of the step from `from` to `to`.
 inline double Direction(const tagCEED_POINT& from, const tagCEED_POINT& to) {
   return CCurveKernel::VectorAngleD(static_cast<double>(to.x) - from.x, static_cast<double>(from.y) - to.y);

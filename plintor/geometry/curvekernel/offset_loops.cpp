@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "plintor/geometry/curvekernel/curve_kernel.h"
+#include "plintor/geometry/curvekernel/offset_geometry.h"
 
 namespace plintor {
 
@@ -41,8 +42,6 @@ POINT Midpoint(POINT p, POINT q) {
 bool StrictlyOneSide(POINT p, POINT q, POINT u, POINT v) { return CrossAt(p, q, u) * CrossAt(p, q, v) > 0; }
 
 POINT At(const tagCEED_POINT& p) { return POINT{p.x, p.y}; }
-
-bool IsPlainOrArc(int flag) { return flag == 0 || flag == CURVE_KIND_ARC; }
 
 }  // namespace
 
@@ -219,7 +218,7 @@ void CCurveKernel::RemoveCrossingLoops(tagCEED_POINT* path, int count, int& newC
   // The crossing links live beside the points, seeded with their marks (0 plain, 2 arc middle, 4 kept
   // crossing), so that a link can name any point of the path; a link equal to a mark reads as that mark.
   BYTE* const highMark = m_pHigh;
-  int* links = reinterpret_cast<int*>(AllocHigh(count, sizeof(int)));
+  int* links = AllocHighAligned<int>(count);
   for (int i = 0; i < count; ++i) links[i] = static_cast<signed char>(path[i].byKind);
 
   // Linking: each crossing of the path's last segment with an earlier one pairs the two points that close
@@ -232,7 +231,7 @@ void CCurveKernel::RemoveCrossingLoops(tagCEED_POINT* path, int count, int& newC
       --m;
       continue;
     }
-    if (links[m - 1] == 4) {
+    if (links[m - 1] == offset::KEPT_CROSSING) {
       if (m < count) links[m] = 0;
       m = k - 1;
       continue;
@@ -250,7 +249,7 @@ void CCurveKernel::RemoveCrossingLoops(tagCEED_POINT* path, int count, int& newC
 
   // Resolving: a link forward marks its loop deleted, unless pairs nested inside say it holds loops that are
   // kept.
-  const auto marked = [&](int i) { return !IsPlainOrArc(links[i]); };
+  const auto marked = [&](int i) { return !offset::IsPlainOrArc(links[i]); };
   const auto markSpan = [&](int lo, int hi) {  // nothing outside the path, nothing for a cleared link
     if (lo < 0) return;
     if (hi > count - 1) hi = count - 1;
@@ -258,7 +257,7 @@ void CCurveKernel::RemoveCrossingLoops(tagCEED_POINT* path, int count, int& newC
   };
   for (int i = 0; i < count;) {
     const int f = links[i];
-    if (IsPlainOrArc(f)) {
+    if (offset::IsPlainOrArc(f)) {
       ++i;
       continue;
     }

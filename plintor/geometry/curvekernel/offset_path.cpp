@@ -20,8 +20,6 @@ struct tagSPLICE {
   int dropped;
 };
 
-bool IsPlainOrArc(BYTE kind) { return kind == 0 || kind == CURVE_KIND_ARC; }
-
 // After a corner of two straight pieces: when the result's last segment but one crosses an earlier segment and
 // the input does not cross itself there, a loop shorter than twice the distance is cut out; a loop the input
 // itself makes is kept and its corner marked.
@@ -40,7 +38,7 @@ void CutShortLoop(const tagCEED_POINT* fitted, int n, int pieceStart, tagCEED_PO
       pos = k + 3;
     }
   } else if (result[pos - 2].byKind != CURVE_KIND_ARC) {
-    result[pos - 2].byKind = CURVE_KIND_CUBIC;  // kept crossing
+    result[pos - 2].byKind = offset::KEPT_CROSSING;
   }
 }
 
@@ -105,10 +103,10 @@ tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, 
   const int code = GuardRun([&] {
     AttachBlock(block, blockSize);
     int n = 0;
-    const tagCEED_POINT* fitted = ReduceToLinesAndArcs(points, count, m_pLow, GetFreeSize(), 0, n);
+    tagCEED_POINT* const fitted = ReduceToLinesAndArcs(points, count, m_pLow, GetFreeSize(), 0, n);
     // The fitting ran under its own exit: a failure there ends this operation with its code.
     if (!fitted) throw plat::EngineAbort(m_nExitCode != 0 ? m_nExitCode : CURVE_EXIT_LOW);
-    SetLow(reinterpret_cast<BYTE*>(const_cast<tagCEED_POINT*>(fitted + n)));
+    SetLow(reinterpret_cast<BYTE*>(fitted + n));
     ResetHigh();
 
     tagCEED_POINT* const result = reinterpret_cast<tagCEED_POINT*>(GetLow());
@@ -168,7 +166,8 @@ tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, 
           m_nJoinKind = 0;
         }
         // A join that writes fewer points than its splice takes away keeps nothing; the splice never reaches
-        // before the start of the result.
+        // before the start of the result, and a join after nothing kept starts the result whole.
+        if (pos == 0) splice = {0, 0};
         const int replaced = splice.replaced < pos ? splice.replaced : pos;
         const int added = written - splice.dropped;
         if (keep && added >= replaced) {
@@ -187,7 +186,7 @@ tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, 
     RemoveSpikes(result, pos);
     RemoveCrossingLoops(result, pos, pos);
     for (int i = 0; i < pos; ++i)
-      if (!IsPlainOrArc(result[i].byKind)) result[i].byKind = 0;
+      if (!offset::IsPlainOrArc(result[i].byKind)) result[i].byKind = 0;
     made = result;
   });
   if (code != 0 || !made) return nullptr;

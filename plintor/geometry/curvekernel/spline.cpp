@@ -2,7 +2,6 @@
 // by chord length, sampled 14 times per segment and thinned to the points the tolerance needs. Working arrays
 // live at the high end; the output is written at the low end ahead of its claim and compacted in place.
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "plintor/base/solvers.h"
@@ -11,21 +10,6 @@
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 
 namespace plintor {
-
-namespace {
-
-// n doubles at the high end, moved down to an 8-byte boundary: the block packs 12-byte records unpadded. The
-// caller releases them by resetting the high end to its mark.
-double* TakeDoubles(CCurveKernel& k, int n) {
-  const auto misalignment = [&k](int bytes) {
-    return static_cast<int>((reinterpret_cast<std::uintptr_t>(k.m_pHigh) - static_cast<std::uintptr_t>(bytes)) %
-                            alignof(double));
-  };
-  const int bytes = n * static_cast<int>(sizeof(double));
-  return reinterpret_cast<double*>(k.AllocHigh(bytes + misalignment(bytes), 1));
-}
-
-}  // namespace
 
 // The library's band solvers take the same row layouts.
 int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) { return plintor::SolveTridiagonal(rows, n, rhs); }
@@ -38,8 +22,8 @@ bool CCurveKernel::SolveSplineRun(const POINT* pts, int m, int periodic, tagSPLI
   const int N = m - 1;  // segments
   // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
   const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
-  work = tagSPLINE_WORK{TakeDoubles(*this, N), TakeDoubles(*this, m), TakeDoubles(*this, m),
-                        TakeDoubles(*this, m), TakeDoubles(*this, m), TakeDoubles(*this, 4 * m)};
+  const auto take = [this](int n) { return AllocHighAligned<double>(n); };
+  work = tagSPLINE_WORK{take(N), take(m), take(m), take(m), take(m), take(4 * m)};
   return SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) == 0;
 }
 
