@@ -32,8 +32,7 @@ int SegmentHit(int x, int y, const tagCEED_POINT& a, const tagCEED_POINT& b, tag
 
 }  // namespace
 
-int CCurveKernel::HitTestSplineRun(int x, int y, const tagCEED_POINT* points, int n, int periodic,
-                                   tagSHAPE_HIT* hit) {
+int CCurveKernel::HitTestSplineRun(int x, int y, const tagCEED_POINT* points, int n, int periodic, tagSHAPE_HIT* hit) {
   if (n <= 0 || !points || !hit) return 0;
   tagSHAPE_HIT& h = *hit;
   if (EndsOnHit(h)) {
@@ -94,8 +93,8 @@ int CCurveKernel::HitTestSplineRun(int x, int y, const tagCEED_POINT* points, in
   return found;
 }
 
-int CCurveKernel::HitTestCurve(const tagCEED_POINT* points, int count, int x, int y, tagSHAPE_HIT* hit,
-                               BYTE* block, int blockSize) {
+int CCurveKernel::HitTestCurve(const tagCEED_POINT* points, int count, int x, int y, tagSHAPE_HIT* hit, BYTE* block,
+                               int blockSize) {
   if (!hit) return 0;
   tagSHAPE_HIT& h = *hit;
   h.m_nIndex1 = h.m_nIndex2 = -1;

@@ -26,9 +26,7 @@ struct ArcOffset {
   double x;
 
   double Rho() const { return inner ? r - x : r + x; }
-  POINT Offset(int k) const {
-    return CCurveKernel::OffsetPointPolar(p[k].x, p[k].y, x, inner ? g[k] + g_Pi : g[k]);
-  }
+  POINT Offset(int k) const { return CCurveKernel::OffsetPointPolar(p[k].x, p[k].y, x, inner ? g[k] + g_Pi : g[k]); }
   // The direction in which point k is offset.
   double OffsetDirection(int k) const { return inner ? Opposite(g[k], true) : g[k]; }
   POINT OnOffsetCircle(double c) const { return Rounded(cx + Rho() * std::cos(c), cy - Rho() * std::sin(c)); }
@@ -73,8 +71,8 @@ void PutRoundJoinedPair(JoinOut& o, const ArcOffset& a, const ArcOffset& b, int 
   o.PutArc(a);
   const double from = a.OffsetDirection(2);
   const double to = b.OffsetDirection(0);
-  const double c = mode == 1 ? InterpolateAngle(from, to, DIR_INCREASING, 0.5)
-                             : InterpolateAngle(to, from, DIR_INCREASING, 0.5);
+  const double c =
+      mode == 1 ? InterpolateAngle(from, to, DIR_INCREASING, 0.5) : InterpolateAngle(to, from, DIR_INCREASING, 0.5);
   o.Put(CCurveKernel::OffsetPointPolar(a.p[2].x, a.p[2].y, a.x, c), CURVE_KIND_ARC);
   o.PutArc(b);
 }
@@ -82,8 +80,8 @@ void PutRoundJoinedPair(JoinOut& o, const ArcOffset& a, const ArcOffset& b, int 
 // The pair of arcs as the join routines receive it.
 struct ArcPair {
   ArcOffset a, b;
-  ArcPair(const tagCEED_POINT* piece, const double* centres, const double* radii, const double* ga,
-          const double* gb, int dirA, int dirB, double x, int mode)
+  ArcPair(const tagCEED_POINT* piece, const double* centres, const double* radii, const double* ga, const double* gb,
+          int dirA, int dirB, double x, int mode)
       : a{piece, centres[0], centres[1], radii[0], ga, dirA, offset::IsInnerSide(mode, dirA), x},
         b{piece + 2, centres[2], centres[3], radii[1], gb, dirB, offset::IsInnerSide(mode, dirB), x} {}
 };
@@ -92,10 +90,11 @@ struct ArcPair {
 template <class Otherwise>
 void PutCrossingOr(JoinOut& o, const ArcPair& pair, Otherwise&& otherwise) {
   tagCIRCLE_CROSSING hit{};
-  const int k = CCurveKernel::IntersectCircles(pair.a.cx, pair.a.cy, pair.a.Rho(), pair.b.cx, pair.b.cy,
-                                               pair.b.Rho(), hit);
+  const int k =
+      CCurveKernel::IntersectCircles(pair.a.cx, pair.a.cy, pair.a.Rho(), pair.b.cx, pair.b.cy, pair.b.Rho(), hit);
   if (k == 1 || k == 2) {
-    if (k == 2) CCurveKernel::ChooseCircleIntersection(pair.a.cx, pair.a.cy, pair.a.g[0], pair.a.g[1], pair.a.g[2], hit);
+    if (k == 2)
+      CCurveKernel::ChooseCircleIntersection(pair.a.cx, pair.a.cy, pair.a.g[0], pair.a.g[1], pair.a.g[2], hit);
     PutTrimmedPair(o, pair.a, pair.b, hit.x1, hit.y1);
   } else {
     otherwise(k);
@@ -181,8 +180,8 @@ int CCurveKernel::JoinArcArc(const tagCEED_POINT* piece, tagCEED_POINT* out, dou
   return 0;  // a degenerate arc
 }
 
-int CCurveKernel::JoinArcArcCW(const tagCEED_POINT* piece, const double* centres, const double* radii,
-                               const double* a, const double* b, tagCEED_POINT* out, double x, int mode) {
+int CCurveKernel::JoinArcArcCW(const tagCEED_POINT* piece, const double* centres, const double* radii, const double* a,
+                               const double* b, tagCEED_POINT* out, double x, int mode) {
   const ArcPair pair(piece, centres, radii, a, b, DIR_DECREASING, DIR_DECREASING, x, mode);
   const ArcOffset& A = pair.a;
   const ArcOffset& B = pair.b;
@@ -232,8 +231,8 @@ int CCurveKernel::JoinArcArcCW(const tagCEED_POINT* piece, const double* centres
   return o.n;
 }
 
-int CCurveKernel::JoinArcArcCCW(const tagCEED_POINT* piece, const double* centres, const double* radii,
-                                const double* a, const double* b, tagCEED_POINT* out, double x, int mode) {
+int CCurveKernel::JoinArcArcCCW(const tagCEED_POINT* piece, const double* centres, const double* radii, const double* a,
+                                const double* b, tagCEED_POINT* out, double x, int mode) {
   // The reversed pair turns clockwise and is offset on the other side.
   const tagCEED_POINT reversed[5] = {piece[4], piece[3], piece[2], piece[1], piece[0]};
   const double swappedCentres[4] = {centres[2], centres[3], centres[0], centres[1]};

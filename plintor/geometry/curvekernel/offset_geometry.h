@@ -58,9 +58,7 @@ inline tagARC_FIT FitArc(const tagCEED_POINT* p) {
 inline bool IsInnerSide(int mode, int dir) { return (mode == 0 && dir == 1) || (mode == 1 && dir == 0); }
 
 // Whether angle m lies on the sweep from s to e in direction dir (1 increasing, 0 decreasing).
-inline bool IsOnSweep(double s, double m, double e, int dir) {
-  return AngleSweep(s, m, dir) <= AngleSweep(s, e, dir);
-}
+inline bool IsOnSweep(double s, double m, double e, int dir) { return AngleSweep(s, m, dir) <= AngleSweep(s, e, dir); }
 
 inline POINT Rounded(double x, double y) { return POINT{CCurveKernel::RoundToInt(x), CCurveKernel::RoundToInt(y)}; }
 

@@ -112,7 +112,8 @@ int CCurveKernel::JoinLineArc(const tagCEED_POINT* piece, tagCEED_POINT* out, do
   // The round join around P1 from the line's offset to the arc's: halfway along the sweep that turns with the
   // corner, from the arc's side to the line's in mode 0 and the other way in mode 1.
   const auto roundJoin = [&](double g) {
-    const double c = mode == 0 ? InterpolateAngle(g, w, DIR_INCREASING, 0.5) : InterpolateAngle(w, g, DIR_INCREASING, 0.5);
+    const double c =
+        mode == 0 ? InterpolateAngle(g, w, DIR_INCREASING, 0.5) : InterpolateAngle(w, g, DIR_INCREASING, 0.5);
     put(p1, 0);
     put(OffsetPointPolar(piece[1].x, piece[1].y, x, c), CURVE_KIND_ARC);
   };

@@ -81,8 +81,7 @@ void CCurveKernel::RemoveSpikes(tagCEED_POINT* path, int& count) {
   // The kept points form a stack: a removed tip sends the test back to the point before it, with the same
   // next point.
   const auto spike = [](const tagCEED_POINT& a, const tagCEED_POINT& b, const tagCEED_POINT& c) {
-    if (a.byKind == CURVE_KIND_ARC || b.byKind == CURVE_KIND_ARC || c.byKind == CURVE_KIND_ARC)
-      return false;
+    if (a.byKind == CURVE_KIND_ARC || b.byKind == CURVE_KIND_ARC || c.byKind == CURVE_KIND_ARC) return false;
     return CornerAngle(offset::Direction(a, b), offset::Direction(b, c)) < 0.1;
   };
   int top = 1;  // path[0 .. top] are kept, path[top] still on trial
@@ -93,8 +92,8 @@ void CCurveKernel::RemoveSpikes(tagCEED_POINT* path, int& count) {
   count = top + 1;
 }
 
-tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, double distance, int mode,
-                                        BYTE* block, int blockSize, int& outCount) {
+tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, double distance, int mode, BYTE* block,
+                                        int blockSize, int& outCount) {
   outCount = 0;
   if (!(distance > 0) || (mode != 0 && mode != 1)) return nullptr;
   const double x = distance;
@@ -159,9 +158,9 @@ tagCEED_POINT* CCurveKernel::OffsetPath(const tagCEED_POINT* points, int count, 
         } else if (prevCode == 0) {
           splice = {1, 1};
         } else {
-          const bool collapsedStart = cur == 0 ? (m_nJoinKind == 41 || m_nJoinKind == 42)
-                                               : (m_nJoinKind == 10 || m_nJoinKind == 11 || m_nJoinKind == 12 ||
-                                                  m_nJoinKind == 21);
+          const bool collapsedStart =
+              cur == 0 ? (m_nJoinKind == 41 || m_nJoinKind == 42)
+                       : (m_nJoinKind == 10 || m_nJoinKind == 11 || m_nJoinKind == 12 || m_nJoinKind == 21);
           splice = collapsedStart ? tagSPLICE{1, 0} : tagSPLICE{2, 1};
           m_nJoinKind = 0;
         }

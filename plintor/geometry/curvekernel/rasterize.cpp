@@ -12,7 +12,8 @@ namespace {
 // What each piece of the walk becomes in the chain.
 class RasterSink {
  public:
-  RasterSink(CCurveKernel& k, POINT* chain, const tagCEED_POINT* pts, int n) : m_k(k), m_chain(chain), m_pts(pts), m_n(n) {}
+  RasterSink(CCurveKernel& k, POINT* chain, const tagCEED_POINT* pts, int n)
+      : m_k(k), m_chain(chain), m_pts(pts), m_n(n) {}
 
   void BeginStep() {}
   void EndStep() {}
@@ -94,7 +95,8 @@ namespace {
 void TracePieceArray(CCurveKernel& k, POINT* chain, const POINT* piece, int count) {
   if (!piece || count <= 0) return;
   const int bytes = count * static_cast<int>(sizeof(POINT));
-  const POINT* parked = reinterpret_cast<const POINT*>(k.MoveLowToHigh(reinterpret_cast<BYTE*>(const_cast<POINT*>(piece)), bytes));
+  const POINT* parked =
+      reinterpret_cast<const POINT*>(k.MoveLowToHigh(reinterpret_cast<BYTE*>(const_cast<POINT*>(piece)), bytes));
   if (count == 1) k.AppendChainPoint(chain, parked[0].x, parked[0].y);
   for (int i = 0; i + 1 < count; ++i) k.TraceLine(chain, parked[i].x, parked[i].y, parked[i + 1].x, parked[i + 1].y);
   k.FreeHigh(bytes);

@@ -16,8 +16,9 @@ bool Same(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-#define EXPECT_RECT(r, l, t, rt, b) EXPECT_TRUE(Same((r), RECT{(l), (t), (rt), (b)})) \
-    << (r).left << "," << (r).top << "," << (r).right << "," << (r).bottom
+#define EXPECT_RECT(r, l, t, rt, b)                 \
+  EXPECT_TRUE(Same((r), RECT{(l), (t), (rt), (b)})) \
+      << (r).left << "," << (r).top << "," << (r).right << "," << (r).bottom
 
 RECT Path(const std::vector<tagCEED_POINT>& path) {
   RECT r{-1, -1, -1, -1};

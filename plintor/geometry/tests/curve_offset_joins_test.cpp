@@ -29,7 +29,7 @@ TEST_F(OffsetJoins, OuterSideCutsTheLineAtTheEnlargedCircle) {
   ASSERT_EQ(k_.JoinLineArc(kLineArc, out, 10, 1), 4);
   EXPECT_EQ(Kinds(out, 4), (std::vector<int>{0, 0, 2, 0}));
   EXPECT_NEAR(Dist(out[1], 0, -100), 110, 1);  // the meeting point lies on the enlarged circle,
-  EXPECT_NEAR(Dist(out[1], 0, 0), 10, 3);       // near the corner's offset
+  EXPECT_NEAR(Dist(out[1], 0, 0), 10, 3);      // near the corner's offset
   EXPECT_NEAR(Dist(out[2], 0, -100), 110, 1);
   EXPECT_EQ(out[3].x, 110);
   EXPECT_EQ(out[3].y, -100);

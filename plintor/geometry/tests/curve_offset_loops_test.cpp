@@ -44,7 +44,7 @@ TEST_F(OffsetLoops, RoundedCrossingOffASegmentIsFoundByBisection) {
 
 // A loop: segment (4, 5) runs down through segment (1, 2) at (10 + dx, 0).
 std::vector<tagCEED_POINT> Loop(int dx, int dy = 0) {
-  return {P(dx - 10, dy),      P(dx, dy),           P(dx + 20, dy), P(dx + 20, dy + 20),
+  return {P(dx - 10, dy),      P(dx, dy),           P(dx + 20, dy),     P(dx + 20, dy + 20),
           P(dx + 10, dy + 20), P(dx + 10, dy - 10), P(dx + 10, dy - 30)};
 }
 

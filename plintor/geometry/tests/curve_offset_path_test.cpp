@@ -55,9 +55,9 @@ double DistanceToBox(const Rec& p, int l, int t, int r, int b) {
 
 TEST_F(OffsetPath, RoundedRectangleKeepsItsShape) {
   // Corners of radius 100 about the box (100, 100) - (900, 500), walked clockwise on the screen.
-  const std::vector<tagCEED_POINT> path = {
-      P(100, 0),    P(900, 0),    P(971, 29, 2),  P(1000, 100), P(1000, 500), P(971, 571, 2), P(900, 600),
-      P(100, 600),  P(29, 571, 2), P(0, 500),     P(0, 100),     P(29, 29, 2),  P(100, 0)};
+  const std::vector<tagCEED_POINT> path = {P(100, 0),      P(900, 0),    P(971, 29, 2), P(1000, 100),  P(1000, 500),
+                                           P(971, 571, 2), P(900, 600),  P(100, 600),   P(29, 571, 2), P(0, 500),
+                                           P(0, 100),      P(29, 29, 2), P(100, 0)};
   for (const int mode : {0, 1}) {
     const double radius = mode == 0 ? 130 : 70;  // mode 0 lies outside
     const Recs r = Offset(path, 30, mode);
@@ -70,8 +70,8 @@ TEST_F(OffsetPath, RoundedRectangleKeepsItsShape) {
 TEST_F(OffsetPath, SlotNarrowerThanTwiceTheDistanceCloses) {
   // A slot 40 wide with chamfered corners, offset into it by 20: its walls' offsets meet, the short loop at
   // its bottom is cut during the walk and the slit left of it goes with the spikes.
-  const std::vector<tagCEED_POINT> path = {P(0, 0),    P(480, 0),   P(480, 300), P(490, 310),  P(510, 310),
-                                           P(520, 300), P(520, 0),  P(1000, 0),  P(1000, 800), P(0, 800)};
+  const std::vector<tagCEED_POINT> path = {P(0, 0),     P(480, 0), P(480, 300), P(490, 310),  P(510, 310),
+                                           P(520, 300), P(520, 0), P(1000, 0),  P(1000, 800), P(0, 800)};
   const Recs r = Offset(path, 20, 0);
   ASSERT_GE(r.size(), 4u);
   EXPECT_EQ(r.front(), (Rec{0, -20, 0}));
