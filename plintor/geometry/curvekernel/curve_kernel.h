@@ -21,6 +21,7 @@
 namespace plintor {
 
 struct tagSHAPE_HIT;
+struct tagSPLINE_WORK;
 
 // Exit codes of an operation.
 constexpr int CURVE_EXIT_LOW = 1;   // the low end would pass the high end
@@ -108,6 +109,16 @@ class CCurveKernel {
   // count*size bytes at the high end, answering the new high end; not fitting ends the operation with 2 and
   // leaves the high end.
   BYTE* AllocHigh(int count, int size);
+  // n elements of T at the high end, moved down to T's alignment: the block packs 12-byte records unpadded.
+  // Released by resetting the high end to a mark taken before.
+  template <class T>
+  T* AllocHighAligned(int n) {
+    const auto below = reinterpret_cast<std::uintptr_t>(m_pHigh) -
+                       static_cast<std::uintptr_t>(static_cast<long long>(n) * static_cast<long long>(sizeof(T)));
+    const int padding = static_cast<int>(below % alignof(T));
+    AllocHigh(n, static_cast<int>(sizeof(T)));
+    return reinterpret_cast<T*>(AllocHigh(padding, 1));
+  }
   // Ignored when it would pass the block end.
   void FreeHigh(int n);
   void SetHigh(BYTE* p) { m_pHigh = p; }
@@ -234,7 +245,8 @@ class CCurveKernel {
   static int FindSelfCrossing(const tagCEED_POINT* path, int n, int& k, int hint, POINT& crossing);
   static double LoopLength(const tagCEED_POINT* path, int n, int k, POINT crossing);
   void RemoveCrossingLoops(tagCEED_POINT* path, int count, int& newCount);
-  static void MarkRangeDeleted(tagCEED_POINT* path, int hi, int lo);
+  // Links of the points lo .. hi (within count) set to -1 when hi > lo and neither is 0.
+  static void MarkRangeDeleted(int* links, int count, int hi, int lo);
   static void RemoveRepeatedPoints(tagCEED_POINT* path, int& count);
   static void RemoveSpikes(tagCEED_POINT* path, int& count);
 
@@ -279,6 +291,11 @@ class CCurveKernel {
   // Ends the operation with 1 unless count 8-byte points fit from start below the high end (for arrays written
   // ahead of their claim).
   void CheckLowRoom(const POINT* start, long long count);
+  // Slopes of the spline through m >= 2 distinct points, working arrays taken at the high end; false when a
+  // chord or pivot is negligible.
+  bool SolveSplineRun(const POINT* pts, int m, int periodic, tagSPLINE_WORK& work);
+  // Span k of a solved spline, sampled and thinned, written unclaimed at the low end.
+  POINT* SampleSplineSpan(const POINT* pts, const tagSPLINE_WORK& work, int k, double tolerance, int& count);
 
   // What the record allocated itself, kept apart from m_pBlock so that a later SetInput cannot make the release
   // free the caller's block, and so that nothing leaks when a caller forgets the release.

@@ -2,7 +2,6 @@
 // by chord length, sampled 14 times per segment and thinned to the points the tolerance needs. Working arrays
 // live at the high end; the output is written at the low end ahead of its claim and compacted in place.
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 #include "plintor/base/solvers.h"
@@ -12,26 +11,29 @@
 
 namespace plintor {
 
-namespace {
-
-// n doubles at the high end, moved down to an 8-byte boundary: the block packs 12-byte records unpadded. The
-// caller releases them by resetting the high end to its mark.
-double* TakeDoubles(CCurveKernel& k, int n) {
-  const auto misalignment = [&k](int bytes) {
-    return static_cast<int>((reinterpret_cast<std::uintptr_t>(k.m_pHigh) - static_cast<std::uintptr_t>(bytes)) %
-                            alignof(double));
-  };
-  const int bytes = n * static_cast<int>(sizeof(double));
-  return reinterpret_cast<double*>(k.AllocHigh(bytes + misalignment(bytes), 1));
-}
-
-}  // namespace
-
 // The library's band solvers take the same row layouts.
 int CCurveKernel::SolveTridiagonal(double* rows, int n, double* rhs) { return plintor::SolveTridiagonal(rows, n, rhs); }
 
 int CCurveKernel::SolveCyclicTridiagonal(double* rows, int n, double* rhs) {
   return plintor::SolveCyclicTridiagonal(rows, n, rhs);
+}
+
+bool CCurveKernel::SolveSplineRun(const POINT* pts, int m, int periodic, tagSPLINE_WORK& work) {
+  const int N = m - 1;  // segments
+  // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
+  const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
+  const auto take = [this](int n) { return AllocHighAligned<double>(n); };
+  work = tagSPLINE_WORK{take(N), take(m), take(m), take(m), take(m), take(4 * m)};
+  return SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) == 0;
+}
+
+POINT* CCurveKernel::SampleSplineSpan(const POINT* pts, const tagSPLINE_WORK& work, int k, double tolerance,
+                                      int& count) {
+  // The sampler only reads the span's own chord and end slopes, so the arrays shifted to span k serve.
+  const tagSPLINE_WORK span{work.h + k, work.lambda + k, work.mu + k, work.slopeY + k, work.slopeX + k, work.rows};
+  POINT* out = reinterpret_cast<POINT*>(GetLow());
+  count = SampleSplineSpans(pts + k, 2, span, tolerance, out, [&](int room) { CheckLowRoom(out, room); });
+  return out;
 }
 
 POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, double tolerance, int periodic,
@@ -60,13 +62,8 @@ POINT* CCurveKernel::InterpolateSpline(const tagCEED_POINT* points, int count, d
     return out;
   }
 
-  const int N = m - 1;  // segments
-  // A periodic system needs three segments and a run that ends where it starts; anything less runs open.
-  const bool cyclic = periodic && N >= 3 && pts[0].x == pts[N].x && pts[0].y == pts[N].y;
-
-  const tagSPLINE_WORK work{TakeDoubles(*this, N), TakeDoubles(*this, m), TakeDoubles(*this, m),
-                            TakeDoubles(*this, m),  TakeDoubles(*this, m), TakeDoubles(*this, 4 * m)};
-  if (SolveSplineSlopes(pts, m, cyclic ? 1 : 0, work) != 0) {
+  tagSPLINE_WORK work{};
+  if (!SolveSplineRun(pts, m, periodic, work)) {
     SetHigh(highMark);
     return nullptr;
   }

@@ -2,10 +2,10 @@
 // Bezier pieces, and the angle and rounding rules the kernel shares.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "plintor/base/angles.h"
 #include "plintor/base/arcs.h"
+#include "plintor/base/lattice_walk.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/geometry/outline/cube_bezier.h"
@@ -17,12 +17,6 @@ namespace {
 tagPOINT* NewBottomPoint(CRegionKernel& k) {
   return reinterpret_cast<tagPOINT*>(k.AllocBottom(1, sizeof(tagPOINT)));
 }
-
-// Candidate moves of the arc walk by turning sense (1 increasing angle, y up) and quadrant 1..4 of the point
-// about the centre; ties keep the earlier candidate.
-constexpr int kArcMoves[2][4][3][2] = {
-    {{{1, 0}, {1, 1}, {0, 1}}, {{0, -1}, {1, -1}, {1, 0}}, {{-1, 0}, {-1, -1}, {0, -1}}, {{0, 1}, {-1, 1}, {-1, 0}}},
-    {{{0, -1}, {-1, -1}, {-1, 0}}, {{-1, 0}, {-1, 1}, {0, 1}}, {{0, 1}, {1, 1}, {1, 0}}, {{1, 0}, {1, -1}, {0, -1}}}};
 
 }  // namespace
 
@@ -57,80 +51,11 @@ void CRegionKernel::AppendChainPoint(int x, int y, tagPOINT* chain) {
 }
 
 void CRegionKernel::RasterLine(int x0, int y0, int x1, int y1, tagPOINT* chain) {
-  const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-  const long long dy = std::llabs(static_cast<long long>(y1) - y0);
-  const int sx = x1 >= x0 ? 1 : -1;
-  const int sy = y1 >= y0 ? 1 : -1;
-  int x = x0, y = y0;
-  if (dy < dx) {
-    long long error = dx >> 1;
-    while (x != x1) {
-      AppendChainPoint(x, y, chain);
-      error += dy;
-      x += sx;
-      if (error > dx) {
-        y += sy;
-        error -= dx;
-      }
-    }
-  } else {
-    long long error = dy >> 1;
-    while (y != y1) {
-      AppendChainPoint(x, y, chain);
-      error += dx;
-      if (error > dy) {
-        x += sx;
-        error -= dy;
-      }
-      y += sy;
-    }
-  }
-  AppendChainPoint(x1, y1, chain);
+  WalkLatticeLine(x0, y0, x1, y1, [&](int x, int y) { AppendChainPoint(x, y, chain); });
 }
 
 void CRegionKernel::RasterArc(int x0, int y0, int x1, int y1, int x2, int y2, tagPOINT* chain) {
-  double r = 0, cx = 0, cy = 0;
-  if (CircleThrough3(x0, y0, x1, y1, x2, y2, r, cx, cy) != 1) {
-    RasterLine(x0, y0, x2, y2, chain);
-    return;
-  }
-  const double a0 = AngleOf(x0 - cx, cy - y0);
-  const double a1 = AngleOf(x1 - cx, cy - y1);
-  const double a2 = AngleOf(x2 - cx, cy - y2);
-  const int sense = IsAngleInArc(a0, a1, a2);
-  if (sense < 0) return;
-
-  // The walk ends on meeting p2 exactly. A walk that passes by it would go round again, so it is bounded by a
-  // margin over the longest grid path the arc can take, and then joined to p2 straight.
-  const double sweep = AngleSweep(a0, a2, sense);
-  const double bound = 1.5 * sweep * r + 16.0;
-  const long long maxSteps = bound < 2e9 ? static_cast<long long>(bound) : 2000000000LL;
-
-  int x = x0, y = y0;
-  double error = 0;
-  for (long long step = 0;; ++step) {
-    AppendChainPoint(x, y, chain);
-    if (x == x2 && y == y2) return;
-    const int q = QuadrantOf(x - cx, cy - y);
-    if (q < 0 || step >= maxSteps) break;
-    const int(*moves)[2] = kArcMoves[sense][q - 1];
-    int best = 0;
-    double bestError = 0;
-    for (int i = 0; i < 3; ++i) {
-      const int mx = moves[i][0], my = moves[i][1];
-      // Exact change of (x - cx)^2 + (y - cy)^2 caused by the move.
-      const double change = mx * (2.0 * (x - cx) + mx) + my * (2.0 * (y - cy) + my);
-      const double e = error + change;
-      if (i == 0 || std::fabs(e) < std::fabs(bestError)) {
-        best = i;
-        bestError = e;
-      }
-    }
-    error = bestError;
-    x += moves[best][0];
-    y += moves[best][1];
-  }
-  RasterLine(x, y, x2, y2, chain);
+  WalkLatticeArc3(x0, y0, x1, y1, x2, y2, [&](int x, int y) { AppendChainPoint(x, y, chain); });
 }
 
 tagPOINT* CRegionKernel::FlattenQuad(int x0, int y0, int x1, int y1, int x2, int y2, double tol, int& count) {
