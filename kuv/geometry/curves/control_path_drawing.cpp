@@ -119,7 +119,7 @@ void WalkInView(tagDocEditState& state, const DesignPointList& path, BYTE closed
   }
 }
 
-// Positions and points of the walk of DrawPathInView, which never wraps.
+// The position after `pos`; null past the tail (the walk of DrawPathInView never wraps).
 POSITION After(const DesignPointList& path, POSITION pos) {
   if (pos != nullptr) path.GetNext(pos);
   return pos;

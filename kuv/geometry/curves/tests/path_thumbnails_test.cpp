@@ -12,6 +12,7 @@ namespace kuv {
 namespace {
 
 using Calls = std::vector<std::string>;
+using test::Outline;
 using test::Pt;
 
 Calls CallsOf(const plat::RecordingDC& dc) {
@@ -24,11 +25,6 @@ Calls CallsOf(const plat::RecordingDC& dc) {
   return calls;
 }
 
-DesignPointList PathOf(std::initializer_list<tagsu_dPOINT> points) {
-  DesignPointList path;
-  for (const tagsu_dPOINT& p : points) path.AddTail(p);
-  return path;
-}
 
 TEST(ThumbnailMapping, EachAxisStretchedOnItsOwnAnAxisWithoutExtentUnscaled) {
   ThumbnailMapping m;
@@ -46,16 +42,16 @@ TEST(ThumbnailMapping, EachAxisStretchedOnItsOwnAnAxisWithoutExtentUnscaled) {
 TEST(PathThumbnail, PiecesStretchedIntoTheRectangleLessFivePixels) {
   plat::RecordingDC dc;
   ThumbnailTarget target{&dc, 0, RECT{0, 0, 110, 60}};  // inner: (5, 5), 100 x 50
-  DrawPathThumbnail(target, PathOf({Pt(0, 0), Pt(10, 10), Pt(20, 0)}));
+  DrawPathThumbnail(target, Outline({Pt(0, 0), Pt(10, 10), Pt(20, 0)}));
   EXPECT_EQ(CallsOf(dc), (Calls{"MoveTo 5,5", "LineTo 55,55", "MoveTo 55,55", "LineTo 105,5"}));
 
   dc.ClearRecords();
   target.closed = 1;
-  DrawPathThumbnail(target, PathOf({Pt(0, 0), Pt(10, 10), Pt(20, 0)}));
+  DrawPathThumbnail(target, Outline({Pt(0, 0), Pt(10, 10), Pt(20, 0)}));
   EXPECT_EQ(CallsOf(dc).back(), "LineTo 5,5");  // closed: the last piece runs back to the head
 
   dc.ClearRecords();
-  DrawPathThumbnail(target, PathOf({Pt(3, 3)}));  // one point: nothing
+  DrawPathThumbnail(target, Outline({Pt(3, 3)}));  // one point: nothing
   DrawPathThumbnail(target, DesignPointList());
   EXPECT_TRUE(dc.Records().empty());
 }
@@ -63,14 +59,14 @@ TEST(PathThumbnail, PiecesStretchedIntoTheRectangleLessFivePixels) {
 TEST(PathThumbnail, AnEllipseEndsTheWalkAndBeziersAreDrawnAsCurves) {
   plat::RecordingDC dc;
   const ThumbnailTarget target{&dc, 0, RECT{0, 0, 110, 110}};
-  DrawPathThumbnail(target, PathOf({Pt(0, 50, kPointEllipse), Pt(50, 0, kPointEllipseBox), Pt(100, 50),
+  DrawPathThumbnail(target, Outline({Pt(0, 50, kPointEllipse), Pt(50, 0, kPointEllipseBox), Pt(100, 50),
                                     Pt(100, 100), Pt(0, 100)}));
   // The ellipse's four Bezier pieces and nothing of the two points after it.
   EXPECT_EQ(dc.Count("PolyBezierTo"), 4);
   EXPECT_EQ(dc.Count("LineTo"), 0);
 
   dc.ClearRecords();
-  DrawPathThumbnail(target, PathOf({Pt(0, 0, kPointBezier), Pt(0, 100, kPointBezierControl),
+  DrawPathThumbnail(target, Outline({Pt(0, 0, kPointBezier), Pt(0, 100, kPointBezierControl),
                                     Pt(100, 100, kPointBezierControl), Pt(100, 0)}));
   // The box is the curve's (its top at y = 75), so the control points map beyond the rectangle.
   EXPECT_EQ(CallsOf(dc), (Calls{"MoveTo 5,5", "PolyBezierTo 5,138 105,138 105,5"}));
@@ -78,18 +74,18 @@ TEST(PathThumbnail, AnEllipseEndsTheWalkAndBeziersAreDrawnAsCurves) {
 
 TEST(OutlineInBox, FourPointSegmentsArePassedOverArcsDoNotTakeTheHead) {
   plat::RecordingDC dc;
-  const DesignPointList spiral = PathOf({Pt(0, 0, kPointIgnored), Pt(10, 0, kPointCurveLeadIn),
+  const DesignPointList spiral = Outline({Pt(0, 0, kPointIgnored), Pt(10, 0, kPointCurveLeadIn),
                                          Pt(10, 10, kPointCurveLeadIn), Pt(0, 10, 15)});
   DrawOutlineInBox(10, 0, dc, spiral, 0, 10, 100, 100, 0, 0, 0);
   EXPECT_TRUE(dc.Records().empty());
 
   // The same segment in a path thumbnail is flattened into lines.
   DrawPathThumbnail(ThumbnailTarget{&dc, 0, RECT{0, 0, 110, 110}},
-                    PathOf({Pt(0, 0), Pt(10, 0, kPointCurveLeadIn), Pt(10, 10, kPointCurveLeadIn), Pt(0, 10)}));
+                    Outline({Pt(0, 0), Pt(10, 0, kPointCurveLeadIn), Pt(10, 10, kPointCurveLeadIn), Pt(0, 10)}));
   EXPECT_GT(dc.Count("LineTo"), 3);
 
   dc.ClearRecords();
-  const DesignPointList arcAtTail = PathOf({Pt(0, 0), Pt(10, 0, kPointArcStart), Pt(20, 10, kPointArcMiddle)});
+  const DesignPointList arcAtTail = Outline({Pt(0, 0), Pt(10, 0, kPointArcStart), Pt(20, 10, kPointArcMiddle)});
   DrawOutlineInBox(20, 0, dc, arcAtTail, 0, 10, 20, 10, 0, 0, 1);
   EXPECT_EQ(CallsOf(dc), (Calls{"MoveTo 0,0", "LineTo 10,0"}));
 }

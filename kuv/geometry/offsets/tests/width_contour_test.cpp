@@ -8,16 +8,12 @@
 namespace kuv {
 namespace {
 
+using test::Outline;
 using test::Pt;
 
-DesignPointList Path(std::initializer_list<tagsu_dPOINT> points) {
-  DesignPointList list;
-  for (const tagsu_dPOINT& p : points) list.AddTail(p);
-  return list;
-}
 
 TEST(WidthContour, BothSidesMakeAClosedBandWithoutThemThePathEmpties) {
-  DesignPointList path = Path({Pt(0, 0), Pt(100, 0), Pt(200, 0)});
+  DesignPointList path = Outline({Pt(0, 0), Pt(100, 0), Pt(200, 0)});
   OutlineToWidthContour(path, kOffsetBothSides, 1.0, 1.0);  // 10 design units to each side
   ASSERT_GE(path.GetCount(), 5);
   EXPECT_EQ(path.GetHead().x, path.GetTail().x);
@@ -30,13 +26,13 @@ TEST(WidthContour, BothSidesMakeAClosedBandWithoutThemThePathEmpties) {
   EXPECT_NEAR(minY, -10, 0.01);
   EXPECT_NEAR(maxY, 10, 0.01);
 
-  DesignPointList none = Path({Pt(0, 0), Pt(100, 0)});
+  DesignPointList none = Outline({Pt(0, 0), Pt(100, 0)});
   OutlineToWidthContour(none, 0, 1.0, 1.0);  // no side asked for: both side lines are absent
   EXPECT_TRUE(none.IsEmpty());
 }
 
 TEST(WidthContour, OneSideJoinsTheFlattenedPathWithoutItsDoubledJoints) {
-  DesignPointList path = Path({Pt(0, 0), Pt(100, 0), Pt(200, 0)});
+  DesignPointList path = Outline({Pt(0, 0), Pt(100, 0), Pt(200, 0)});
   OutlineToWidthContour(path, kOffsetLeftSide, 1.0, 0.0);
   // The first side line, then the path once per vertex (the joint 100 is not doubled), then the side's first
   // point again.
@@ -46,7 +42,7 @@ TEST(WidthContour, OneSideJoinsTheFlattenedPathWithoutItsDoubledJoints) {
   EXPECT_EQ(path.GetTail().y, path.GetHead().y);
   EXPECT_NE(path.GetHead().y, 0.0);
 
-  DesignPointList second = Path({Pt(0, 0), Pt(100, 0)});
+  DesignPointList second = Outline({Pt(0, 0), Pt(100, 0)});
   OutlineToWidthContour(second, kOffsetRightSide, 0.0, 1.0);
   EXPECT_EQ(second.GetHead().y, 0.0);  // the path first, closed by its own first point
   EXPECT_EQ(second.GetTail().x, 0.0);

@@ -11,14 +11,10 @@
 namespace kuv {
 namespace {
 
+using test::Outline;
 using test::Pt;
 using XYList = std::vector<std::pair<double, double>>;
 
-DesignPointList Path(std::initializer_list<tagsu_dPOINT> points) {
-  DesignPointList list;
-  for (const tagsu_dPOINT& p : points) list.AddTail(p);
-  return list;
-}
 
 XYList XYs(const DesignPointList& list) {
   XYList xy;
@@ -26,10 +22,10 @@ XYList XYs(const DesignPointList& list) {
   return xy;
 }
 
-DesignPointList Square() { return Path({Pt(0, 0), Pt(10, 0), Pt(10, 10), Pt(0, 10), Pt(0, 0)}); }
+DesignPointList Square() { return Outline({Pt(0, 0), Pt(10, 0), Pt(10, 10), Pt(0, 10), Pt(0, 0)}); }
 
 DesignPointList BezierGroup() {
-  return Path({Pt(0, 0, kPointBezier), Pt(0, 13, kPointBezierControl), Pt(13, 13, kPointBezierControl),
+  return Outline({Pt(0, 0, kPointBezier), Pt(0, 13, kPointBezierControl), Pt(13, 13, kPointBezierControl),
                Pt(13, 0)});
 }
 
@@ -42,17 +38,17 @@ TEST(JoinControlPaths, EachModeOrdersTheTwoPaths) {
   for (const Case& k : {Case{1, {{2, 0}, {1, 0}, {3, 0}, {4, 0}}}, Case{2, {{3, 0}, {4, 0}, {1, 0}, {2, 0}}},
                         Case{3, {{1, 0}, {2, 0}, {3, 0}, {4, 0}}}, Case{4, {{1, 0}, {2, 0}, {4, 0}, {3, 0}}},
                         Case{0, {{1, 0}, {2, 0}}}}) {
-    DesignPointList first = Path({a, b});
-    JoinControlPaths(first, Path({c, d}), k.mode);
+    DesignPointList first = Outline({a, b});
+    JoinControlPaths(first, Outline({c, d}), k.mode);
     EXPECT_EQ(XYs(first), k.expected) << int(k.mode);
   }
-  DesignPointList self = Path({a, b});
+  DesignPointList self = Outline({a, b});
   JoinControlPaths(self, self, 3);
   EXPECT_EQ(self.GetCount(), 4);
 }
 
 TEST(JoinControlPaths, AReversedPathWithABezierIsFlattenedFirst) {
-  DesignPointList first = Path({Pt(0, 0)});
+  DesignPointList first = Outline({Pt(0, 0)});
   JoinControlPaths(first, BezierGroup(), 4);
   // The Bezier's flattened (and, where the fit gives nothing, plainly flattened) points, reversed after (0, 0).
   ASSERT_GT(first.GetCount(), 3);
@@ -64,7 +60,7 @@ TEST(JoinControlPaths, AReversedPathWithABezierIsFlattenedFirst) {
 }
 
 TEST(SplitOutlineAtIndices, OrdinalsOfZeroOrBeyondTheOutlineDoNothing) {
-  DesignPointList first = Path({Pt(7, 7)});
+  DesignPointList first = Outline({Pt(7, 7)});
   DesignPointList second;
   const DividingLineList none;
   for (const auto& [start, end] : {std::pair<WORD, WORD>{0, 2}, {2, 0}, {1, 6}, {6, 1}}) {
@@ -89,7 +85,7 @@ TEST(SplitOutlineAtIndices, AClosedOutlineBecomesTwoRunsBetweenTheMarks) {
 }
 
 TEST(SplitOutlineAtIndices, ABezierGroupAtTheEndMarkIsDividedBetweenTheRuns) {
-  const DesignPointList outline = Path({Pt(0, 0), Pt(20, 0, kPointBezier), Pt(20, 13, kPointBezierControl),
+  const DesignPointList outline = Outline({Pt(0, 0), Pt(20, 0, kPointBezier), Pt(20, 13, kPointBezierControl),
                                         Pt(33, 13, kPointBezierControl), Pt(33, 0), Pt(0, 0)});
   DesignPointList first;
   DesignPointList second;
@@ -118,15 +114,15 @@ TEST(PathRangeCopies, StraightJointsTwiceBezierGroupsAsFourteenPointsControlsNev
 
   // Clamped: the end index is held inside the path, and a line point before two controls and an anchor is a group.
   out.RemoveAll();
-  const DesignPointList lineStart = Path({Pt(0, 0), Pt(0, 13, kPointBezierControl),
+  const DesignPointList lineStart = Outline({Pt(0, 0), Pt(0, 13, kPointBezierControl),
                                           Pt(13, 13, kPointBezierControl), Pt(13, 0, kPointBezier)});
   CopyPathRangeClamped(0, lineStart, 9, out, 0);
   EXPECT_EQ(out.GetCount(), 15);
 }
 
 TEST(SplitBezierGroupAtCut, HalvesGoBeforeTheHeadsOrAfterTheTails) {
-  DesignPointList one = Path({Pt(100, 100)});
-  DesignPointList two = Path({Pt(200, 200)});
+  DesignPointList one = Outline({Pt(100, 100)});
+  DesignPointList two = Outline({Pt(200, 200)});
   SplitBezierGroupAtCut(0, one, BezierGroup(), two, 1);
   ASSERT_EQ(one.GetCount(), 8);
   ASSERT_EQ(two.GetCount(), 8);
