@@ -25,6 +25,7 @@ namespace kuv {
 
 class CDesignContent;
 class CDrawBRect;
+class CDrawObject;
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -60,6 +61,7 @@ struct tagDocEditState {
   CDesignContent* m_pCanvas = nullptr;  // the design content (owned by the document's set-up)
   CDrawBRect* m_pFrameRect = nullptr;   // the selection frame (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
+  CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
 
   // --- View drawing context ---
   CDC* m_pCurDC = nullptr;        // every view primitive draws here; nothing is drawn without it
@@ -73,6 +75,8 @@ struct tagDocEditState {
   RECT m_rcFixedVisible{};        // visible rectangle for the Bezier culling
   INT m_nDesignOriginX = 0;       // design origin of the measuring read-outs
   INT m_nDesignOriginY = 0;
+  CDC* m_pLineDC = nullptr;       // the second DC: design lines drawn by DrawDesignLineInView
+  tagxypoint m_ptViewOrigin;      // design point at pixel (0, 0) of a DC that is not the back buffer
 
   // --- Point marks and handles ---
   INT m_nShowControlHandles = 0;             // Bezier control lines of selected ends are drawn
@@ -83,6 +87,13 @@ struct tagDocEditState {
   CBrush* m_pMarkBrushHighlighted = nullptr;  // fill of point marks of selected points
   CPen* m_pMarkPen = nullptr;                // pen of the line end marks
   CGdiObject* m_pSavedDrawObject = nullptr;  // what the DC held before the mark pen was selected for marks
+
+  // --- Path drawing (control paths and screen path caches) ---
+  CPen* m_pScreenPathPen6 = nullptr;  // selected for the kind-6 pieces of a screen path cache
+  CPen* m_pScreenPathPen7 = nullptr;  // selected for the kind-7 pieces
+  BYTE m_bShowClosingLine = 0;        // control paths get the segment from their last point back to their head
+  tagsu_dPOINT m_PiecePoints[4];      // the piece DrawControlPath is drawing: its first point, then the others
+  POINT m_ptSegment[2]{};             // the last screen segment: its first and its second pixel point
 
   // --- Arch and wave lines ("Main" of systemPara.opt) ---
   BYTE LineType = 0;         // 0 normal, 1 arch, 2 wave

@@ -10,6 +10,9 @@ namespace kuv {
 
 // Filled and read by the drawing and hit-test code; the points are appended piece by piece, and after each piece
 // the values array gets the new point count and the flags array 1.
+// As the screen path cache of a line object's outline: the point array holds the design points of its pieces, the
+// screen points the same points in pixels, the values where each piece ends (the point count up to and including
+// its last point) and the flags how each piece is drawn (kuv/geometry/curves/screen_path_cache.h).
 struct tagLinePointSet {
   INT m_nValueA = 0;
   INT m_nValueB = 0;
@@ -19,6 +22,11 @@ struct tagLinePointSet {
   CArray<CPoint, CPoint> m_ScreenPoints;
   CArray<UINT, UINT> m_Values;
   CArray<BYTE, BYTE> m_Flags;
+  // The zoom and the scroll pair at which the screen points were computed; zoom 0 was never current.
+  double m_dZoom = 0;
+  INT m_nOriginX = 0;
+  INT m_nOriginY = 0;
 };
+using tagScreenPathCache = tagLinePointSet;
 
 }  // namespace kuv

@@ -7,6 +7,7 @@ namespace kuv {
 namespace {
 
 std::atomic<IViewNotify*> g_viewNotifySink{nullptr};
+std::atomic<IColourBar*> g_colourBar{nullptr};
 
 }  // namespace
 
@@ -15,6 +16,18 @@ void InstallViewNotifySink(IViewNotify* sink) { g_viewNotifySink.store(sink); }
 LRESULT NotifyView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam) {
   IViewNotify* sink = g_viewNotifySink.load();
   return sink != nullptr ? sink->SendToView(view, message, wParam, lParam) : 0;
+}
+
+void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }
+
+bool IsColourBarEntryShown(INT colourNumber) {
+  const IColourBar* bar = g_colourBar.load();
+  return bar != nullptr && bar->IsEntryShown(colourNumber);
+}
+
+void MarkColourUsedInBarEntry(INT colourNumber) {
+  IColourBar* bar = g_colourBar.load();
+  if (bar != nullptr) bar->MarkEntryUsed(colourNumber);
 }
 
 }  // namespace kuv

@@ -25,4 +25,21 @@ void InstallViewNotifySink(IViewNotify* sink);
 // Hands the message to the installed sink and answers its result; 0 without a sink.
 LRESULT NotifyView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
+class IColourBar {
+ public:
+  virtual ~IColourBar() = default;
+  // True when an entry has this colour number and its shown flag set.
+  virtual bool IsEntryShown(INT colourNumber) const = 0;
+  // Sets the used flag of the entry with this number and repaints the bar at once; nothing without such an entry.
+  virtual void MarkEntryUsed(INT colourNumber) = 0;
+};
+
+// Null removes the bar. The bar is not owned.
+void InstallColourBar(IColourBar* bar);
+// The installed bar's answer; false without a bar (it has no entries).
+bool IsColourBarEntryShown(INT colourNumber);
+// The installed bar's MarkEntryUsed; nothing without a bar.
+void MarkColourUsedInBarEntry(INT colourNumber);
+
 }  // namespace kuv

@@ -40,6 +40,7 @@ bool ReadControlPiece(const DesignPointList& path, POSITION pos, BYTE closed, Co
       piece.points[1] = &path.GetAt(e);
       piece.count = 2;
       piece.resume = n;
+      piece.closing = atClosing;
       return true;
     case kPointBezier:
     case kPointBezierInRun: {
@@ -53,6 +54,7 @@ bool ReadControlPiece(const DesignPointList& path, POSITION pos, BYTE closed, Co
       piece.points[3] = &path.GetAt(e);
       piece.count = 4;
       piece.resume = atClosing ? nullptr : e;
+      piece.closing = atClosing;
       return true;
     }
     case kPointArcStart:
@@ -64,6 +66,7 @@ bool ReadControlPiece(const DesignPointList& path, POSITION pos, BYTE closed, Co
       piece.points[2] = &path.GetAt(e);
       piece.count = 3;
       piece.resume = (atClosing || p.kind == kPointEllipse) ? nullptr : e;
+      piece.closing = atClosing;
       return true;
     case kPointCurveLeadIn: {
       if (n == nullptr || !PieceEnd(path, n, closed, e, atClosing)) return false;
@@ -75,6 +78,7 @@ bool ReadControlPiece(const DesignPointList& path, POSITION pos, BYTE closed, Co
       piece.points[piece.count++] = &path.GetAt(n);
       piece.points[piece.count++] = &path.GetAt(e);
       piece.resume = atClosing ? nullptr : After(path, e);
+      piece.closing = atClosing;
       return true;
     }
     default:

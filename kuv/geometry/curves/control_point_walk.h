@@ -22,6 +22,7 @@ struct ControlPiece {
   int count = 0;
   POSITION after = nullptr;  // the position of the point after P (where a spline run starts)
   POSITION resume = nullptr; // where the walk goes on; null ends it
+  bool closing = false;      // the piece's last point was taken from the head of a closed path
 };
 
 // Reads the piece that starts at `pos`. On a closed path a piece that needs a point beyond the tail takes the head

@@ -13,10 +13,12 @@ namespace kuv {
 namespace {
 
 constexpr double kSegmentTolerance = 0.4;
+constexpr double kCoarseBezierTolerance = 0.5;
+constexpr double kCoarseSegmentTolerance = 4.0;
 constexpr double kDenseStep = 0.1;
 constexpr BYTE kDenseDivisionMode = 9;  // whole steps, then the end unless the last step ended on it
 
-enum class Form { kPlain, kJoined, kDense };
+enum class Form { kPlain, kJoined, kDense, kCoarse };
 
 DesignPointList ListOf(const ControlPiece& piece) {
   DesignPointList list;
@@ -41,13 +43,16 @@ void Walk(const DesignPointList& path, DesignPointList& out, double tolerance, B
       }
       DesignPointList ellipse;
       EllipseToBezierPath(ellipse, *piece.points[0], *piece.points[1], *piece.points[2]);
-      Walk(ellipse, out, tolerance, 0, form);
+      Walk(ellipse, out, tolerance, form == Form::kCoarse ? closed : 0, form);
       return;
     }
     if (form == Form::kDense && piece.type == ControlPieceType::kStraight && !StartsSplineRun(piece)) {
       DividePathByLengthEx(ListOf(piece), target, kDenseStep, 0, kDenseDivisionMode);
+    } else if (form == Form::kCoarse && piece.type == ControlPieceType::kSegment) {
+      FlattenBezierSegmentMarked(ListOf(piece), target, kCoarseSegmentTolerance);
     } else {
-      pos = AppendPiecePolyline(path, piece, tolerance, closed, target);
+      // The coarse form expands spline runs as open runs.
+      pos = AppendPiecePolyline(path, piece, tolerance, form == Form::kCoarse ? 0 : closed, target);
     }
     if (form == Form::kJoined && !scratch.IsEmpty()) {
       if (!out.IsEmpty()) out.RemoveTail();
@@ -97,6 +102,10 @@ void OutlineToPolylineJoined(const DesignPointList& path, DesignPointList& out, 
 
 void OutlineToDensePolyline(const DesignPointList& path, DesignPointList& out, BYTE closed, double tolerance) {
   Walk(path, out, tolerance, closed, Form::kDense);
+}
+
+void OutlineToPolylineCoarse(const DesignPointList& path, DesignPointList& out, BYTE closed) {
+  Walk(path, out, kCoarseBezierTolerance, closed, Form::kCoarse);
 }
 
 }  // namespace kuv

@@ -29,4 +29,8 @@ void OutlineToPolylineJoined(const DesignPointList& path, DesignPointList& out, 
 // step ended on it).
 void OutlineToDensePolyline(const DesignPointList& path, DesignPointList& out, BYTE closed, double tolerance);
 
+// As OutlineToPolyline at fixed tolerances: Bezier groups at 0.5, four-point segments at 4.0 with their points
+// marked (mark 1); spline runs are expanded open, and an ellipse's curve is converted with the caller's `closed`.
+void OutlineToPolylineCoarse(const DesignPointList& path, DesignPointList& out, BYTE closed);
+
 }  // namespace kuv

@@ -1,5 +1,8 @@
 #include "kuv/geometry/points/point_list_utilities.h"
 
+#include <cmath>
+
+#include "kuv/cad/polyline_cleanup.h"
 #include "kuv/model/globals.h"
 
 namespace kuv {
@@ -7,6 +10,7 @@ namespace kuv {
 namespace {
 
 constexpr BYTE kMarkedSubCode = 1;
+constexpr double kRepeatTolerance = 1e-6;
 
 tagSTITCH_PT NeedlePointAt(const tagsu_dPOINT& p) {
   tagSTITCH_PT stitch;
@@ -60,6 +64,25 @@ void CopyCoordinatesIntoRange(const DesignPointList& source, DesignPointList& ta
     to.x = from.x;
     to.y = from.y;
     if (at == last) break;
+  }
+}
+
+POSITION RemoveRepeatedIntPoints(IntPointList& points) {
+  RemoveDuplicatePoints(points);
+  return points.GetTailPosition();
+}
+
+void RemoveRepeatedDoublePoints(DesignPointList& points) {
+  POSITION pos = points.GetHeadPosition();
+  if (pos == nullptr) return;
+  tagsu_dPOINT previous = points.GetNext(pos);
+  while (pos != nullptr) {
+    const POSITION at = pos;
+    const tagsu_dPOINT p = points.GetNext(pos);
+    if (std::fabs(p.x - previous.x) < kRepeatTolerance && std::fabs(p.y - previous.y) < kRepeatTolerance) {
+      points.RemoveAt(at);
+    }
+    previous = p;
   }
 }
 

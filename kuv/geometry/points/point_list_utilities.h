@@ -1,7 +1,8 @@
-// Design point lists made into needle points, ranges carried over to a parallel list, and new coordinates
-// written into a range.
+// Design point lists made into needle points, ranges carried over to a parallel list, new coordinates written
+// into a range, and repeated points taken out of point lists.
 #pragma once
 
+#include "kuv/cad/int_point_list.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
 #include "platform/base/map.h"
@@ -29,5 +30,11 @@ void MapRangeToParallelList(const DesignPointList& a, POSITION& first, POSITION&
 // target's other bytes stay. Stops after `last` or at the end of either side.
 void CopyCoordinatesIntoRange(const DesignPointList& source, DesignPointList& target, POSITION first,
                               POSITION last);
+
+// Removes every point equal to the one before it; answers the position of the last point (null for none).
+POSITION RemoveRepeatedIntPoints(IntPointList& points);
+// Removes every point whose x and y both lie less than 1e-6 from those of the point that preceded it in the list
+// as given (so a run of nearly equal points keeps its first).
+void RemoveRepeatedDoublePoints(DesignPointList& points);
 
 }  // namespace kuv

@@ -31,12 +31,17 @@ void TriangleOffsets(tagxypoint out[3]) {
   out[2] = {-c, 0.5};
 }
 
-POINT RoundedCorner(double cx, double cy, const tagxypoint& offset, double r) {
-  return POINT{INT(RoundNearestHalfUp(cx + offset.x * r)), INT(RoundNearestHalfUp(cy + offset.y * r))};
+double RoundCorner(double v, MarkerRounding rounding) {
+  return rounding == MarkerRounding::kFloor ? std::floor(v) : RoundNearestHalfUp(v);
 }
 
-void IntCorners(POINT* out, const tagxypoint* offsets, int n, double cx, double cy, double r) {
-  for (int i = 0; i < n; ++i) out[i] = RoundedCorner(cx, cy, offsets[i], r);
+POINT RoundedCorner(double cx, double cy, const tagxypoint& offset, double r, MarkerRounding rounding) {
+  return POINT{INT(RoundCorner(cx + offset.x * r, rounding)), INT(RoundCorner(cy + offset.y * r, rounding))};
+}
+
+void IntCorners(POINT* out, const tagxypoint* offsets, int n, double cx, double cy, double r,
+                MarkerRounding rounding = MarkerRounding::kHalfUp) {
+  for (int i = 0; i < n; ++i) out[i] = RoundedCorner(cx, cy, offsets[i], r, rounding);
 }
 
 void DoubleCorners(tagsu_dPOINT* out, const tagxypoint* offsets, int n, const tagxypoint& centre, double r) {
@@ -75,11 +80,11 @@ ControlMarkType ControlMarkOfKind(BYTE kind) {
   }
 }
 
-void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r) {
-  IntCorners(out, kSquare, 4, centre.x, centre.y, r);
+void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r, MarkerRounding rounding) {
+  IntCorners(out, kSquare, 4, centre.x, centre.y, r, rounding);
 }
-void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r) {
-  IntCorners(out, kSquare, 4, centre.x, centre.y, r);
+void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r, MarkerRounding rounding) {
+  IntCorners(out, kSquare, 4, centre.x, centre.y, r, rounding);
 }
 tagsu_dPOINT* SquareMarkerPointsD(tagsu_dPOINT out[4], const tagxypoint& centre, double r) {
   DoubleCorners(out, kSquare, 4, centre, r);

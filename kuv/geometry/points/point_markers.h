@@ -18,9 +18,16 @@ enum ControlMarkType : int {
 };
 ControlMarkType ControlMarkOfKind(BYTE kind);
 
-// Integer corners are rounded half up; double corners fill only x and y of the records.
-void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r);
-void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r);
+// How integer corners are rounded: half up, floor(v + 0.5), for the filled marks; the outlined square markers of
+// the path drawing take floor(v), so that a square around an integer point reaches 3 pixels left and above it and
+// 2 right and below it at size 4.
+enum class MarkerRounding : BYTE { kHalfUp, kFloor };
+
+// Integer corners are rounded half up unless asked otherwise; double corners fill only x and y of the records.
+void SquareMarkerPoints(POINT out[4], const tagxypoint& centre, double r,
+                        MarkerRounding rounding = MarkerRounding::kHalfUp);
+void SquareMarkerPointsInt(POINT out[4], const POINT& centre, double r,
+                           MarkerRounding rounding = MarkerRounding::kHalfUp);
 tagsu_dPOINT* SquareMarkerPointsD(tagsu_dPOINT out[4], const tagxypoint& centre, double r);
 
 void CircleMarkerPoints(POINT out[16], const tagxypoint& centre, double r);

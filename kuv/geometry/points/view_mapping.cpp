@@ -1,5 +1,6 @@
 #include "kuv/geometry/points/view_mapping.h"
 
+#include "kuv/cad/arc_flatten.h"
 #include "kuv/cad/round.h"
 #include "kuv/model/editstate.h"
 #include "kuv/objects/shapes/draw_brect.h"
@@ -11,12 +12,34 @@ namespace {
 
 constexpr int kStartMarkRadius = 5;
 constexpr int kEndMarkArm = 10;
+constexpr double kArcTolerance = 0.5;
 
 }  // namespace
 
 void DesignToScreenPoint(POINT& out, double x, double y, const tagDocEditState& state) {
   out.x = RoundToInt(x * state.m_dZoom);
   out.y = RoundToInt(y * state.m_dZoom);
+}
+
+void DesignToViewPoint(const tagDocEditState& state, double x, double y, POINT& out) {
+  if (state.m_pBackBuffer != nullptr) {
+    DesignToScreenPoint(out, x, y, state);
+    out.x -= state.m_nScrollPosX;
+    out.y -= state.m_nScrollPosY;
+    return;
+  }
+  DesignToScreenPoint(out, x - state.m_ptViewOrigin.x, y - state.m_ptViewOrigin.y, state);
+}
+
+void DrawDesignLineInView(const tagxypoint& a, tagDocEditState& state, const tagxypoint& b) {
+  CDC* dc = state.m_pLineDC;
+  if (dc == nullptr) return;
+  POINT from;
+  POINT to;
+  DesignToViewPoint(state, a, from);
+  DesignToViewPoint(state, b, to);
+  dc->MoveTo(from);
+  dc->LineTo(to);
 }
 
 void DrawStartEndMarks(CDC& dc, int x1, int y1, int x2, int y2) {
@@ -27,20 +50,33 @@ void DrawStartEndMarks(CDC& dc, int x1, int y1, int x2, int y2) {
   dc.LineTo(x2, y2 + kEndMarkArm);
 }
 
+void DrawArcThroughPoints(CDC& dc, POINT p1, POINT p2, POINT p3) {
+  IntPointList arc;
+  // Without a circle the list holds the three points themselves, which are not drawn here.
+  if (!ArcThrough3PointsToPolyline(arc, CPoint(p1), CPoint(p2), CPoint(p3), kArcTolerance)) return;
+  POSITION pos = arc.GetHeadPosition();
+  if (pos == nullptr) return;
+  dc.MoveTo(arc.GetNext(pos));
+  while (pos != nullptr) dc.LineTo(arc.GetNext(pos));
+}
+
+bool BoxReferencePoint(const tagsu_dBOX& box, BYTE reference, tagxypoint& out) {
+  switch (reference) {
+    case 1: out = {box.centre.x, box.centre.y}; return true;
+    case 2: out = {box.min.x, box.min.y}; return true;
+    case 3: out = {box.max.x, box.min.y}; return true;
+    case 4: out = {box.max.x, box.max.y}; return true;
+    case 5: out = {box.min.x, box.max.y}; return true;
+    default: return false;
+  }
+}
+
 void GetViewRotationFrame(const tagDocEditState& state, tagsu_dPOINT& centre, double& dx, double& dy) {
   centre = state.m_ptRotationCentre;
-  const BYTE reference = state.m_nRotationReference;
-  if (reference < 1 || reference > 5 || state.m_pFrameRect == nullptr) return;
+  if (state.m_pFrameRect == nullptr) return;
   const tagsu_dBOX* box = state.m_pFrameRect->GetObjectBox();
-  if (box == nullptr) return;
-  tagxypoint from{};
-  switch (reference) {
-    case 1: from = {box->centre.x, box->centre.y}; break;
-    case 2: from = {box->min.x, box->min.y}; break;
-    case 3: from = {box->max.x, box->min.y}; break;
-    case 4: from = {box->max.x, box->max.y}; break;
-    default: from = {box->min.x, box->max.y}; break;
-  }
+  tagxypoint from;
+  if (box == nullptr || !BoxReferencePoint(*box, state.m_nRotationReference, from)) return;
   dx = centre.x - from.x;
   dy = centre.y - from.y;
 }

@@ -33,6 +33,13 @@ inline tagsu_dPOINT Pt(double x, double y, BYTE kind = 0, BYTE mark = 0) {
   return p;
 }
 
+// Points with their kinds and marks, as written.
+inline DesignPointList Outline(std::initializer_list<tagsu_dPOINT> points) {
+  DesignPointList list;
+  for (const tagsu_dPOINT& p : points) list.AddTail(p);
+  return list;
+}
+
 inline DesignPointList Polyline(std::initializer_list<XY> points) {
   DesignPointList list;
   for (const XY& p : points) list.AddTail(Pt(p.x, p.y));

@@ -94,6 +94,14 @@ void DrawDesignArc(const tagsu_dPOINT points[3], tagDocEditState& state, BYTE ar
   ViewDrawArc(state, a.x, a.y, b.x, b.y, c.x, c.y);
 }
 
+void MoveToDesignPoint(tagDocEditState& state, const tagsu_dPOINT& point) {
+  CDC* dc = state.m_pCurDC;
+  if (dc == nullptr) return;
+  const POINT p = ToScreen(point.x, point.y, state);
+  const POINT off = BackBufferOffset(state);
+  dc->MoveTo(p.x - off.x, p.y - off.y);
+}
+
 void DrawBezierContinuation(tagDocEditState& state, const tagsu_dPOINT points[3]) {
   CDC* dc = state.m_pCurDC;
   if (dc == nullptr) return;

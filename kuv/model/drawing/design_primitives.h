@@ -31,6 +31,8 @@ void DrawDesignLineIndirect(tagDocEditState* const* statePointer, const tagxypoi
 void DrawDesignBezier(const tagsu_dPOINT points[4], tagDocEditState& state, BYTE arched);
 // The three-point arc of three consecutive points; with `arched` as the arch chain of kinds 4, 5, 0.
 void DrawDesignArc(const tagsu_dPOINT points[3], tagDocEditState& state, BYTE arched);
+// Moves the DC's current position to the point (a pen-up point of an outline); nothing is drawn.
+void MoveToDesignPoint(tagDocEditState& state, const tagsu_dPOINT& point);
 // A Bezier from the DC's current position through three consecutive points.
 void DrawBezierContinuation(tagDocEditState& state, const tagsu_dPOINT points[3]);
 // A circle of radius 5 around (x1, y1) and a cross with arms of 10 at (x2, y2), screen coordinates.

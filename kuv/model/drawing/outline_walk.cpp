@@ -54,15 +54,6 @@ bool NextTwoInList(const DesignPointList& outline, POSITION& pos, tagsu_dPOINT& 
   return true;
 }
 
-void MoveToPoint(tagDocEditState& state, const tagsu_dPOINT& point) {
-  CDC* dc = state.m_pCurDC;
-  if (dc == nullptr) return;
-  POINT p;
-  DesignToScreenPoint(p, point, state);
-  const POINT off = BackBufferOffset(state);
-  dc->MoveTo(p.x - off.x, p.y - off.y);
-}
-
 }  // namespace
 
 void DrawObjectOutlineInView(tagDocEditState& state, const DesignPointList& outline, BYTE closed, INT mode,
@@ -151,7 +142,7 @@ void DrawObjectOutlineInView(tagDocEditState& state, const DesignPointList& outl
         break;
       }
       case kPointIgnored:
-        MoveToPoint(state, p);
+        MoveToDesignPoint(state, p);
         break;
       default:
         break;

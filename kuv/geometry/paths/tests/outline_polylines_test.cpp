@@ -130,3 +130,28 @@ TEST(OutlineToDensePolyline, StraightPiecesAreDividedEveryTenth) {
 
 }  // namespace
 }  // namespace kuv
+
+namespace kuv {
+namespace {
+
+TEST(OutlineToPolylineCoarse, StraightPiecesBringBothEndsSegmentsComeMarked) {
+  DesignPointList out;
+  OutlineToPolylineCoarse(Path({Pt(0, 0), Pt(10, 0), Pt(10, 5)}), out, 0);
+  EXPECT_EQ(XYs(out), (XYList{{0, 0}, {10, 0}, {10, 0}, {10, 5}}));
+
+  // A four-point segment (the point before, P, N, the end) is flattened at 4.0 with every point marked.
+  DesignPointList segment;
+  OutlineToPolylineCoarse(Path({Pt(0, 0), Pt(0, 40, kPointCurveLeadIn), Pt(40, 40, kPointCurveLeadIn),
+                                Pt(40, 0)}),
+                          segment, 0);
+  ASSERT_GT(segment.GetCount(), 2);
+  EXPECT_EQ(segment.GetHead().mark, 0);  // the straight piece 0 -> 13 before it
+  EXPECT_EQ(segment.GetTail().mark, 1);
+  DesignPointList fine;
+  OutlineToPolyline(Path({Pt(0, 0), Pt(0, 40, kPointCurveLeadIn), Pt(40, 40, kPointCurveLeadIn), Pt(40, 0)}), fine,
+                    0.4, 0);
+  EXPECT_LT(segment.GetCount(), fine.GetCount());
+}
+
+}  // namespace
+}  // namespace kuv

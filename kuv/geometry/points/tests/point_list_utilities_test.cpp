@@ -134,5 +134,26 @@ TEST(ClearPlainStitchJumps, OnlyPlainJumpsLoseTheirJumpByte) {
   EXPECT_EQ(jumps, (std::vector<BYTE>{0, 1, 1, 2}));
 }
 
+TEST(RemoveRepeatedPoints, DoublePointsCompareWithTheirOriginalPredecessorIntPointsMustBeEqual) {
+  DesignPointList points = Polyline({{0, 0}, {0, 5e-7}, {1, 1}});
+  RemoveRepeatedDoublePoints(points);
+  EXPECT_EQ(points.GetCount(), 2);
+  EXPECT_EQ(points.GetTail().x, 1.0);
+
+  // Each of the last two lies within 1e-6 of the point before it as given, so both go, though the third is
+  // 1.2e-6 from the first.
+  DesignPointList run = Polyline({{0, 0}, {6e-7, 0}, {1.2e-6, 0}, {5, 5}});
+  RemoveRepeatedDoublePoints(run);
+  EXPECT_EQ(run.GetCount(), 2);
+
+  IntPointList ints;
+  for (const CPoint& q : {CPoint(0, 0), CPoint(0, 0), CPoint(0, 1), CPoint(0, 1)}) ints.AddTail(q);
+  const POSITION last = RemoveRepeatedIntPoints(ints);
+  EXPECT_EQ(ints.GetCount(), 2);
+  EXPECT_EQ(last, ints.GetTailPosition());
+  IntPointList none;
+  EXPECT_EQ(RemoveRepeatedIntPoints(none), nullptr);
+}
+
 }  // namespace
 }  // namespace kuv

@@ -1,4 +1,4 @@
-// An editing state drawing into a recording DC at zoom 1 over a 200 x 100 view, and outlines of design points.
+// An editing state drawing into a recording DC at zoom 1 over a 200 x 100 view.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -36,12 +36,5 @@ struct RecordingView {
   plat::RecordingDC dc;
   tagDocEditState state;
 };
-
-// Points with their kinds and marks, as written.
-inline DesignPointList Outline(std::initializer_list<tagsu_dPOINT> points) {
-  DesignPointList list;
-  for (const tagsu_dPOINT& p : points) list.AddTail(p);
-  return list;
-}
 
 }  // namespace kuv::test
