@@ -149,6 +149,12 @@ struct tagDocEditState {
   // --- Snap points ---
   BYTE m_bSnapToCrossings = 0;   // outline crossings are collected and the cursor snaps to them
   SnapPointArray m_SnapPoints;   // the crossings found, in order of insertion
+  // The cursor snapping of the drawing tools: to crossings of nearby outlines, or to the points that divide each
+  // nearby outline into m_nDivisionParts equal parts. While m_bSnapToCrossings is set every point found is also
+  // collected into m_SnapPoints.
+  INT m_nCrossingSnap = 0;
+  INT m_nDivisionSnap = 0;
+  INT m_nDivisionParts = 2;
 };
 
 }  // namespace kuv

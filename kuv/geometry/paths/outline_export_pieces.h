@@ -5,6 +5,7 @@
 
 #include "kuv/cad/int_point_list.h"
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/owned_ptr_array.h"
 #include "platform/base/array.h"
 #include "platform/base/types.h"
 
@@ -20,19 +21,8 @@ enum ExportPieceCode : BYTE {
   kExportSegment = 6,   // the flattened points of a four-point Bezier segment (kind 13)
 };
 
-// An array of integer point lists that owns them (null entries stand for "none") and frees them when it goes.
-class OwnedIntPointListArray : public CArray<IntPointList*, IntPointList*> {
- public:
-  OwnedIntPointListArray() = default;
-  OwnedIntPointListArray(const OwnedIntPointListArray&) = delete;
-  OwnedIntPointListArray& operator=(const OwnedIntPointListArray&) = delete;
-  ~OwnedIntPointListArray() { DeleteAll(); }
-
-  void DeleteAll() {
-    for (INT_PTR i = 0; i < GetSize(); ++i) delete GetAt(i);
-    RemoveAll();
-  }
-};
+// Integer point lists owned by their array; a null entry stands for "none".
+using OwnedIntPointListArray = OwnedPtrArray<IntPointList>;
 
 // Appends one entry per piece to each of the four parallel arrays: the flattened points (null where the code has
 // none), the kind code, the defining points and `tag`. Defining points are truncated toward zero (an ellipse's
