@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
@@ -26,6 +27,8 @@ namespace kuv {
 class CDesignContent;
 class CDrawBRect;
 class CDrawObject;
+class CDrawObjectNew;
+class CEditBackUp;
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -62,6 +65,7 @@ struct tagDocEditState {
   CDrawBRect* m_pFrameRect = nullptr;   // the selection frame (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
+  CEditBackUp* m_pBackUp = nullptr;     // the undo and redo store (owned by the document's set-up)
 
   // --- View drawing context ---
   CDC* m_pCurDC = nullptr;        // every view primitive draws here; nothing is drawn without it
@@ -155,6 +159,12 @@ struct tagDocEditState {
   INT m_nCrossingSnap = 0;
   INT m_nDivisionSnap = 0;
   INT m_nDivisionParts = 2;
+
+  // --- Link marks: the store nodes whose link lines an edit has made stale ---
+  INT m_nLinkEndFlags = 0;   // ends touched: 1 / 2 a start without / with stitch data, 4 / 8 an end without / with
+  INT m_nLinkMarkFlags = 0;  // bit 0: an object without stitch data was touched; bit 1: one with stitch data
+  std::unordered_map<CDrawObjectNew*, BYTE> m_LinkMarkSet;   // the marked nodes (the stored byte is 0)
+  CArray<CDrawObjectNew*, CDrawObjectNew*> m_LinkMarkOrder;  // the same nodes in the order they were marked
 };
 
 }  // namespace kuv

@@ -24,4 +24,7 @@ class CDrawObjectNew {
   CList<CDrawObjectNew*, CDrawObjectNew*>* pBranches = nullptr;  // branches in sewing order; null while none
 };
 
+// The link bookkeeping knows a node of the chain by this name.
+using tagLinkNode = CDrawObjectNew;
+
 }  // namespace kuv

@@ -23,7 +23,7 @@ bool IsMissingOrEmpty(const tagsu_dBOX* box) {
 }
 
 bool HasOwnStitches(const CDrawObjectNew* entry) {
-  return entry->pObject != nullptr && entry->pObject->HasStitchData && entry->pObject->GetStitchList() != nullptr;
+  return entry->pObject != nullptr && HasStitchDataAndList(*entry->pObject);
 }
 
 bool IsLinkCandidate(const CDrawObject& object) {
@@ -61,6 +61,8 @@ bool IsPickable(CDrawObject& object, tagDocEditState& state) {
 }
 
 }  // namespace
+
+bool HasStitchDataAndList(CDrawObject& object) { return object.HasStitchData && object.GetStitchList() != nullptr; }
 
 const tagsu_dBOX* GetObjectExtents(CDrawObject& object) {
   const tagsu_dBOX* box = object.GetLineExtents();

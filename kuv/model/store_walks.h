@@ -27,6 +27,9 @@ const tagsu_dBOX* GetObjectExtents(CDrawObject& object);
 void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, double& minY, double& maxX,
                               double& maxY);
 
+// The object has stitch data: its stored has-stitches byte is set and it keeps a stitch list.
+bool HasStitchDataAndList(CDrawObject& object);
+
 // The nearest entry before / after the entry (itself excluded) whose object exists, has its stored has-stitches
 // byte set and has a stitch list; null when none.
 CDrawObjectNew* PrevObjectWithStitches(CDrawObjectNew* entry);
