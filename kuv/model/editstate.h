@@ -24,6 +24,9 @@ class CWnd;
 
 namespace kuv {
 
+class IColourBar;
+struct tagLayerInfo;
+
 class CDesignContent;
 class CDrawBRect;
 class CDrawObject;
@@ -165,6 +168,11 @@ struct tagDocEditState {
   INT m_nLinkMarkFlags = 0;  // bit 0: an object without stitch data was touched; bit 1: one with stitch data
   std::unordered_map<CDrawObjectNew*, BYTE> m_LinkMarkSet;   // the marked nodes (the stored byte is 0)
   CArray<CDrawObjectNew*, CDrawObjectNew*> m_LinkMarkOrder;  // the same nodes in the order they were marked
+
+  // --- Pick filters and layers (besides m_bPickShapes) ---
+  INT m_nPickLineFilters[3] = {1, 1, 1};    // line objects may be picked while one of them is not 0
+  IColourBar* m_pPickFilterList = nullptr;  // the active colour filter list, or null; not owned
+  CArray<tagLayerInfo*, tagLayerInfo*>* m_aLayers = nullptr;  // the layers; freed by the view; null until used
 };
 
 }  // namespace kuv

@@ -27,9 +27,12 @@ void GetCursorOffsetFromReference(const tagDocEditState& state, tagsu_dPOINT& cu
   dy = cursor.y - reference.y;
 }
 
+INT ObjectColourIndex(CDrawObject& object) {
+  return HasOwnColourNumber(object.ObjType) ? object.ColorNumber : object.GetColorNumber();
+}
+
 int IsObjectColourShown(const tagDocEditState&, CDrawObject& object) {
-  const INT index = HasOwnColourNumber(object.ObjType) ? object.ColorNumber : object.GetColorNumber();
-  return IsColourBarEntryShown(index + 1) ? 1 : 0;
+  return IsColourBarEntryShown(ObjectColourIndex(object) + 1) ? 1 : 0;
 }
 
 void MarkColourUsed(const tagDocEditState&, INT colour) { MarkColourUsedInBarEntry(colour); }

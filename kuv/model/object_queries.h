@@ -15,8 +15,10 @@ struct tagDocEditState;
 // keep what the caller put there.
 void GetCursorOffsetFromReference(const tagDocEditState& state, tagsu_dPOINT& cursor, double& dx, double& dy);
 
-// 1 when the colour bar shows the object's colour: its colour index is its own colour number for the polyline,
-// ellipse and rectangle (object types 1 to 3) and GetColorNumber otherwise, and the bar entry is index + 1.
+// The object's colour index: its own colour number for the polyline, ellipse and rectangle (object types 1 to 3),
+// GetColorNumber otherwise.
+INT ObjectColourIndex(CDrawObject& object);
+// 1 when the colour bar shows the object's colour: the bar entry numbered colour index + 1.
 int IsObjectColourShown(const tagDocEditState& state, CDrawObject& object);
 // Marks colour number `colour` used in the colour bar, which repaints at once.
 void MarkColourUsed(const tagDocEditState& state, INT colour);

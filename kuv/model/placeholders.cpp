@@ -3,6 +3,7 @@
 #include "kuv/model/link_marks.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/point_list_blocks.h"
+#include "kuv/model/state_services.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
@@ -16,6 +17,9 @@ INT MarkObjectForLinks(CDrawObjectNew*, CDrawObject*, tagDocEditState&, INT) { r
 
 // Stand-in: nothing is recorded.
 bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return false; }
+
+// Stand-in: the design has no colours yet.
+bool LookupColorByNumber(const tagDocEditState&, INT, COLORREF&) { return false; }
 
 // Stand-ins of the link recalculation: nothing is recomputed.
 void RecalcObjectLinks(tagDocEditState&, char, char) {}

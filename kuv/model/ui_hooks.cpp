@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<IViewNotify*> g_viewNotifySink{nullptr};
 std::atomic<IColourBar*> g_colourBar{nullptr};
+std::atomic<IMainFrameState*> g_mainFrame{nullptr};
 
 }  // namespace
 
@@ -28,6 +29,13 @@ bool IsColourBarEntryShown(INT colourNumber) {
 void MarkColourUsedInBarEntry(INT colourNumber) {
   IColourBar* bar = g_colourBar.load();
   if (bar != nullptr) bar->MarkEntryUsed(colourNumber);
+}
+
+void InstallMainFrameState(IMainFrameState* frame) { g_mainFrame.store(frame); }
+
+bool IsMainFrameColourFilterOn() {
+  const IMainFrameState* frame = g_mainFrame.load();
+  return frame != nullptr && frame->IsColourFilterOn();
 }
 
 }  // namespace kuv

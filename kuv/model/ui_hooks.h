@@ -42,4 +42,17 @@ bool IsColourBarEntryShown(INT colourNumber);
 // The installed bar's MarkEntryUsed; nothing without a bar.
 void MarkColourUsedInBarEntry(INT colourNumber);
 
+// The main frame's switches that the core reads.
+class IMainFrameState {
+ public:
+  virtual ~IMainFrameState() = default;
+  // The colour filter of the view is on: objects are picked only in the colours its filter list shows.
+  virtual bool IsColourFilterOn() const = 0;
+};
+
+// Null removes the frame. The frame is not owned.
+void InstallMainFrameState(IMainFrameState* frame);
+// The installed frame's answer; false without a frame.
+bool IsMainFrameColourFilterOn();
+
 }  // namespace kuv
