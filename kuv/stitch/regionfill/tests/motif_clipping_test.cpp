@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "kuv/stitch/regionfill/tests/block_test_util.h"
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
@@ -24,12 +23,8 @@ TestRegion NotchedSquare() {
 XYList Clipped(TestRegion& region, OwnedPoints& path) {
   OwnedPoints out{{-1, -1}};  // appended to
   ClipPathToRegion(path.list, region.outer, region.holes, out.list);
-  XYList xy = test::XYs(out.list);
+  XYList xy = test::RoundedXYs(out.list);
   xy.erase(xy.begin());
-  for (auto& [x, y] : xy) {
-    x = std::round(x * 1e9) / 1e9;
-    y = std::round(y * 1e9) / 1e9;
-  }
   return xy;
 }
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
 
 namespace kuv::regionfill {
@@ -33,7 +31,7 @@ struct OwnedRows {
     const auto& run = *static_cast<const su_CalcSpan*>(node->data);
     XYList xy;
     for (const su_CalcNode* at = run.first; at; at = at->next) {
-      xy.emplace_back(std::round(PointOf(at)->x * 1e9) / 1e9, std::round(PointOf(at)->y * 1e9) / 1e9);
+      xy.emplace_back(test::Rounded(PointOf(at)->x), test::Rounded(PointOf(at)->y));
       if (at == run.last) break;
     }
     return xy;
