@@ -16,7 +16,7 @@ namespace kuv::regionfill {
 class BlockVisits {
  public:
   explicit BlockVisits(const su_CalcList& order);
-  // The number of items of the item's block.
+  // The number of items of the block.
   int CountItemsOfBlock(const su_CalcNode* block) const;
   // The first item of the same block before this item; null when this is the block's first.
   const su_FillOrderItem* FindEarlierItem(const su_FillOrderItem& item) const;

@@ -32,8 +32,8 @@ void OffsetRows(su_CalcList& points, su_CalcList& runs, double a, double b);
 // corners 0 and 1 (`second`); both 0 first. An empty row leaves them untouched.
 void BoxSideDistances(const FillFrame& frame, const su_CalcList& row, double& first, double& second);
 
-// Whether a / b is a whole number within 1e-6 above it (a quotient just below a whole number is not); false for
-// b = 0.
+// Whether a / b is a whole number or at most 1e-6 beyond one, away from zero (a quotient just short of a whole
+// number is not); false for b = 0.
 bool IsMultipleOf(double a, double b);
 
 // Appends a copy of the segment's first point P and a copy of P's fields at the segment's last point turned about P
