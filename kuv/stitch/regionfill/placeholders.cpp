@@ -1,15 +1,5 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
-#include "kuv/stitch/regionfill/hole_links.h"
-
-namespace kuv::regionfill {
-
-// Stand-in: lays no contour link.
-void LayHoleLinks(const su_RowEndChoice&, su_CalcList&, su_CalcList&, std::span<su_CalcList>, su_CalcList&) {}
-
-}  // namespace kuv::regionfill
-
-// --- underlay layers ---
 #include "kuv/stitch/regionfill/underlay_layers.h"
 
 namespace kuv::regionfill {

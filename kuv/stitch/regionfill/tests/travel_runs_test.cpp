@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "kuv/stitch/regionfill/block_links.h"
 #include "kuv/stitch/regionfill/block_merging.h"
 #include "kuv/stitch/regionfill/start_end_rows.h"
@@ -14,6 +12,7 @@ namespace kuv::regionfill {
 namespace {
 
 using test::Across;
+using test::RoundedXYs;
 using test::TestBlocks;
 using test::TestLinks;
 using test::TestOrder;
@@ -21,16 +20,6 @@ using test::TestRegion;
 using test::TestRow;
 using test::TestTree;
 using test::XYList;
-
-// XYs rounded to 1e-9, so that computed points compare exactly.
-XYList RoundedXYs(const su_CalcList& list) {
-  XYList xy = test::XYs(list);
-  for (auto& [x, y] : xy) {
-    x = std::round(x * 1e9) / 1e9;
-    y = std::round(y * 1e9) / 1e9;
-  }
-  return xy;
-}
 
 TEST(TravelDirect, CloseCornersNeedNoTravelAndNeighbouringLinesAStraightOne) {
   struct Case {
