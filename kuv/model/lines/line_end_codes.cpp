@@ -2,6 +2,7 @@
 
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
+#include "kuv/model/lines/code_words.h"
 
 namespace kuv {
 namespace {
@@ -59,15 +60,6 @@ CodeEffect EndEffect(int code) {
     case 28: return {Append, 20, 0};
     default: return {};
   }
-}
-
-int CodeOf(INT word) { return word & 0xFFFF; }
-int ValueOf(INT word) { return SHORT(WORD(UINT(word) >> 16)); }
-
-// Colour numbers are stored plus one; anything that would leave 0 to 100 is stored as none.
-BYTE ColourByte(int value) {
-  const unsigned stored = unsigned(value + 1);
-  return stored <= 100 ? BYTE(stored) : 0;
 }
 
 void Apply(StitchPointList& list, POSITION chosen, const CodeEffect& effect, int value) {
