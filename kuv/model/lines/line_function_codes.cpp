@@ -18,16 +18,7 @@ namespace {
 
 constexpr BYTE kColourChangeByte = 1;
 
-// What a code writes; -1 leaves a byte as it is.
-struct CodeBytes {
-  int funcCode = -1;
-  int kind = -1;
-  int jump = -1;
-  bool colour = false;   // colour byte = value + 1
-  bool form = false;     // form mask = value
-};
-
-CodeBytes BytesOf(INT code) {
+tagCodeBytes BytesOf(INT code) {
   switch (code) {
     case 1: return {0, 0};
     case 2: return {0, 5, 0};
@@ -130,15 +121,7 @@ bool ApplyFunctionCodeToStitch(INT value, tagLineObjData& data, tagDocEditState&
   StitchPointList& list = data.m_StitchList;
   tagSTITCH_PT stitch = list.GetAt(node);
   const bool wasColourChange = stitch.funcCode == kColourChangeByte;
-  const CodeBytes bytes = BytesOf(code);
-  if (!g_bMachineImport) {
-    const bool keepColourChange = bytes.funcCode == kColourChangeByte && g_bKeepColourChange;
-    if (bytes.funcCode >= 0 && !keepColourChange) stitch.funcCode = BYTE(bytes.funcCode);
-    if (bytes.kind >= 0) stitch.kind = BYTE(bytes.kind);
-    if (bytes.jump >= 0) stitch.subCode = BYTE(bytes.jump);
-  }
-  if (bytes.colour) stitch.color = ColourByte(value);
-  if (bytes.form) stitch.formMask = FormMaskOf(value);
+  WriteCodeBytes(stitch, BytesOf(code), value);
   if (code == INT(FunctionCode::TwoStops)) list.InsertBefore(node, stitch);
   list.SetAt(node, stitch);
   if ((code == INT(FunctionCode::Plain) && wasColourChange) || code == INT(FunctionCode::ColourChange)) {

@@ -144,7 +144,9 @@ TEST_F(CursorCodes, BeforeTheCursorStitchAndAtItsPlace) {
   expected.push_back({80, 0, 0, 0, 0, 0});
   EXPECT_EQ(BytesOf(owner.data.m_StitchList), expected);
   for (const tagSTITCH_PT& s : owner.data.m_StitchList) {
-    if (s.funcCode == 6) EXPECT_EQ(s.y, 30);  // the cursor stitch's place, never the design origin
+    if (s.funcCode == 6) {
+      EXPECT_EQ(s.y, 30);  // the cursor stitch's place, never the design origin
+    }
   }
 }
 
