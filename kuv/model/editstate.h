@@ -30,7 +30,6 @@ class CDesignContent;
 class CDrawBRect;
 class CTrueView2;
 struct tagStitchShader;
-struct tagTrueViewColorList;
 
 // A picture the editing state keeps for the form drawing, with the colour its copies leave out.
 struct tagMarkerBitmap {

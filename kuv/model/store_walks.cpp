@@ -169,13 +169,15 @@ INT PrevObjectColor(const CDesignContent* content, tagDocEditState&, CDrawObject
 }
 
 SequencePosition GetObjectSequencePosition(const CDesignContent* content, tagDocEditState& ctx, CDrawObject& host) {
+  // The first stitched object from the head and the last from the tail: both walks end at once in most designs.
   INT first = 0;
   INT last = 0;
   if (content != nullptr) {
-    for (CDrawObjectNew* e = content->m_pHead; e != nullptr; e = e->pNext) {
-      if (!IsStitchedObject(e->pObject)) continue;
-      if (first == 0) first = e->pObject->ObjectNumber;
-      last = e->pObject->ObjectNumber;
+    for (CDrawObjectNew* e = content->m_pHead; e != nullptr && first == 0; e = e->pNext) {
+      if (IsStitchedObject(e->pObject)) first = e->pObject->ObjectNumber;
+    }
+    for (CDrawObjectNew* e = content->m_pTail; e != nullptr && last == 0; e = e->pPrev) {
+      if (IsStitchedObject(e->pObject)) last = e->pObject->ObjectNumber;
     }
   }
   const INT number = host.ObjectNumber;

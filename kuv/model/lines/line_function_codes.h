@@ -14,22 +14,13 @@ namespace kuv {
 struct tagDocEditState;
 struct tagLineObjData;
 
-// Function codes with names of their own (the commands' labels are string 33181 + code).
+// The function codes these routines treat apart from the rest (the commands' labels are string 33181 + code).
 enum class FunctionCode : INT {
-  Normal = 0,
   Plain = 1,
-  Trim = 2,
-  TrimJump = 3,
-  Jump = 4,
-  Stop = 5,
   TwoStops = 6,
   EmptyNeedle = 7,
   EmptyJump = 8,
   ColourChange = 9,
-  Speed = 11,
-  Sequin = 14,
-  Rhinestone = 17,
-  Carving = 20,
 };
 
 // One entry of the list ApplyLineStitchFunctionCodes inserts.

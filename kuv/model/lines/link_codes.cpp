@@ -23,47 +23,45 @@ constexpr BYTE kTrimWhenLong = 2;
 constexpr double kMillimetre = 10.0;
 
 // The link's list with copies of its first (F) and last (L) stitch, as the table of ends works on them.
-class LinkEnds {
- public:
-  explicit LinkEnds(StitchPointList& list)
-      : list_(list), first(list.GetHead()), last(list.GetTail()), distance(PointDistance(first, last)) {}
+struct LinkEnds {
+  explicit LinkEnds(StitchPointList& stitches)
+      : list(stitches), first(stitches.GetHead()), last(stitches.GetTail()), distance(PointDistance(first, last)) {}
 
   // F as a new first stitch, or over the first stitch when both ends coincide.
   void PutFirst(const tagSTITCH_PT& s) {
     if (distance != 0) {
-      list_.AddHead(s);
+      list.AddHead(s);
     } else {
       OverwriteFirst(s);
     }
   }
   void PutLast(const tagSTITCH_PT& s) {
     if (distance != 0) {
-      list_.AddTail(s);
+      list.AddTail(s);
     } else {
       OverwriteLast(s);
     }
   }
   void OverwriteFirst(const tagSTITCH_PT& s) {
-    if (list_.IsEmpty()) {
-      list_.AddHead(s);
+    if (list.IsEmpty()) {
+      list.AddHead(s);
     } else {
-      list_.SetAt(list_.GetHeadPosition(), s);
+      list.SetAt(list.GetHeadPosition(), s);
     }
   }
   void OverwriteLast(const tagSTITCH_PT& s) {
-    if (list_.IsEmpty()) {
-      list_.AddTail(s);
+    if (list.IsEmpty()) {
+      list.AddTail(s);
     } else {
-      list_.SetAt(list_.GetTailPosition(), s);
+      list.SetAt(list.GetTailPosition(), s);
     }
   }
   void RemoveFirst() {
-    if (!list_.IsEmpty()) list_.RemoveHead();
+    if (!list.IsEmpty()) list.RemoveHead();
   }
   void RemoveLast() {
-    if (!list_.IsEmpty()) list_.RemoveTail();
+    if (!list.IsEmpty()) list.RemoveTail();
   }
-  void AppendCopy(const tagSTITCH_PT& s) { list_.AddTail(s); }
 
   // A colour change to colour number `colour` on F; it marks the link as changed.
   void ColourChange(INT colour) {
@@ -72,10 +70,7 @@ class LinkEnds {
     changed = true;
   }
 
- private:
-  StitchPointList& list_;
-
- public:
+  StitchPointList& list;
   tagSTITCH_PT first;
   tagSTITCH_PT last;
   const double distance;
@@ -192,7 +187,7 @@ bool ExitEnds(tagLineObjData& data, tagDocEditState& ctx, CDrawObject& host, Seq
         mark.funcCode = kExitMark;
         mark.kind = 0;
         mark.subCode = 0;
-        ends.AppendCopy(mark);
+        ends.list.AddTail(mark);
         return false;
       }
       if (next != compared) ends.ColourChange(next);
