@@ -12,6 +12,8 @@ inline BYTE g_bMachineImport = 0;
 // Raised during the step of a stitch file import whose colour changes must keep no function code: the function
 // code writer then leaves a colour change unwritten.
 inline BYTE g_bKeepColourChange = 0;
+// The machine the design is made for (0 by default); machine 14 sews the extension lock at an object's end.
+inline BYTE g_byMachineSetting = 0;
 
 // Twice the column width in design units, written by the column engine before it builds a column's lines; the
 // corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.

@@ -40,3 +40,13 @@ void GenerateStitchesBetweenPoints(const tagxypoint&, const tagxypoint&, StitchP
                                    tagStitchParamBlock&) {}
 
 }  // namespace kuv
+
+// --- shaded stitches ---
+#include "kuv/stitch/dispatch/shaded_stitch.h"
+
+namespace kuv {
+
+// Stand-in: draws nothing.
+void DrawShadedStitch(tagStitchShader&, CDC&, POINT, POINT, const COLORREF*) {}
+
+}  // namespace kuv
