@@ -3,17 +3,26 @@
 // same per-segment distances), so it may stand in wherever every segment would be tested.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "kuv/cad/int_point_list.h"
+#include "kuv/cad/line_distance.h"
+#include "kuv/cad/point_math.h"
 #include "platform/base/geometry.h"
 
 namespace kuv {
 
 // The distance of P from segment AB as the polyline distances measure it: to the rounded foot of the perpendicular
 // when that foot falls on the segment, else to the nearer end.
-double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b);
+inline double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
+  if (a == b) return cadmath::Distance(p, a);
+  const CPoint foot = ProjectPointOnLineInt(p, a, b);
+  const double t = ParamAlongSegmentInt(foot, a, b);
+  if (t >= 0.0 && t <= 1.0) return cadmath::Distance(p, foot);
+  return std::min(cadmath::Distance(p, a), cadmath::Distance(p, b));
+}
 
 class PolylineDistanceGrid {
  public:

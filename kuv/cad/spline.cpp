@@ -1,13 +1,14 @@
 #include "kuv/cad/spline.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
 #include "kuv/cad/cad_constants.h"
 #include "kuv/cad/curve_fit_point.h"
 #include "kuv/cad/point_math.h"
-#include "kuv/cad/polyline_cleanup.h"
 #include "kuv/cad/round.h"
 #include "kuv/cad/tridiagonal.h"
 
@@ -143,27 +144,28 @@ double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, doubl
 
 bool SamePlace(const CCurveFitPoint& a, const CCurveFitPoint& b) { return a.x == b.x && a.y == b.y; }
 
-// Inserts points of the piece after the segment's start node until every chord lies within the tolerance of the
-// curve: a chord is split at the curve's stationary points of distance from it.
-void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece& piece, double tolerance) {
-  POSITION a = start;
-  POSITION b = start;
-  points.GetNext(b);
-  while (b) {
-    const CCurveFitPoint pa = points.GetAt(a);
-    const CCurveFitPoint pb = points.GetAt(b);
+// Flattens the piece from `a` to `b` into `out` (rounded, `a` excluded) until every chord lies within the tolerance
+// of the curve: a chord is split at the curve's stationary points of distance from it. The points still to reach
+// wait on a stack, the next one on top, as each split puts the new point between A and the one it was aiming at.
+void FlattenSegment(CCurveFitPoint a, CCurveFitPoint b, const CubicPiece& piece, double tolerance,
+                    std::vector<CPoint>& out) {
+  std::vector<CCurveFitPoint> ahead{b};
+  ahead.reserve(8);
+  while (!ahead.empty()) {
+    const CCurveFitPoint pa = a;
+    const CCurveFitPoint pb = ahead.back();
     const double chordX = pb.x - pa.x, chordY = pb.y - pa.y;
     // Derivative of the signed distance from the chord: a2 t^2 + a1 t + a0.
     const double a2 = 3.0 * (piece.dx * chordY - piece.dy * chordX);
     const double a1 = 2.0 * (piece.cx * chordY - piece.cy * chordX);
     const double a0 = piece.mx * chordY - piece.my * chordX;
     const auto inside = [&](double t, double tEnd) { return pa.t < t && t < tEnd; };
-    // Inserts the curve point at t after A when it strays far enough from the chord; it becomes B.
+    // Puts the curve point at t between A and the next point when it strays far enough from the chord.
     const auto tryInsert = [&](double t) {
       const CCurveFitPoint q = piece.At(t);
       if (DistanceFromChord(q, pa, chordX, chordY) < tolerance) return false;
-      if (SamePlace(q, pa) || SamePlace(q, points.GetAt(b))) return false;
-      b = points.InsertAfter(a, q);
+      if (SamePlace(q, pa) || SamePlace(q, ahead.back())) return false;
+      ahead.push_back(q);
       return true;
     };
 
@@ -177,15 +179,16 @@ void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece
         const double r1 = (s - a1) / (2.0 * a2), r2 = (-a1 - s) / (2.0 * a2);
         const double u = std::max(r1, r2), v = std::min(r1, r2);
         if (inside(u, pb.t) && tryInsert(u)) inserted = true;
-        if (inside(v, points.GetAt(b).t) && v != u && tryInsert(v)) inserted = true;
+        if (inside(v, ahead.back().t) && v != u && tryInsert(v)) inserted = true;
       }
     } else if (!cadmath::IsNegligible(a1)) {
       const double t = -a0 / a1;
       if (inside(t, pb.t) && tryInsert(t)) inserted = true;
     }
     if (!inserted) {
-      a = b;
-      points.GetNext(b);
+      a = ahead.back();
+      ahead.pop_back();
+      out.emplace_back(RoundToInt(a.x), RoundToInt(a.y));
     }
   }
 }
@@ -239,28 +242,27 @@ bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<doubl
 
 void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
                         std::vector<CPoint>& out) {
-  CCurveFitPointList points;
-  const POSITION start = points.AddTail({double(from.x), double(from.y), 0.0});
-  points.AddTail({double(to.x), double(to.y), h});
-  FlattenSegment(points, start, CubicPiece(from, to, m0, m1, h), std::max(tolerance, kSmallestTolerance));
   out.clear();
-  for (const CCurveFitPoint& point : points) out.emplace_back(RoundToInt(point.x), RoundToInt(point.y));
+  out.push_back(from);
+  FlattenSegment({double(from.x), double(from.y), 0.0}, {double(to.x), double(to.y), h},
+                 CubicPiece(from, to, m0, m1, h), std::max(tolerance, kSmallestTolerance), out);
 }
 
-int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
-                           double tolerance) {
-  std::vector<CPoint> saved;
-  saved.reserve(std::size_t(input.GetCount()));
-  for (const CPoint& point : input) saved.push_back(point);
-  const auto fail = [&]() {
-    output.RemoveAll();
-    for (const CPoint& point : saved) output.AddTail(point);
-    return 0;
-  };
+namespace {
 
+// The spline through `input` flattened into `output` (consecutive repeats removed; a closed spline without its
+// repeated start), each piece made by flatten(from, to, m0, m1, h, piece). False, with `output` the input, when
+// there are too few distinct points or the system cannot be solved.
+template <class FlattenPiece>
+bool FitThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds, FlattenPiece&& flatten,
+                std::vector<CPoint>& output) {
+  const auto fail = [&]() {
+    output = input;
+    return false;
+  };
   std::vector<CPoint> p;
-  p.reserve(saved.size() + 1);
-  for (const CPoint& point : saved) {
+  p.reserve(input.size() + 1);
+  for (const CPoint& point : input) {
     if (p.empty() || p.back() != point) p.push_back(point);
   }
   // A closed curve runs back to its first point even when the input does not repeat it.
@@ -274,19 +276,72 @@ int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& 
     if (cadmath::IsNegligible(h[i])) return fail();
   }
   std::vector<SplineTangent> m;
-  if (!SolveSplineTangents(p, h, closed != 0, naturalEnds != 0, m)) return fail();
+  if (!SolveSplineTangents(p, h, closed, naturalEnds, m)) return fail();
 
-  IntPointList result;
-  std::vector<CPoint> piece;
+  output.clear();
   for (std::size_t k = 1; k < n; ++k) {
-    FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], tolerance, piece);
-    // Each piece starts where the one before it ended.
-    for (std::size_t i = k == 1 ? 0 : 1; i < piece.size(); ++i) result.AddTail(piece[i]);
+    const std::vector<CPoint>& piece = flatten(p[k - 1], p[k], m[k - 1], m[k], h[k - 1]);
+    // Each piece starts where the one before it ended; repeated points go.
+    for (std::size_t i = k == 1 ? 0 : 1; i < piece.size(); ++i) {
+      if (output.empty() || output.back() != piece[i]) output.push_back(piece[i]);
+    }
   }
-  RemoveDuplicatePoints(result);
-  if (closed && !result.IsEmpty()) result.RemoveTail();
-  output = std::move(result);
-  return 1;
+  if (closed && !output.empty()) output.pop_back();
+  return true;
+}
+
+}  // namespace
+
+int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
+                           double tolerance) {
+  const std::vector<CPoint> points(input.begin(), input.end());
+  std::vector<CPoint> piece, result;
+  const bool fitted = FitThrough(
+      points, closed != 0, naturalEnds != 0,
+      [&](CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h) -> const std::vector<CPoint>& {
+        FlattenSplinePiece(from, to, m0, m1, h, tolerance, piece);
+        return piece;
+      },
+      result);
+  output.RemoveAll();
+  for (const CPoint& point : result) output.AddTail(point);
+  return fitted ? 1 : 0;
+}
+
+std::size_t SplineFitter::PieceHash::operator()(const PieceKey& key) const {
+  std::uint64_t hash = 1469598103934665603ull;
+  const auto mix = [&](std::uint64_t word) { hash = (hash ^ word) * 1099511628211ull; };
+  mix((std::uint64_t(std::uint32_t(key.from.x)) << 32) | std::uint32_t(key.from.y));
+  mix((std::uint64_t(std::uint32_t(key.to.x)) << 32) | std::uint32_t(key.to.y));
+  for (const double value : {key.m0.x, key.m0.y, key.m1.x, key.m1.y}) mix(std::bit_cast<std::uint64_t>(value));
+  return std::size_t(hash ^ (hash >> 29));
+}
+
+bool SplineFitter::PieceKey::operator==(const PieceKey& other) const {
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  return from == other.from && to == other.to && same(m0.x, other.m0.x) && same(m0.y, other.m0.y) &&
+         same(m1.x, other.m1.x) && same(m1.y, other.m1.y);
+}
+
+bool SplineFitter::Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output) {
+  ++m_fit;
+  const bool fitted = FitThrough(
+      input, m_closed, m_naturalEnds,
+      [&](CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h) -> const std::vector<CPoint>& {
+        // The chord length follows from the ends, so the ends and tangents name the piece.
+        auto [at, added] = m_pieces.try_emplace(PieceKey{from, to, m0, m1});
+        if (added) FlattenSplinePiece(from, to, m0, m1, h, m_tolerance, at->second.points);
+        at->second.lastFit = m_fit;
+        return at->second.points;
+      },
+      output);
+  // Pieces the last fit did not use go once they outnumber those it did.
+  if (m_pieces.size() > 2 * input.size() + 64) {
+    std::erase_if(m_pieces, [&](const auto& entry) { return entry.second.lastFit != m_fit; });
+  }
+  return fitted;
 }
 
 }  // namespace kuv

@@ -2,6 +2,8 @@
 // second derivative), flattened adaptively into an integer polyline.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "kuv/cad/int_point_list.h"
@@ -33,5 +35,36 @@ bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<doubl
 // The rounded points of the piece between two spline points, both included, chords within the tolerance.
 void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
                         std::vector<CPoint>& out);
+
+// FitSplineThroughPoints on arrays, for a spline fitted again and again after changes to a few of its points: each
+// piece is flattened once and kept while the fits go on using it (its ends and tangents unchanged to the bit), so a
+// fit flattens only the pieces that changed. The output is that of FitSplineThroughPoints.
+class SplineFitter {
+ public:
+  SplineFitter(bool closed, bool naturalEnds, double tolerance)
+      : m_closed(closed), m_naturalEnds(naturalEnds), m_tolerance(tolerance) {}
+
+  // False, with `output` the input, where FitSplineThroughPoints answers 0.
+  bool Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output);
+
+ private:
+  struct PieceKey {
+    CPoint from, to;
+    SplineTangent m0, m1;
+    bool operator==(const PieceKey& other) const;
+  };
+  struct PieceHash {
+    std::size_t operator()(const PieceKey& key) const;
+  };
+  struct Piece {
+    std::vector<CPoint> points;
+    std::uint64_t lastFit = 0;
+  };
+
+  bool m_closed, m_naturalEnds;
+  double m_tolerance;
+  std::uint64_t m_fit = 0;
+  std::unordered_map<PieceKey, Piece, PieceHash> m_pieces;
+};
 
 }  // namespace kuv
