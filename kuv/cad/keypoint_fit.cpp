@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "kuv/cad/keypoint_insertion.h"
 #include "kuv/cad/line_distance.h"
 #include "kuv/cad/point_math.h"
+#include "kuv/cad/polyline_deviation.h"
 #include "kuv/cad/polyline_distance_grid.h"
 #include "kuv/cad/polyline_cleanup.h"
 #include "kuv/cad/polyline_measure.h"
@@ -23,20 +23,21 @@ namespace kuv {
 
 namespace {
 
-// Points as hashable keys, for membership tests in O(1).
+// Points as sorted 64-bit keys, for membership tests by binary search.
 class PointSet {
  public:
   explicit PointSet(const IntPointList& points) {
     m_keys.reserve(std::size_t(points.GetCount()));
-    for (const CPoint& point : points) m_keys.insert(Key(point));
+    for (const CPoint& point : points) m_keys.push_back(Key(point));
+    std::sort(m_keys.begin(), m_keys.end());
   }
-  bool Contains(CPoint point) const { return m_keys.count(Key(point)) != 0; }
+  bool Contains(CPoint point) const { return std::binary_search(m_keys.begin(), m_keys.end(), Key(point)); }
 
  private:
   static std::uint64_t Key(CPoint point) {
     return (std::uint64_t(std::uint32_t(point.x)) << 32) | std::uint32_t(point.y);
   }
-  std::unordered_set<std::uint64_t> m_keys;
+  std::vector<std::uint64_t> m_keys;
 };
 
 bool IsClosed(const IntPointList& outline) { return !outline.IsEmpty() && outline.GetTail() == outline.GetHead(); }
@@ -184,7 +185,7 @@ int RefineKeyPointsUniform(const IntPointList& outline, IntPointList& keys, doub
   EnsureEnds(firstKeys, outline);
   const bool closed = IsClosed(outline);
   // Each round changes the keys of one piece only: the fitter flattens again only the spline pieces whose keys or
-  // tangents changed, and a piece whose spline points stayed the same keeps its deviation.
+  // tangents changed, and the deviation of each outline piece is measured again only where its spline changed.
   SplineFitter fitter(closed, true, splineTolerance);
   std::vector<CPoint> combined(firstKeys.begin(), firstKeys.end()), spline;
   const std::vector<CPoint> outlinePoints(outline.begin(), outline.end());
@@ -214,10 +215,9 @@ int RefineKeyPointsUniform(const IntPointList& outline, IntPointList& keys, doub
     pieceKeys[i] = {pieces[i].front(), pieces[i].back()};
     for (std::size_t v = 1; v < pieces[i].size(); ++v) lengths[i] += cadmath::Distance(pieces[i][v - 1], pieces[i][v]);
   }
-  // Per piece: the spline points its deviation was last measured against, and that deviation.
-  std::vector<std::vector<CPoint>> measuredSpline(pieceCount);
-  std::vector<double> deviations(pieceCount, 0.0);
-  std::vector<char> measured(pieceCount, 0);
+  std::vector<PolylineDeviation> deviations;
+  deviations.reserve(pieceCount);
+  for (const std::vector<CPoint>& piece : pieces) deviations.emplace_back(piece);
 
   while (combined.size() <= std::size_t(outline.GetCount())) {
     fitter.Fit(combined, spline);
@@ -228,16 +228,10 @@ int RefineKeyPointsUniform(const IntPointList& outline, IntPointList& keys, doub
     std::size_t worst = 0;
     double largest = -1.0;
     for (std::size_t i = 0; i < pieceCount; ++i) {
-      const std::span<const CPoint> splinePiece(spline.data() + ranges[i].first,
-                                                ranges[i].second - ranges[i].first + 1);
-      if (!measured[i] || !std::equal(splinePiece.begin(), splinePiece.end(), measuredSpline[i].begin(),
-                                      measuredSpline[i].end())) {
-        deviations[i] = MaxDeviationFromPolyline(std::span<const CPoint>(pieces[i]), splinePiece);
-        measuredSpline[i].assign(splinePiece.begin(), splinePiece.end());
-        measured[i] = 1;
-      }
-      if (i == 0 || deviations[i] > largest) {
-        largest = deviations[i];
+      const double deviation = deviations[i].To(std::span<const CPoint>(spline.data() + ranges[i].first,
+                                                                        ranges[i].second - ranges[i].first + 1));
+      if (i == 0 || deviation > largest) {
+        largest = deviation;
         worst = i;
       }
     }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <climits>
-#include <functional>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "kuv/cad/cad_constants.h"
+#include "kuv/cad/polyline_deviation.h"
 #include "kuv/cad/polyline_distance_grid.h"
 #include "kuv/cad/point_math.h"
 #include "kuv/cad/round.h"
@@ -15,9 +13,6 @@
 namespace kuv {
 
 namespace {
-
-// Below this many vertex-segment pairs testing every pair is cheaper than building a grid.
-constexpr double kGridWorthwhile = 4096.0;
 
 std::vector<CPoint> ToArray(const IntPointList& list) {
   std::vector<CPoint> points;
@@ -99,67 +94,7 @@ double MaxDeviationFromPolyline(const IntPointList& a, const IntPointList& b) {
 }
 
 double MaxDeviationFromPolyline(std::span<const CPoint> a, std::span<const CPoint> b) {
-  if (a.empty() || b.empty()) return kCadNoDistance;
-  double worst = -1.0;
-  if (b.size() == 1) {
-    for (const CPoint& point : a) worst = std::max(worst, cadmath::Distance(point, b[0]));
-    return worst;
-  }
-  // The distance of a vertex is the smallest over all segments, so that of any one segment bounds it from above.
-  // Following the polyline from the segment nearest to the previous vertex gives a bound that is nearly always
-  // the distance itself; only vertices whose bound exceeds the largest distance found so far are measured fully.
-  const std::size_t segments = b.size() - 1;
-  const auto distance = [&](CPoint p, std::size_t segment) {
-    return DistanceToPolylineSegment(p, b[segment], b[segment + 1]);
-  };
-  std::vector<std::pair<double, std::size_t>> bounds(a.size());
-  std::size_t near = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const CPoint p = a[i];
-    double bound = distance(p, near);
-    bool moved = false;
-    for (double d; near + 1 < segments && (d = distance(p, near + 1)) < bound; moved = true) {
-      bound = d;
-      ++near;
-    }
-    for (double d; !moved && near > 0 && (d = distance(p, near - 1)) < bound;) {
-      bound = d;
-      --near;
-    }
-    bounds[i] = {bound, i};
-  }
-
-  // Full measures, starting from the bound: a segment whose box lies farther than the distance found (less the
-  // foot's rounding) cannot come nearer, so most are passed over at the cost of a box test. Many measures against
-  // a long polyline go through a grid instead.
-  std::optional<PolylineDistanceGrid> grid;
-  std::size_t measured = 0;
-  const auto measure = [&](const std::pair<double, std::size_t>& entry) {
-    const CPoint p = a[entry.second];
-    if (!grid && double(++measured) * double(segments) > kGridWorthwhile * 16.0) {
-      grid.emplace(std::vector<CPoint>(b.begin(), b.end()));
-    }
-    if (grid) return grid->Distance(p);
-    double best = entry.first;
-    for (std::size_t segment = 0; segment < segments; ++segment) {
-      const CPoint s = b[segment], e = b[segment + 1];
-      const double outside = std::max({double(std::min(s.x, e.x)) - p.x, p.x - double(std::max(s.x, e.x)),
-                                       double(std::min(s.y, e.y)) - p.y, p.y - double(std::max(s.y, e.y))});
-      if (outside - 1.0 > best) continue;
-      best = std::min(best, distance(p, segment));
-    }
-    return best;
-  };
-  std::iter_swap(bounds.begin(), std::max_element(bounds.begin(), bounds.end()));
-  worst = measure(bounds.front());
-  // The rest in falling order of their bounds, until a bound cannot beat the largest distance found.
-  const auto candidates =
-      std::partition(bounds.begin() + 1, bounds.end(), [&](const auto& bound) { return bound.first > worst; });
-  std::sort(bounds.begin() + 1, candidates, std::greater<>());
-  for (auto at = bounds.begin() + 1; at != candidates && at->first > worst; ++at) {
-    worst = std::max(worst, measure(*at));
-  }
-  return worst;
+  return PolylineDeviation(a).To(b);
 }
 
 double PolygonSignedArea(const IntPointList& polygon) {

@@ -250,17 +250,11 @@ void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent 
 
 namespace {
 
-// The spline through `input` flattened into `output` (consecutive repeats removed; a closed spline without its
-// repeated start), each piece made by flatten(from, to, m0, m1, h, piece). False, with `output` the input, when
-// there are too few distinct points or the system cannot be solved.
-template <class FlattenPiece>
-bool FitThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds, FlattenPiece&& flatten,
-                std::vector<CPoint>& output) {
-  const auto fail = [&]() {
-    output = input;
-    return false;
-  };
-  std::vector<CPoint> p;
+// The distinct points of the spline through `input` (a closed one repeating its first at the end), the chords
+// between them and the tangents; false when there are too few distinct points or the system cannot be solved.
+bool SolveThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds, std::vector<CPoint>& p,
+                  std::vector<double>& h, std::vector<SplineTangent>& m) {
+  p.clear();
   p.reserve(input.size() + 1);
   for (const CPoint& point : input) {
     if (p.empty() || p.back() != point) p.push_back(point);
@@ -268,26 +262,26 @@ bool FitThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds,
   // A closed curve runs back to its first point even when the input does not repeat it.
   if (closed && p.size() >= 2 && p.back() != p.front()) p.push_back(p.front());
   const std::size_t n = p.size();
-  if (n < (closed ? 4u : 3u)) return fail();
-
-  std::vector<double> h(n - 1);
+  if (n < (closed ? 4u : 3u)) return false;
+  h.resize(n - 1);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     h[i] = cadmath::Distance(p[i], p[i + 1]);
-    if (cadmath::IsNegligible(h[i])) return fail();
+    if (cadmath::IsNegligible(h[i])) return false;
   }
-  std::vector<SplineTangent> m;
-  if (!SolveSplineTangents(p, h, closed, naturalEnds, m)) return fail();
+  return SolveSplineTangents(p, h, closed, naturalEnds, m);
+}
 
-  output.clear();
-  for (std::size_t k = 1; k < n; ++k) {
-    const std::vector<CPoint>& piece = flatten(p[k - 1], p[k], m[k - 1], m[k], h[k - 1]);
-    // Each piece starts where the one before it ended; repeated points go.
-    for (std::size_t i = k == 1 ? 0 : 1; i < piece.size(); ++i) {
-      if (output.empty() || output.back() != piece[i]) output.push_back(piece[i]);
-    }
+// Appends the points of the spline's next piece to its polyline: each piece starts where the one before it ended,
+// and repeated points go.
+void AppendPiece(std::vector<CPoint>& polyline, const CPoint* piece, std::size_t count) {
+  for (std::size_t i = polyline.empty() ? 0 : 1; i < count; ++i) {
+    if (polyline.empty() || polyline.back() != piece[i]) polyline.push_back(piece[i]);
   }
-  if (closed && !output.empty()) output.pop_back();
-  return true;
+}
+
+bool SameBits(const SplineTangent& a, const SplineTangent& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
 }
 
 }  // namespace
@@ -295,53 +289,67 @@ bool FitThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds,
 int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
                            double tolerance) {
   const std::vector<CPoint> points(input.begin(), input.end());
-  std::vector<CPoint> piece, result;
-  const bool fitted = FitThrough(
-      points, closed != 0, naturalEnds != 0,
-      [&](CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h) -> const std::vector<CPoint>& {
-        FlattenSplinePiece(from, to, m0, m1, h, tolerance, piece);
-        return piece;
-      },
-      result);
+  std::vector<CPoint> p, piece, result;
+  std::vector<double> h;
+  std::vector<SplineTangent> m;
+  if (!SolveThrough(points, closed != 0, naturalEnds != 0, p, h, m)) {
+    output.RemoveAll();
+    for (const CPoint& point : points) output.AddTail(point);
+    return 0;
+  }
+  for (std::size_t k = 1; k < p.size(); ++k) {
+    FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], tolerance, piece);
+    AppendPiece(result, piece.data(), piece.size());
+  }
+  if (closed) result.pop_back();
   output.RemoveAll();
   for (const CPoint& point : result) output.AddTail(point);
-  return fitted ? 1 : 0;
-}
-
-std::size_t SplineFitter::PieceHash::operator()(const PieceKey& key) const {
-  std::uint64_t hash = 1469598103934665603ull;
-  const auto mix = [&](std::uint64_t word) { hash = (hash ^ word) * 1099511628211ull; };
-  mix((std::uint64_t(std::uint32_t(key.from.x)) << 32) | std::uint32_t(key.from.y));
-  mix((std::uint64_t(std::uint32_t(key.to.x)) << 32) | std::uint32_t(key.to.y));
-  for (const double value : {key.m0.x, key.m0.y, key.m1.x, key.m1.y}) mix(std::bit_cast<std::uint64_t>(value));
-  return std::size_t(hash ^ (hash >> 29));
-}
-
-bool SplineFitter::PieceKey::operator==(const PieceKey& other) const {
-  const auto same = [](double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-  };
-  return from == other.from && to == other.to && same(m0.x, other.m0.x) && same(m0.y, other.m0.y) &&
-         same(m1.x, other.m1.x) && same(m1.y, other.m1.y);
+  return 1;
 }
 
 bool SplineFitter::Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output) {
-  ++m_fit;
-  const bool fitted = FitThrough(
-      input, m_closed, m_naturalEnds,
-      [&](CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h) -> const std::vector<CPoint>& {
-        // The chord length follows from the ends, so the ends and tangents name the piece.
-        auto [at, added] = m_pieces.try_emplace(PieceKey{from, to, m0, m1});
-        if (added) FlattenSplinePiece(from, to, m0, m1, h, m_tolerance, at->second.points);
-        at->second.lastFit = m_fit;
-        return at->second.points;
-      },
-      output);
-  // Pieces the last fit did not use go once they outnumber those it did.
-  if (m_pieces.size() > 2 * input.size() + 64) {
-    std::erase_if(m_pieces, [&](const auto& entry) { return entry.second.lastFit != m_fit; });
+  std::vector<CPoint> p;
+  std::vector<double> h;
+  std::vector<SplineTangent> m;
+  if (!SolveThrough(input, m_closed, m_naturalEnds, p, h, m)) {
+    m_keys.clear();
+    output = input;
+    return false;
   }
-  return fitted;
+  // A piece between points both before the first change of the points or both after the last one is the piece
+  // of the same index (counted from that end) in the last fit; it is taken over when its tangents are the same.
+  const std::size_t n = p.size(), last = m_keys.size();
+  std::size_t head = 0, tail = 0;
+  while (head < std::min(n, last) && p[head] == m_keys[head]) ++head;
+  while (tail < std::min(n, last) - head && p[n - 1 - tail] == m_keys[last - 1 - tail]) ++tail;
+  std::vector<CPoint> points;
+  std::vector<std::size_t> starts{0};
+  points.reserve(m_points.size() + 16);
+  starts.reserve(n);
+  for (std::size_t k = 1; k < n; ++k) {
+    std::size_t before = 0;  // the same piece in the last fit; none at 0
+    if (k < head) {
+      before = k;
+    } else if (k - 1 >= n - tail) {
+      before = k + last - n;
+    }
+    if (before > 0 && SameBits(m[k - 1], m_tangents[before - 1]) && SameBits(m[k], m_tangents[before])) {
+      points.insert(points.end(), m_points.begin() + std::ptrdiff_t(m_starts[before - 1]),
+                    m_points.begin() + std::ptrdiff_t(m_starts[before]));
+    } else {
+      FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], m_tolerance, m_scratch);
+      points.insert(points.end(), m_scratch.begin(), m_scratch.end());
+    }
+    starts.push_back(points.size());
+  }
+  output.clear();
+  for (std::size_t k = 1; k < n; ++k) AppendPiece(output, points.data() + starts[k - 1], starts[k] - starts[k - 1]);
+  if (m_closed) output.pop_back();
+  m_keys = std::move(p);
+  m_tangents = std::move(m);
+  m_points = std::move(points);
+  m_starts = std::move(starts);
+  return true;
 }
 
 }  // namespace kuv

@@ -2,8 +2,6 @@
 // second derivative), flattened adaptively into an integer polyline.
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "kuv/cad/int_point_list.h"
@@ -36,9 +34,9 @@ bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<doubl
 void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
                         std::vector<CPoint>& out);
 
-// FitSplineThroughPoints on arrays, for a spline fitted again and again after changes to a few of its points: each
-// piece is flattened once and kept while the fits go on using it (its ends and tangents unchanged to the bit), so a
-// fit flattens only the pieces that changed. The output is that of FitSplineThroughPoints.
+// FitSplineThroughPoints on arrays, for a spline fitted again and again after changes to a few of its points: a
+// piece whose ends and tangents are those of a piece of the last fit (to the bit) takes over that piece's points,
+// so a fit flattens only the pieces that changed. The output is that of FitSplineThroughPoints.
 class SplineFitter {
  public:
   SplineFitter(bool closed, bool naturalEnds, double tolerance)
@@ -48,23 +46,15 @@ class SplineFitter {
   bool Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output);
 
  private:
-  struct PieceKey {
-    CPoint from, to;
-    SplineTangent m0, m1;
-    bool operator==(const PieceKey& other) const;
-  };
-  struct PieceHash {
-    std::size_t operator()(const PieceKey& key) const;
-  };
-  struct Piece {
-    std::vector<CPoint> points;
-    std::uint64_t lastFit = 0;
-  };
-
   bool m_closed, m_naturalEnds;
   double m_tolerance;
-  std::uint64_t m_fit = 0;
-  std::unordered_map<PieceKey, Piece, PieceHash> m_pieces;
+  // The last fit: its distinct points and tangents, and the points of its pieces one after the other, piece k
+  // (from point k to point k + 1) from m_starts[k] on.
+  std::vector<CPoint> m_keys;
+  std::vector<SplineTangent> m_tangents;
+  std::vector<CPoint> m_points;
+  std::vector<std::size_t> m_starts;
+  std::vector<CPoint> m_scratch;
 };
 
 }  // namespace kuv
