@@ -35,26 +35,23 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
   const auto distance = [&](CPoint p, std::size_t segment) {
     return DistanceToPolylineSegment(p, target[segment], target[segment + 1]);
   };
-  // A segment of the previous target whose ends begin or end both targets alike is a segment of this one too, and
-  // keeps the bounds measured from it.
+  // A vertex whose nearest segment of the previous target is still a segment of this one, near where it was, keeps
+  // its bound. The changes between fits move the points after them by a few places at most.
   const std::size_t oldCount = m_target.size();
-  std::size_t same = 0, sameTail = 0;
   const bool reuse = oldCount >= 2 && m_bound.size() == m_vertices.size();
-  if (reuse) {
-    const std::size_t shorter = std::min(oldCount, target.size());
-    while (same < shorter && m_target[same] == target[same]) ++same;
-    while (sameTail < shorter - same && m_target[oldCount - 1 - sameTail] == target[target.size() - 1 - sameTail]) {
-      ++sameTail;
-    }
-  }
+  const std::ptrdiff_t grown = std::ptrdiff_t(target.size()) - std::ptrdiff_t(oldCount);
+  std::ptrdiff_t lastShift = 0;
   const auto kept = [&](std::size_t segment, std::size_t& now) {
-    if (segment + 1 < same) {
-      now = segment;
-      return true;
-    }
-    if (segment >= oldCount - sameTail && segment + 1 < oldCount) {
-      now = segment + target.size() - oldCount;
-      return true;
+    if (segment + 1 >= oldCount) return false;
+    const CPoint a = m_target[segment], b = m_target[segment + 1];
+    for (const std::ptrdiff_t shift : {lastShift, std::ptrdiff_t(0), grown, lastShift - 1, lastShift + 1}) {
+      const std::ptrdiff_t at = std::ptrdiff_t(segment) + shift;
+      if (at < 0 || std::size_t(at) + 1 >= target.size()) continue;
+      if (target[std::size_t(at)] == a && target[std::size_t(at) + 1] == b) {
+        now = std::size_t(at);
+        lastShift = shift;
+        return true;
+      }
     }
     return false;
   };
