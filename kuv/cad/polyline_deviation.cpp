@@ -16,6 +16,11 @@ namespace {
 // Full measures against a target of this many segments and more go through a grid once they add up.
 constexpr double kGridWorthwhile = 65536.0;
 
+// P lies past B, seen from A: the segment after B may be nearer than AB.
+bool Beyond(CPoint p, CPoint a, CPoint b) {
+  return (double(p.x) - b.x) * (double(b.x) - a.x) + (double(p.y) - b.y) * (double(b.y) - a.y) > 0;
+}
+
 }  // namespace
 
 double PolylineDeviation::To(std::span<const CPoint> target) {
@@ -29,8 +34,8 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
   }
 
   // The distance of a vertex is the smallest over all segments, so that of any one segment bounds it from above.
-  // Following the target from the segment nearest to the previous vertex gives a bound that is nearly always the
-  // distance itself; only vertices whose bound exceeds the largest distance found so far are measured fully.
+  // Following the target from the segment nearest to the previous vertex, as far as the vertex lies past the
+  // segment's end, gives a bound that is nearly always the distance itself; only vertices whose bound exceeds the largest distance found so far are measured fully.
   const std::size_t segments = target.size() - 1;
   const auto distance = [&](CPoint p, std::size_t segment) {
     return DistanceToPolylineSegment(p, target[segment], target[segment + 1]);
@@ -67,11 +72,14 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
     const CPoint p = m_vertices[i];
     double bound = distance(p, near);
     bool moved = false;
-    for (double d; near + 1 < segments && (d = distance(p, near + 1)) < bound; moved = true) {
+    for (double d; near + 1 < segments && Beyond(p, target[near], target[near + 1]) &&
+                   (d = distance(p, near + 1)) < bound;
+         moved = true) {
       bound = d;
       ++near;
     }
-    for (double d; !moved && near > 0 && (d = distance(p, near - 1)) < bound;) {
+    for (double d; !moved && near > 0 && Beyond(p, target[near + 1], target[near]) &&
+                   (d = distance(p, near - 1)) < bound;) {
       bound = d;
       --near;
     }

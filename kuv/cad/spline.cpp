@@ -135,9 +135,9 @@ bool SolveClosedTangents(const std::vector<CPoint>& p, const std::vector<double>
   return true;
 }
 
-// Distance of Q from the line through A with direction D; 0 for a negligible D.
-double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, double chordX, double chordY) {
-  const double length = std::sqrt(chordX * chordX + chordY * chordY);
+// Distance of Q from the line through A with direction D of the given length; 0 for a negligible length.
+double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, double chordX, double chordY,
+                         double length) {
   if (cadmath::IsNegligible(length)) return 0.0;
   return std::fabs(chordY * (q.x - a.x) - chordX * (q.y - a.y)) / length;
 }
@@ -155,6 +155,7 @@ void FlattenSegment(CCurveFitPoint a, CCurveFitPoint b, const CubicPiece& piece,
     const CCurveFitPoint pa = a;
     const CCurveFitPoint pb = ahead.back();
     const double chordX = pb.x - pa.x, chordY = pb.y - pa.y;
+    const double chordLength = std::sqrt(chordX * chordX + chordY * chordY);
     // Derivative of the signed distance from the chord: a2 t^2 + a1 t + a0.
     const double a2 = 3.0 * (piece.dx * chordY - piece.dy * chordX);
     const double a1 = 2.0 * (piece.cx * chordY - piece.cy * chordX);
@@ -163,7 +164,7 @@ void FlattenSegment(CCurveFitPoint a, CCurveFitPoint b, const CubicPiece& piece,
     // Puts the curve point at t between A and the next point when it strays far enough from the chord.
     const auto tryInsert = [&](double t) {
       const CCurveFitPoint q = piece.At(t);
-      if (DistanceFromChord(q, pa, chordX, chordY) < tolerance) return false;
+      if (DistanceFromChord(q, pa, chordX, chordY, chordLength) < tolerance) return false;
       if (SamePlace(q, pa) || SamePlace(q, ahead.back())) return false;
       ahead.push_back(q);
       return true;
