@@ -149,8 +149,8 @@ bool SamePlace(const CCurveFitPoint& a, const CCurveFitPoint& b) { return a.x ==
 // wait on a stack, the next one on top, as each split puts the new point between A and the one it was aiming at.
 void FlattenSegment(CCurveFitPoint a, CCurveFitPoint b, const CubicPiece& piece, double tolerance,
                     std::vector<CPoint>& out) {
-  std::vector<CCurveFitPoint> ahead{b};
-  ahead.reserve(8);
+  thread_local std::vector<CCurveFitPoint> ahead;
+  ahead.assign(1, b);
   while (!ahead.empty()) {
     const CCurveFitPoint pa = a;
     const CCurveFitPoint pb = ahead.back();
@@ -309,24 +309,22 @@ int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& 
 }
 
 bool SplineFitter::Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output) {
-  std::vector<CPoint> p;
-  std::vector<double> h;
-  std::vector<SplineTangent> m;
-  if (!SolveThrough(input, m_closed, m_naturalEnds, p, h, m)) {
-    m_keys.clear();
+  Fitted& fit = m_next;
+  if (!SolveThrough(input, m_closed, m_naturalEnds, fit.keys, m_chords, fit.tangents)) {
+    m_last.keys.clear();
     output = input;
     return false;
   }
   // A piece between points both before the first change of the points or both after the last one is the piece
   // of the same index (counted from that end) in the last fit; it is taken over when its tangents are the same.
-  const std::size_t n = p.size(), last = m_keys.size();
+  const std::vector<CPoint>& p = fit.keys;
+  const std::vector<SplineTangent>& m = fit.tangents;
+  const std::size_t n = p.size(), last = m_last.keys.size();
   std::size_t head = 0, tail = 0;
-  while (head < std::min(n, last) && p[head] == m_keys[head]) ++head;
-  while (tail < std::min(n, last) - head && p[n - 1 - tail] == m_keys[last - 1 - tail]) ++tail;
-  std::vector<CPoint> points;
-  std::vector<std::size_t> starts{0};
-  points.reserve(m_points.size() + 16);
-  starts.reserve(n);
+  while (head < std::min(n, last) && p[head] == m_last.keys[head]) ++head;
+  while (tail < std::min(n, last) - head && p[n - 1 - tail] == m_last.keys[last - 1 - tail]) ++tail;
+  fit.points.clear();
+  fit.starts.assign(1, 0);
   for (std::size_t k = 1; k < n; ++k) {
     std::size_t before = 0;  // the same piece in the last fit; none at 0
     if (k < head) {
@@ -334,22 +332,21 @@ bool SplineFitter::Fit(const std::vector<CPoint>& input, std::vector<CPoint>& ou
     } else if (k - 1 >= n - tail) {
       before = k + last - n;
     }
-    if (before > 0 && SameBits(m[k - 1], m_tangents[before - 1]) && SameBits(m[k], m_tangents[before])) {
-      points.insert(points.end(), m_points.begin() + std::ptrdiff_t(m_starts[before - 1]),
-                    m_points.begin() + std::ptrdiff_t(m_starts[before]));
+    if (before > 0 && SameBits(m[k - 1], m_last.tangents[before - 1]) && SameBits(m[k], m_last.tangents[before])) {
+      fit.points.insert(fit.points.end(), m_last.points.begin() + std::ptrdiff_t(m_last.starts[before - 1]),
+                        m_last.points.begin() + std::ptrdiff_t(m_last.starts[before]));
     } else {
-      FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], m_tolerance, m_scratch);
-      points.insert(points.end(), m_scratch.begin(), m_scratch.end());
+      FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], m_chords[k - 1], m_tolerance, m_scratch);
+      fit.points.insert(fit.points.end(), m_scratch.begin(), m_scratch.end());
     }
-    starts.push_back(points.size());
+    fit.starts.push_back(fit.points.size());
   }
   output.clear();
-  for (std::size_t k = 1; k < n; ++k) AppendPiece(output, points.data() + starts[k - 1], starts[k] - starts[k - 1]);
+  for (std::size_t k = 1; k < n; ++k) {
+    AppendPiece(output, fit.points.data() + fit.starts[k - 1], fit.starts[k] - fit.starts[k - 1]);
+  }
   if (m_closed) output.pop_back();
-  m_keys = std::move(p);
-  m_tangents = std::move(m);
-  m_points = std::move(points);
-  m_starts = std::move(starts);
+  std::swap(m_last, m_next);
   return true;
 }
 

@@ -48,12 +48,16 @@ class SplineFitter {
  private:
   bool m_closed, m_naturalEnds;
   double m_tolerance;
-  // The last fit: its distinct points and tangents, and the points of its pieces one after the other, piece k
-  // (from point k to point k + 1) from m_starts[k] on.
-  std::vector<CPoint> m_keys;
-  std::vector<SplineTangent> m_tangents;
-  std::vector<CPoint> m_points;
-  std::vector<std::size_t> m_starts;
+  // A fit: its distinct points and tangents, and the points of its pieces one after the other, piece k (from point
+  // k - 1 to point k) from starts[k - 1] to starts[k].
+  struct Fitted {
+    std::vector<CPoint> keys;
+    std::vector<SplineTangent> tangents;
+    std::vector<CPoint> points;
+    std::vector<std::size_t> starts;
+  };
+  Fitted m_last, m_next;  // the last fit, and room for the next
+  std::vector<double> m_chords;
   std::vector<CPoint> m_scratch;
 };
 
