@@ -35,7 +35,8 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
 
   // The distance of a vertex is the smallest over all segments, so that of any one segment bounds it from above.
   // Following the target from the segment nearest to the previous vertex, as far as the vertex lies past the
-  // segment's end, gives a bound that is nearly always the distance itself; only vertices whose bound exceeds the largest distance found so far are measured fully.
+  // segment's end, gives a bound that is nearly always the distance itself; only vertices whose bound exceeds the
+  // largest distance found so far are measured fully.
   const std::size_t segments = target.size() - 1;
   const auto distance = [&](CPoint p, std::size_t segment) {
     return DistanceToPolylineSegment(p, target[segment], target[segment + 1]);
