@@ -490,11 +490,11 @@ class KeyInserter {
   std::vector<int> m_next, m_previous;  // per outline vertex: the neighbouring keys of a key, -1 otherwise
   int m_keyCount = 0;
   std::vector<SplineTangent> m_tangent;
-  std::vector<std::vector<int>> m_segmentEdges;  // per key: the edges of the spline piece after it
+  std::vector<std::vector<int>> m_segmentEdges;    // per key: the edges of the spline piece after it
   std::vector<std::vector<CPoint>> m_piecePoints;  // per key: the points of that piece
   std::vector<int> m_pieceEnd;                     // per key: the key that piece ends at
   std::vector<CPoint> m_scratch;
-  std::vector<char> m_flattened;                 // per key: whether that piece has been flattened
+  std::vector<char> m_flattened;                   // per key: whether that piece has been flattened
   std::vector<std::pair<CPoint, CPoint>> m_removed, m_added;  // edges changed since the last check
   std::vector<char> m_within;
   int m_failing;
