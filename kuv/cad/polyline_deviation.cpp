@@ -1,6 +1,7 @@
 #include "kuv/cad/polyline_deviation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -41,6 +42,10 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
   const auto distance = [&](CPoint p, std::size_t segment) {
     return DistanceToPolylineSegment(p, target[segment], target[segment + 1]);
   };
+  // The walk compares squares; the root of the smallest is that segment's distance.
+  const auto squared = [&](CPoint p, std::size_t segment) {
+    return SquaredDistanceToPolylineSegment(p, target[segment], target[segment + 1]);
+  };
   // A vertex whose nearest segment of the previous target is still a segment of this one, near where it was, keeps
   // its bound. The changes between fits move the points after them by a few places at most.
   const std::size_t oldCount = m_target.size();
@@ -71,20 +76,20 @@ double PolylineDeviation::To(std::span<const CPoint> target) {
       continue;
     }
     const CPoint p = m_vertices[i];
-    double bound = distance(p, near);
+    double bound = squared(p, near);
     bool moved = false;
     for (double d; near + 1 < segments && Beyond(p, target[near], target[near + 1]) &&
-                   (d = distance(p, near + 1)) < bound;
+                   (d = squared(p, near + 1)) < bound;
          moved = true) {
       bound = d;
       ++near;
     }
     for (double d; !moved && near > 0 && Beyond(p, target[near + 1], target[near]) &&
-                   (d = distance(p, near - 1)) < bound;) {
+                   (d = squared(p, near - 1)) < bound;) {
       bound = d;
       --near;
     }
-    m_bound[i] = bound;
+    m_bound[i] = std::sqrt(bound);
     m_near[i] = near;
   }
 

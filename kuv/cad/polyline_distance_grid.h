@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -14,14 +15,22 @@
 
 namespace kuv {
 
-// The distance of P from segment AB as the polyline distances measure it: to the rounded foot of the perpendicular
-// when that foot falls on the segment, else to the nearer end.
-inline double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
-  if (a == b) return cadmath::Distance(p, a);
+// The square of the distance of P from segment AB as the polyline distances measure it: to the rounded foot of the
+// perpendicular when that foot falls on the segment, else to the nearer end. The foot falls on the segment when
+// its parameter along the longer axis (ParamAlongSegmentInt) lies in [0, 1]; on integer points that is the foot's
+// coordinate on that axis lying between the ends', which needs no division.
+inline double SquaredDistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
+  if (a == b) return cadmath::DistanceSquared(p, a);
   const CPoint foot = ProjectPointOnLineInt(p, a, b);
-  const double t = ParamAlongSegmentInt(foot, a, b);
-  if (t >= 0.0 && t <= 1.0) return cadmath::Distance(p, foot);
-  return std::min(cadmath::Distance(p, a), cadmath::Distance(p, b));
+  const bool alongY = std::fabs(double(b.x) - a.x) < std::fabs(double(b.y) - a.y);
+  const int at = alongY ? foot.y : foot.x, from = alongY ? a.y : a.x, to = alongY ? b.y : b.x;
+  if (std::min(from, to) <= at && at <= std::max(from, to)) return cadmath::DistanceSquared(p, foot);
+  return std::min(cadmath::DistanceSquared(p, a), cadmath::DistanceSquared(p, b));
+}
+
+// That distance itself (the square root is monotonic, so it is the smaller of the distances to the ends).
+inline double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
+  return std::sqrt(SquaredDistanceToPolylineSegment(p, a, b));
 }
 
 class PolylineDistanceGrid {
