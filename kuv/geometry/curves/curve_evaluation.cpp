@@ -66,18 +66,18 @@ bool ComputeArcSweep(std::span<const tagsu_dPOINT, 3> piece, ArcSweep& arc) {
 }  // namespace
 
 void SplitBezierAtMiddle(std::span<const tagsu_dPOINT, 4> piece, std::span<tagsu_dPOINT, 7> out) {
-  const tagsu_dPOINT &p0 = piece[0], &p1 = piece[1], &p2 = piece[2], &p3 = piece[3];
+  // Copies first: `out` may share storage with the piece.
+  const tagsu_dPOINT p0 = piece[0], p1 = piece[1], p2 = piece[2], p3 = piece[3];
   const tagsu_dPOINT q1 = Midpoint(p0, p1), h = Midpoint(p1, p2), q2 = Midpoint(p2, p3);
   const tagsu_dPOINT r1 = Midpoint(q1, h), r2 = Midpoint(h, q2);
   const tagsu_dPOINT m = Midpoint(r1, r2);
-  const std::array<tagsu_dPOINT, 7> halves{p0,
-                                           NewPoint(q1.x, q1.y, kPointBezierControl),
-                                           NewPoint(r1.x, r1.y, kPointBezierControl),
-                                           NewPoint(m.x, m.y, kPointBezierInRun),
-                                           NewPoint(r2.x, r2.y, kPointBezierControl),
-                                           NewPoint(q2.x, q2.y, kPointBezierControl),
-                                           p3};
-  std::copy(halves.begin(), halves.end(), out.begin());
+  out[0] = p0;
+  out[1] = NewPoint(q1.x, q1.y, kPointBezierControl);
+  out[2] = NewPoint(r1.x, r1.y, kPointBezierControl);
+  out[3] = NewPoint(m.x, m.y, kPointBezierInRun);
+  out[4] = NewPoint(r2.x, r2.y, kPointBezierControl);
+  out[5] = NewPoint(q2.x, q2.y, kPointBezierControl);
+  out[6] = p3;
 }
 
 namespace {
