@@ -5,7 +5,8 @@
 #include "kuv/geometry/points/design_point.h"
 
 namespace kuv {
-struct tagStitchObjectContext;
+struct tagDocEditState;
+using tagStitchObjectContext = tagDocEditState;
 }
 
 namespace kuv::columnengine {

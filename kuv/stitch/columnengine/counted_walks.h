@@ -6,7 +6,8 @@
 #include "kuv/stitch/columnengine/running_walk.h"
 
 namespace kuv {
-struct tagStitchObjectContext;
+struct tagDocEditState;
+using tagStitchObjectContext = tagDocEditState;
 }
 
 namespace kuv::columnengine {
