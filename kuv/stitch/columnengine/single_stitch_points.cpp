@@ -89,20 +89,6 @@ void AppendStitchPointFromTemplate(const tagSTITCH_PT& a, StitchPointList& stitc
   stitches.AddTail(b);
 }
 
-void AppendSteppedSegment(const tagSTITCH_PT& a, StitchPointList& stitches, const tagSTITCH_PT& b, double step) {
-  stitches.AddTail(a);
-  const double d = PointDistance(a, b);
-  if (IsUsableLength(step) && d / step <= kMaxRunStitches) {
-    const int n = int(std::floor(d / step + 1.0));
-    for (int i = 1; i < n; ++i) {
-      tagSTITCH_PT s = FreshStitch(a.x, a.y, 0);
-      PointAlongSegment(a, b, d * i / n, s);
-      stitches.AddTail(s);
-    }
-  }
-  stitches.AddTail(b);
-}
-
 void AppendTieFigure(StitchPointList& stitches, BYTE straight, double x, double y, double angle, double d, double e) {
   if (!IsUsableLength(d) || !IsUsableLength(e)) return;
   const double ux = std::cos(angle), uy = std::sin(angle);

@@ -12,10 +12,6 @@ namespace kuv::columnengine {
 void AppendStitchPointFromTemplate(const tagSTITCH_PT& a, StitchPointList& stitches, const tagSTITCH_PT& b,
                                    double step);
 
-// Appends a, then n - 1 fresh stitches (role 0) dividing a to b into n equal parts, n = floor(d / step) + 1, then
-// b. A step that is not positive and finite, or absurdly small against d, gives a and b alone.
-void AppendSteppedSegment(const tagSTITCH_PT& a, StitchPointList& stitches, const tagSTITCH_PT& b, double step);
-
 // Appends a figure of five fresh stitches (role 2) starting and ending at (x, y), u the unit vector at `angle`
 // (radians) and v the one at angle + pi / 2. Straight: a spike out 2e along u in two steps and back. Otherwise:
 // two strokes of length d along u, e apart across, joined by a diagonal. Nothing for d or e not positive and finite.

@@ -8,7 +8,6 @@
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/geometry/points/points_at_distance.h"
 #include "kuv/model/globals.h"
-#include "kuv/stitch/columnengine/single_stitch_points.h"
 
 namespace kuv {
 
@@ -47,26 +46,21 @@ void Subdivide(StitchPointList& list, const tagEffectParamBlock& settings, JumpO
   const double a = MaximumLength(settings);
   const double b = settings.m_AutoJump.m_dJumpLength * kUnitsPerMm;
   const double step = b < a ? b : a;
-  if (!IsUsableLength(a) || !IsUsableLength(step)) return;
+  if (!IsUsableLength(a) || !IsUsableLength(b)) return;
 
   tagSTITCH_PT p = list.GetNext(pos);
-  StitchPointList run;
   while (pos != nullptr) {
     const POSITION at = pos;
     const tagSTITCH_PT& q = list.GetNext(pos);
-    const double dx = p.x - q.x, dy = p.y - q.y;
-    const double reach = std::fmax(std::fabs(dx), std::fabs(dy));
+    const double reach = std::fmax(std::fabs(p.x - q.x), std::fabs(p.y - q.y));
     if (reach > a && reach / step < kMaxRunStitches) {
-      const double n = std::floor(reach / step + 1);  // floor((reach / step + 0.5) + 0.5)
-      run.RemoveAll();
-      columnengine::AppendSteppedSegment(p, run, q, std::sqrt(dx * dx + dy * dy) / n);
-      run.RemoveHead();
-      run.RemoveTail();
+      // n = floor(reach / step + 1) steps of d / n; the even run at that step divides d into n + 1 equal parts.
+      const int parts = int(std::floor(reach / step + 1)) + 1;
+      const double d = PointDistance(p, q);
       const BYTE jump = jumpOf(p, q);
-      for (const tagSTITCH_PT& r : run) {
+      for (int i = 1; i < parts; ++i) {
         tagSTITCH_PT s;
-        s.x = r.x;
-        s.y = r.y;
+        PointAlongSegment(p, q, d * i / parts, s);
         if (!g_bMachineImport) s.subCode = jump;
         list.InsertBefore(at, s);
       }

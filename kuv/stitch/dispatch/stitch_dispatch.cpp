@@ -136,8 +136,9 @@ void GenerateColumn(tagEffectParamBlock& settings, tagStitchParamBlock& parm, ta
   }
 }
 
-// The subdivision of stitches beyond the maximum length, by the geometry kind and, in regions, the stitch type.
-void SubdivideResult(BYTE kind, const tagStitchParamBlock& parm, const tagEffectParamBlock& settings,
+}  // namespace
+
+void SubdivideGeneratedStitches(BYTE kind, const tagStitchParamBlock& parm, const tagEffectParamBlock& settings,
                      StitchPointList& out) {
   if (kind != BYTE(GeometryKind::Region)) {
     SubdivideLongStitches(out, settings, SubdivisionMarks::Ordinary);
@@ -160,8 +161,6 @@ void SubdivideResult(BYTE kind, const tagStitchParamBlock& parm, const tagEffect
       break;
   }
 }
-
-}  // namespace
 
 bool EmitSinglePointIfDegenerate(const DesignPointList& input, StitchPointList& out) {
   if (input.GetCount() > 1) return false;
@@ -219,7 +218,7 @@ INT GenerateObjectStitches(tagEffectParamBlock& settings, tagStitchParamBlock& p
 
   if (!connection && parm.m_nExtValue != 0) SplitStitchesAtLength(out, parm.m_Grid.m_dLength * kUnitsPerMm);
   if (g.request == kSplitLongStitches) SplitLongStitchesInList(settings, out, g.sameCount);
-  if (!connection && g.postPass) SubdivideResult(kind, parm, settings, out);
+  if (!connection && g.postPass) SubdivideGeneratedStitches(kind, parm, settings, out);
   if (out.IsEmpty() && input != nullptr && !input->IsEmpty() && kind != BYTE(GeometryKind::OuterConnection)) {
     out.AddTail(StitchAt(input->GetHead()));
   }

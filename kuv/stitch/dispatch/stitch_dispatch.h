@@ -27,6 +27,12 @@ INT GenerateObjectStitches(tagEffectParamBlock& settings, tagStitchParamBlock& p
                            StitchPointList& out, DesignPointList* input, tagGroupParamBlock& kindRec, INT columnInt,
                            tagRailDivide* columnRec, CList<INT, INT>* refPoints, BYTE mode, void* aux);
 
+// The subdivision of stitches beyond the maximum length after a generator of geometry kind 2 or above: jumps,
+// except in regions (kind 7) of tatami and satin, where they are ordinary stitches, and of towel, which are left
+// whole.
+void SubdivideGeneratedStitches(BYTE kind, const tagStitchParamBlock& parm, const tagEffectParamBlock& settings,
+                                StitchPointList& out);
+
 // True when there is nothing to generate: no points, or one point, which is appended to `out` as a stitch.
 bool EmitSinglePointIfDegenerate(const DesignPointList& input, StitchPointList& out);
 
