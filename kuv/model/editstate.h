@@ -126,10 +126,10 @@ struct tagDocEditState {
   // The running line's start and end stitch lengths, and the adjust line asking for its division mode (not owned).
   StitchLengthLists m_StitchLengths;
   CDrawObject* m_pAdjustObject = nullptr;
-  tagFirework* m_pCurrentMotif = nullptr;        // the adjust line's motif while it generates; not owned
-  DesignPointList* m_pType20Points = nullptr;    // the guide points of stitch type 20; not owned
-  BYTE m_bRegionPostPass = 1;                    // 0: the region just generated skips the long-stitch subdivision
-  tagRopeStitchParm m_Rope;                      // a manual line writes its own before it generates
+  tagFirework* m_pCurrentMotif = nullptr;      // the adjust line's motif while it generates; not owned
+  DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
+  BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
+  tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
 
   // --- Parameter dialogs ---
   // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.

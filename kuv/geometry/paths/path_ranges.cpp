@@ -43,7 +43,8 @@ void DropRepeatedPoints(DesignPointList& points, Applies applies) {
   while (pos != nullptr) {
     const POSITION here = pos;
     const tagsu_dPOINT& p = points.GetNext(pos);
-    if (applies(*kept, p) && std::fabs(p.x - kept->x) <= kPlanarEpsilon && std::fabs(p.y - kept->y) <= kPlanarEpsilon) {
+    const bool repeated = std::fabs(p.x - kept->x) <= kPlanarEpsilon && std::fabs(p.y - kept->y) <= kPlanarEpsilon;
+    if (repeated && applies(*kept, p)) {
       points.RemoveAt(here);
     } else {
       kept = &p;

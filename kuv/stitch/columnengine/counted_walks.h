@@ -8,7 +8,7 @@
 namespace kuv {
 struct tagDocEditState;
 using tagStitchObjectContext = tagDocEditState;
-}
+}  // namespace kuv
 
 namespace kuv::columnengine {
 

@@ -47,8 +47,8 @@ void FillRegionSimpleTowelByRegions(const DesignPointList& input, const tagGroup
 }
 
 // Stitch type 20 on a region: the tatami that follows the object's guide line, with the tatami record of the block.
-void FillRegionType20(const DesignPointList& input, const tagGroupParamBlock& kindRec,
-                      const tagStitchParamBlock& parm, StitchPointList& out, const DesignPointList& guideLine) {
+void FillRegionType20(const DesignPointList& input, const tagGroupParamBlock& kindRec, const tagStitchParamBlock& parm,
+                      StitchPointList& out, const DesignPointList& guideLine) {
   tagStitchParmSet parameters;
   parameters.m_byStitchType = BYTE(StitchType::CurveTatami);
   EnsureRecord(parameters.m_pCurveTatami) = parm.m_Tatami;
@@ -60,7 +60,7 @@ void FillRegionType20(const DesignPointList& input, const tagGroupParamBlock& ki
 // Tatami by the region's method: the tatami fill, or the skeleton tatami for methods 1 and 2 (whose sub-regions
 // nothing builds yet); then the rhinestone codes.
 void FillTatamiByMethod(tagStitchParamBlock& parm, DesignPointList& input, tagGroupParamBlock& kindRec,
-                      tagEffectParamBlock& settings, StitchPointList& out) {
+                        tagEffectParamBlock& settings, StitchPointList& out) {
   const BYTE method = BYTE(kindRec.m_nMidlineTail);
   if (method == 0) {
     regionfill::FillRegionTatami(input, kindRec, settings, parm, out);
@@ -172,8 +172,8 @@ void GenerateRegionStitches(tagStitchParamBlock& parm, DesignPointList& input, t
   RemoveDuplicateStitches(out);
 }
 
-void FillRegionGeneral(const tagStitchParamBlock& parm, const DesignPointList& input,
-                       const tagGroupParamBlock& kindRec, tagEffectParamBlock& settings, StitchPointList& out) {
+void FillRegionGeneral(const tagStitchParamBlock& parm, const DesignPointList& input, const tagGroupParamBlock& kindRec,
+                       tagEffectParamBlock& settings, StitchPointList& out) {
   if (input.IsEmpty()) return;
   tagGroupParamBlock contour;
   CopyGroupParamBlock(contour, kindRec);

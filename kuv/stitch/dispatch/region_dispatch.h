@@ -18,8 +18,8 @@ void GenerateRegionStitches(tagStitchParamBlock& parm, DesignPointList& input, t
 
 // Running stitch round every contour of the region (the groups of kind 0 and 1), each closed on itself, the
 // contours joined by connecting runs.
-void FillRegionGeneral(const tagStitchParamBlock& parm, const DesignPointList& input,
-                       const tagGroupParamBlock& kindRec, tagEffectParamBlock& settings, StitchPointList& out);
+void FillRegionGeneral(const tagStitchParamBlock& parm, const DesignPointList& input, const tagGroupParamBlock& kindRec,
+                       tagEffectParamBlock& settings, StitchPointList& out);
 
 // The outline spiral (stitch type 16): the screw-thread fill of the outline without its last two points, by the
 // block's outline-spiral record. Answers 0.

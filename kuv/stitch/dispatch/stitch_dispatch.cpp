@@ -65,8 +65,8 @@ void GenerateManualLine(tagEffectParamBlock& settings, tagStitchParamBlock& parm
 
 // Geometry kind 3: open paths, by the tool they were drawn with.
 void GeneratePath(tagEffectParamBlock& settings, tagStitchParamBlock& parm, tagDocEditState* editState,
-                  StitchPointList& out, DesignPointList& input, tagGroupParamBlock& kindRec,
-                  CList<INT, INT>* refPoints, BYTE mode, void* aux, Subtype subtype, Generation& g) {
+                  StitchPointList& out, DesignPointList& input, tagGroupParamBlock& kindRec, CList<INT, INT>* refPoints,
+                  BYTE mode, void* aux, Subtype subtype, Generation& g) {
   if (editState != nullptr && editState->m_pSpecialMode != nullptr && editState->m_nSpecialMode == kSpecialModeOn) {
     GenerateStitchesKind3Special(out, editState);
     return;
@@ -139,7 +139,7 @@ void GenerateColumn(tagEffectParamBlock& settings, tagStitchParamBlock& parm, ta
 }  // namespace
 
 void SubdivideGeneratedStitches(BYTE kind, const tagStitchParamBlock& parm, const tagEffectParamBlock& settings,
-                     StitchPointList& out) {
+                                StitchPointList& out) {
   if (kind != BYTE(GeometryKind::Region)) {
     SubdivideLongStitches(out, settings, SubdivisionMarks::Ordinary);
     return;

@@ -27,10 +27,10 @@ constexpr BYTE kKindRhinestone = 2;
 
 // How the manual stitch pass divides a stitch longer than the limit.
 struct Division {
-  double limit = 0;       // the maximum stitch length
-  double step = 0;        // the subdivision length, at least 0.01
-  bool exact = false;     // divide by the step itself rather than evening the parts out
-  bool divides = false;   // both are numbers: a damaged file's lengths divide nothing
+  double limit = 0;      // the maximum stitch length
+  double step = 0;       // the subdivision length, at least 0.01
+  bool exact = false;    // divide by the step itself rather than evening the parts out
+  bool divides = false;  // both are numbers: a damaged file's lengths divide nothing
 };
 
 Division DivisionOf(const tagEffectParamBlock& settings) {
@@ -180,8 +180,8 @@ INT GenerateStitchesKind2WithRef(const DesignPointList& input, tagEffectParamBlo
   return 1;
 }
 
-void GenerateStitchesKind2WithStart(const DesignPointList& input, tagEffectParamBlock& settings,
-                                    StitchPointList& out, const void* aux) {
+void GenerateStitchesKind2WithStart(const DesignPointList& input, tagEffectParamBlock& settings, StitchPointList& out,
+                                    const void* aux) {
   DesignPointList path;
   AppendPointList(input, path);
   BuildAuxOutlinePath(path, aux);

@@ -22,8 +22,8 @@ void GenerateStitchesKind2(const DesignPointList& input, tagEffectParamBlock& se
 INT GenerateStitchesKind2WithRef(const DesignPointList& input, tagEffectParamBlock& settings, StitchPointList& out,
                                  const CList<INT, INT>* refPoints);
 // The manual line on the path made from its auxiliary record.
-void GenerateStitchesKind2WithStart(const DesignPointList& input, tagEffectParamBlock& settings,
-                                    StitchPointList& out, const void* aux);
+void GenerateStitchesKind2WithStart(const DesignPointList& input, tagEffectParamBlock& settings, StitchPointList& out,
+                                    const void* aux);
 // The rope-stitch tool: the line oriented from its stitch start point, sewn as rope by the editing state's rope
 // settings.
 void GenerateStitchesKind2Subtype5(const DesignPointList& input, tagDocEditState* editState,

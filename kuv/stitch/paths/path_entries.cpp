@@ -155,9 +155,8 @@ void OrientPathToStitchEnds(const DesignPointList& input, const tagGroupParamBlo
 }
 
 BYTE GenerateRunningStitchesCal(const CList<INT, INT>* refPoints, const DesignPointList& input,
-                                tagDocEditState* editState, tagGroupParamBlock& kindRec,
-                                tagEffectParamBlock& settings, const tagStitchParamBlock& parm, StitchPointList& out,
-                                BYTE useObject) {
+                                tagDocEditState* editState, tagGroupParamBlock& kindRec, tagEffectParamBlock& settings,
+                                const tagStitchParamBlock& parm, StitchPointList& out, BYTE useObject) {
   if (input.IsEmpty()) return 0;
   if (refPoints != nullptr && refPoints->GetCount() == input.GetCount()) {
     return GenerateRunningStitchesWithRef(editState, input, kindRec, settings, parm, out, refPoints, useObject);

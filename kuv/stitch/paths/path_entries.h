@@ -23,9 +23,8 @@ void OrientPathToStitchEnds(const DesignPointList& input, const tagGroupParamBlo
 // input hands over to GenerateRunningStitchesWithRef. `useObject` lets an adjust line choose its division mode.
 // Answers 0, or 2 from the reference-list form, which asks the dispatcher to split long stitches.
 BYTE GenerateRunningStitchesCal(const CList<INT, INT>* refPoints, const DesignPointList& input,
-                                tagDocEditState* editState, tagGroupParamBlock& kindRec,
-                                tagEffectParamBlock& settings, const tagStitchParamBlock& parm, StitchPointList& out,
-                                BYTE useObject);
+                                tagDocEditState* editState, tagGroupParamBlock& kindRec, tagEffectParamBlock& settings,
+                                const tagStitchParamBlock& parm, StitchPointList& out, BYTE useObject);
 // The same with the per-point counts of the reference list. Answers 2 when it computed running points, else 0.
 BYTE GenerateRunningStitchesWithRef(tagDocEditState* editState, const DesignPointList& input,
                                     tagGroupParamBlock& kindRec, tagEffectParamBlock& settings,

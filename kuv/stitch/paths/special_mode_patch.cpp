@@ -70,9 +70,8 @@ std::vector<XY> Crossings(const XY& a, const XY& b, const std::vector<XY>& one, 
       found.push_back({crossing.x, crossing.y});
     }
   }
-  std::stable_sort(found.begin(), found.end(), [&](const XY& p, const XY& q) {
-    return PointDistance(p, from) < PointDistance(q, from);
-  });
+  std::stable_sort(found.begin(), found.end(),
+                   [&](const XY& p, const XY& q) { return PointDistance(p, from) < PointDistance(q, from); });
   return found;
 }
 

@@ -75,8 +75,7 @@ TEST(RegionDispatch, ASimpleTowelSkipsTheSubdivisionOnlyForItsOwnGeneration) {
   running.m_byStitchType = BYTE(StitchType::Running);
   running.m_Run.m_dLength = 20.0;
   out.RemoveAll();
-  GenerateObjectStitches(settings, running, &state, out, &later.input, later.geometry, 0, nullptr, nullptr, 0,
-                         nullptr);
+  GenerateObjectStitches(settings, running, &state, out, &later.input, later.geometry, 0, nullptr, nullptr, 0, nullptr);
   EXPECT_EQ(out.GetCount(), 9 + 8 * 3);
   EXPECT_EQ(out.GetAt(out.FindIndex(1)).subCode, 1);
 }
@@ -85,8 +84,8 @@ TEST(RegionMarks, RhinestoneCodesGoInTurnToAllButTurningAndTravelStitches) {
   tagEffectParamBlock settings;
   LentSchemes schemes;
   schemes.Rhinestones(settings, {5, 0, 9000});
-  StitchPointList out = Stitches({Stitch(0, 0), Stitch(1, 0, 6), Stitch(2, 0), Stitch(3, 0, 3), Stitch(4, 0),
-                                  Stitch(5, 0)});
+  StitchPointList out =
+      Stitches({Stitch(0, 0), Stitch(1, 0, 6), Stitch(2, 0), Stitch(3, 0, 3), Stitch(4, 0), Stitch(5, 0)});
   MarkTatamiRhinestones(settings, out);
   std::vector<int> codes, kinds;
   for (const tagSTITCH_PT& s : out) {
