@@ -32,10 +32,7 @@ tagSTITCH_PT StitchAtDistance(const tagSTITCH_PT& from, const tagSTITCH_PT& towa
   const tagxypoint anchor{from.x, from.y};
   tagxypoint point{towards.x, towards.y};
   PlacePointAtDistance(anchor, point, float(distance));
-  tagSTITCH_PT s;
-  s.x = point.x;
-  s.y = point.y;
-  return s;
+  return StitchPointAt(point.x, point.y);
 }
 
 // The subdivision of both forms; `jumpOf` (P, Q) gives the jump mark of the points inserted between P and Q.
@@ -59,7 +56,7 @@ void Subdivide(StitchPointList& list, const tagEffectParamBlock& settings, JumpO
       const double d = PointDistance(p, q);
       const BYTE jump = jumpOf(p, q);
       for (int i = 1; i < parts; ++i) {
-        tagSTITCH_PT s;
+        tagSTITCH_PT s = StitchPointAt(p.x, p.y);
         PointAlongSegment(p, q, d * i / parts, s);
         if (!g_bMachineImport) s.subCode = jump;
         list.InsertBefore(at, s);

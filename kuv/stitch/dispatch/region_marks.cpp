@@ -92,12 +92,7 @@ void LayTowelGapRuns(StitchPointList& stitches, double step) {
         run.RemoveHead();
         run.RemoveTail();
         POSITION after = open;
-        for (const tagsu_dPOINT& p : run) {
-          tagSTITCH_PT needle;
-          needle.x = p.x;
-          needle.y = p.y;
-          after = stitches.InsertAfter(after, needle);
-        }
+        for (const tagsu_dPOINT& p : run) after = stitches.InsertAfter(after, StitchPointAt(p.x, p.y));
       }
     }
     open = nullptr;

@@ -38,13 +38,6 @@ struct Generation {
 
 using Subtype = ToolSubtype;
 
-tagSTITCH_PT StitchAt(const tagsu_dPOINT& p) {
-  tagSTITCH_PT s;
-  s.x = p.x;
-  s.y = p.y;
-  return s;
-}
-
 bool IsBoringShapeTool(Subtype s) { return s >= Subtype::BoringRectangle && s <= Subtype::BoringPolygon; }
 
 // Geometry kind 2: the manual line and its tools. The manual sequin tool reaches its entry even with 0 or 1 point.
@@ -164,7 +157,7 @@ void SubdivideGeneratedStitches(BYTE kind, const tagStitchParamBlock& parm, cons
 
 bool EmitSinglePointIfDegenerate(const DesignPointList& input, StitchPointList& out) {
   if (input.GetCount() > 1) return false;
-  if (input.GetCount() == 1) out.AddTail(StitchAt(input.GetHead()));
+  if (input.GetCount() == 1) out.AddTail(StitchPointAt(input.GetHead().x, input.GetHead().y));
   return true;
 }
 
@@ -220,7 +213,7 @@ INT GenerateObjectStitches(tagEffectParamBlock& settings, tagStitchParamBlock& p
   if (g.request == kSplitLongStitches) SplitLongStitchesInList(settings, out, g.sameCount);
   if (!connection && g.postPass) SubdivideGeneratedStitches(kind, parm, settings, out);
   if (out.IsEmpty() && input != nullptr && !input->IsEmpty() && kind != BYTE(GeometryKind::OuterConnection)) {
-    out.AddTail(StitchAt(input->GetHead()));
+    out.AddTail(StitchPointAt(input->GetHead().x, input->GetHead().y));
   }
   if (g.request == kClearJumps) {
     for (tagSTITCH_PT& s : out) {

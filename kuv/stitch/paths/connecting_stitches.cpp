@@ -51,13 +51,6 @@ LinkStep LinkStepOf(BYTE kind, const tagStitchParamBlock& parm) {
   return {jump, (jump ? outer.m_dJumpLength : outer.m_dRunLength) * kUnitsPerMm};
 }
 
-tagSTITCH_PT StitchAt(double x, double y) {
-  tagSTITCH_PT s;
-  s.x = x;
-  s.y = y;
-  return s;
-}
-
 bool IsTrimMark(const tagSTITCH_PT& s) { return GetStitchKindCode(&s) == kTrimKindCode; }
 
 // S, the points every D / n towards E, and E; a connection shorter than half a step, or one whose length or step
@@ -172,7 +165,7 @@ void GenerateStitchesDefaultKindQuilting(const tagGroupParamBlock& kindRec, cons
                                          StitchPointList& out) {
   const tagSTITCH_PT& start = kindRec.m_Markers[kGeometryStartRecordSlot];
   const tagSTITCH_PT& end = kindRec.m_Markers[kGeometryEndRecordSlot];
-  Connect(StitchAt(start.x, start.y), StitchAt(end.x, end.y), kindRec.m_byGeomKind, parm, true, out);
+  Connect(StitchPointAt(start.x, start.y), StitchPointAt(end.x, end.y), kindRec.m_byGeomKind, parm, true, out);
 }
 
 }  // namespace
@@ -185,12 +178,12 @@ void GenerateStitchesDefaultKind(const tagGroupParamBlock& kindRec, const tagSti
   }
   const tagSTITCH_PT& start = kindRec.m_Markers[kGeometryStartRecordSlot];
   const tagSTITCH_PT& end = kindRec.m_Markers[kGeometryEndRecordSlot];
-  Connect(StitchAt(start.x, start.y), StitchAt(end.x, end.y), kindRec.m_byGeomKind, parm, false, out);
+  Connect(StitchPointAt(start.x, start.y), StitchPointAt(end.x, end.y), kindRec.m_byGeomKind, parm, false, out);
 }
 
 void GenerateStitchesBetweenPoints(const tagxypoint& start, const tagxypoint& end, StitchPointList& out,
                                    tagGroupParamBlock& kindRec, tagStitchParamBlock& parm) {
-  Connect(StitchAt(start.x, start.y), StitchAt(end.x, end.y), kindRec.m_byGeomKind, parm, false, out);
+  Connect(StitchPointAt(start.x, start.y), StitchPointAt(end.x, end.y), kindRec.m_byGeomKind, parm, false, out);
 }
 
 }  // namespace kuv

@@ -46,9 +46,7 @@ Division DivisionOf(const tagEffectParamBlock& settings) {
 BYTE JumpOf(const tagsu_dPOINT& p) { return p.kind == kPointEnteredAsJump ? kJump : 0; }
 
 tagSTITCH_PT NeedlePoint(const tagsu_dPOINT& p) {
-  tagSTITCH_PT s;
-  s.x = p.x;
-  s.y = p.y;
+  tagSTITCH_PT s = StitchPointAt(p.x, p.y);
   if (!g_bMachineImport) s.subCode = JumpOf(p);
   return s;
 }

@@ -19,12 +19,7 @@ struct XY {
   double x, y;
 };
 
-void Emit(StitchPointList& out, double x, double y) {
-  tagSTITCH_PT s;
-  s.x = x;
-  s.y = y;
-  out.AddTail(s);
-}
+void Emit(StitchPointList& out, double x, double y) { out.AddTail(StitchPointAt(x, y)); }
 void Emit(StitchPointList& out, const XY& p) { Emit(out, p.x, p.y); }
 void Emit(StitchPointList& out, const tagsu_dPOINT& p) { Emit(out, p.x, p.y); }
 

@@ -14,9 +14,7 @@
 namespace kuv::test {
 
 inline tagSTITCH_PT Stitch(double x, double y, BYTE role = 0, BYTE jump = 0) {
-  tagSTITCH_PT s;
-  s.x = x;
-  s.y = y;
+  tagSTITCH_PT s = StitchPointAt(x, y);
   s.role = role;
   s.subCode = jump;
   return s;
