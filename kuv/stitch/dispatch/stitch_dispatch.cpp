@@ -69,38 +69,36 @@ void GeneratePath(tagEffectParamBlock& settings, tagStitchParamBlock& parm, tagD
     g.request = GenerateStitchesKind3Alt(input, editState, kindRec, settings, parm, out, aux);
     return;
   }
-  // From here on the path has at least two points.
+  // From here on the path has at least two points; without an editing state the subtype is 0.
   const tagFirework* motif = editState != nullptr ? editState->m_pCurrentMotif : nullptr;
-  if (editState != nullptr) {
-    switch (subtype) {
-      case Subtype::SequinFill:
-        GenerateStitchesKind3Subtype3(input, editState, kindRec, settings, parm, out);
+  switch (subtype) {
+    case Subtype::SequinFill:
+      GenerateStitchesKind3Subtype3(input, editState, kindRec, settings, parm, out);
+      return;
+    case Subtype::PointsAsStitches:
+      GenerateStitchesKind3Subtype13(input, out);
+      return;
+    case Subtype::MotifRun:
+      if (motif != nullptr && motif->listPoints.GetCount() > 1) {
+        GenerateStitchesKind3Subtype4Multi(parm, out, editState, input, kindRec);
         return;
-      case Subtype::PointsAsStitches:
-        GenerateStitchesKind3Subtype13(input, out);
+      }
+      if (motif != nullptr && motif->arrObjects.GetSize() > 0) {
+        GenerateStitchesKind3Subtype4(parm, out, editState, input, kindRec);
         return;
-      case Subtype::MotifRun:
-        if (motif != nullptr && motif->listPoints.GetCount() > 1) {
-          GenerateStitchesKind3Subtype4Multi(parm, out, editState, input, kindRec);
-          return;
-        }
-        if (motif != nullptr && motif->arrObjects.GetSize() > 0) {
-          GenerateStitchesKind3Subtype4(parm, out, editState, input, kindRec);
-          return;
-        }
-        break;
-      case Subtype::EmbroiderTwice:
-        GenerateStitchesKind3Subtype45(editState, parm, input, out);
-        return;
-      case Subtype::EmbroiderThreeTimes:
-        GenerateStitchesKind3Subtype46(editState, parm, input, out);
-        return;
-      case Subtype::BoringIrregularPolygon:
-        GenerateStitchesSubtype7To10(parm, out, editState, input, settings);
-        return;
-      default:
-        break;
-    }
+      }
+      break;
+    case Subtype::EmbroiderTwice:
+      GenerateStitchesKind3Subtype45(editState, parm, input, out);
+      return;
+    case Subtype::EmbroiderThreeTimes:
+      GenerateStitchesKind3Subtype46(editState, parm, input, out);
+      return;
+    case Subtype::BoringIrregularPolygon:
+      GenerateStitchesSubtype7To10(parm, out, editState, input, settings);
+      return;
+    default:
+      break;
   }
   g.sameCount = refPoints != nullptr && refPoints->GetCount() == input.GetCount();
   g.request = GenerateRunningStitchesCal(refPoints, input, editState, kindRec, settings, parm, out, 1);
@@ -112,16 +110,15 @@ void GenerateColumn(tagEffectParamBlock& settings, tagStitchParamBlock& parm, ta
                     tagRailDivide* columnRec, Subtype subtype, Generation& g) {
   if (EmitSinglePointIfDegenerate(input, out)) return;
   const auto kind = GeometryKind(kindRec.m_byGeomKind);
-  const bool tool = editState != nullptr;
   if (kind == GeometryKind::CentreLine) {
-    if (tool && subtype == Subtype::CentreLineColumn) {
+    if (subtype == Subtype::CentreLineColumn) {
       GenerateStitchesKind4Subtype36(input, editState);
     } else {
       g.request = GenerateStitchesKind4(parm, settings, input, editState, kindRec, out) ? kClearJumps : kNoRequest;
     }
-  } else if (tool && subtype == Subtype::OppositeEdgeColumn && kind == GeometryKind::OppositeEdge) {
+  } else if (subtype == Subtype::OppositeEdgeColumn && kind == GeometryKind::OppositeEdge) {
     GenerateStitchesKind5Subtype34(editState, input, kindRec);
-  } else if (tool && subtype == Subtype::DoubleEdgeColumn && kind == GeometryKind::DoubleEdge) {
+  } else if (subtype == Subtype::DoubleEdgeColumn && kind == GeometryKind::DoubleEdge) {
     GenerateStitchesKind6Subtype35(kindRec, editState);
   } else {
     const bool clear = GenerateStitchesKind5(input, out, columnRec, editState, kindRec, settings, parm, columnInt);
@@ -187,17 +184,13 @@ INT GenerateObjectStitches(tagEffectParamBlock& settings, tagStitchParamBlock& p
       GenerateColumn(settings, parm, editState, out, *input, kindRec, columnInt, columnRec, subtype, g);
       break;
     case GeometryKind::Region:
+    case GeometryKind::Region8:
+    case GeometryKind::Region11:
       if (EmitSinglePointIfDegenerate(*input, out)) break;
       // Each generation decides afresh: only a simple towel fill clears the flag, for its own generation.
       if (editState != nullptr) editState->m_bRegionPostPass = 1;
       GenerateRegionStitches(parm, *input, editState, kindRec, settings, out);
-      if (editState != nullptr) g.postPass = editState->m_bRegionPostPass != 0;
-      break;
-    case GeometryKind::Region8:
-    case GeometryKind::Region11:
-      if (!EmitSinglePointIfDegenerate(*input, out)) {
-        GenerateRegionStitches(parm, *input, editState, kindRec, settings, out);
-      }
+      if (editState != nullptr && kind == BYTE(GeometryKind::Region)) g.postPass = editState->m_bRegionPostPass != 0;
       break;
     case GeometryKind::Figure:
       if (!EmitSinglePointIfDegenerate(*input, out)) GenerateStitchesKind9(*input, kindRec, parm, out);
