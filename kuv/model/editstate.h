@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/parm/default_table.h"
+#include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
@@ -37,6 +39,8 @@ struct tagMarkerBitmap {
   CBitmap* Bitmap = nullptr;  // not owned; null while there is none
   COLORREF TransparentColor = 0;
 };
+struct tagFirework;
+struct tagSpecialModeRecord;
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -137,6 +141,16 @@ struct tagDocEditState {
   BYTE m_bHasDirectionLine = 0;
   tagxypoint m_ptReference[2];
   tagxypoint m_ptDirection[2];
+  // An adjust line in its special mode (1) sews its patch record; neither is owned.
+  INT m_nSpecialMode = 0;
+  tagSpecialModeRecord* m_pSpecialMode = nullptr;
+  // The running line's start and end stitch lengths, and the adjust line asking for its division mode (not owned).
+  StitchLengthLists m_StitchLengths;
+  CDrawObject* m_pAdjustObject = nullptr;
+  tagFirework* m_pCurrentMotif = nullptr;      // the adjust line's motif while it generates; not owned
+  DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
+  BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
+  tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
 
   // --- Parameter dialogs ---
   // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.

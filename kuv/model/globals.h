@@ -34,6 +34,10 @@ inline float g_fUiScale = 1.0f;
 // of systemPara.opt.
 inline BYTE g_RunningMode = 0;
 
+// Quilting mode: a jump connection shorter than this many millimetres becomes one move. Set by the quilting
+// link line settings; 0 until they are read.
+inline double g_dQuiltingMinLinkLength = 0.0;
+
 // The software type setting (0 Embroidery, 1 Quilting): the running mode at start, changed by the
 // Embroidery/Quilting switch, which takes effect at the next start. Chooses the file-dialog memory file.
 inline BYTE g_SoftType = 0;

@@ -64,8 +64,8 @@ TEST_F(LineStitchComputation, AKeepRequestLeavesTheStitchesWhereANormalOneRegene
   Compute(kGenerateKeep);
   EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0, 1, 2, 3, 4}));
   EXPECT_EQ(object.data.m_nGenerateMode, 0);
-  Compute(kGenerateNormal);  // the dispatcher stand-in gives nothing back
-  EXPECT_TRUE(object.data.m_StitchList.IsEmpty());
+  Compute(kGenerateNormal);  // regenerated: the connection between the line's two unset end stitches
+  EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0}));
 }
 
 TEST_F(LineStitchComputation, StoredStitchesStayWhenOnlyTheEffectsChanged) {
