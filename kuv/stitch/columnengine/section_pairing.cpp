@@ -20,13 +20,22 @@ LineEquation LineThrough(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
   return GetLineCoefficients(a.x, a.y, b.x, b.y);
 }
 
-// How far v lies from the parallel to the reference through u; the plain distance for a reference without
-// direction.
-double SegmentProgress(const LineEquation& reference, const tagsu_dPOINT& u, const tagsu_dPOINT& v) {
-  const double norm = std::hypot(reference.a, reference.b);
-  if (!(norm > kPlanarEpsilon)) return PointDistance(u, v);
-  return std::fabs(reference.a * (v.x - u.x) + reference.b * (v.y - u.y)) / norm;
-}
+// How far a segment's end lies from the parallel to the reference through its start; the plain length for a
+// reference without direction.
+class ProgressMeasure {
+ public:
+  explicit ProgressMeasure(const LineEquation& reference)
+      : m_reference(reference), m_norm(std::sqrt(reference.a * reference.a + reference.b * reference.b)) {}
+
+  double operator()(const tagsu_dPOINT& u, const tagsu_dPOINT& v) const {
+    if (!(m_norm > kPlanarEpsilon)) return PointDistance(u, v);
+    return std::fabs(m_reference.a * (v.x - u.x) + m_reference.b * (v.y - u.y)) / m_norm;
+  }
+
+ private:
+  LineEquation m_reference;
+  double m_norm;
+};
 
 void CopySection(const DesignPointList& rail, POSITION from, POSITION to, DesignPointList& out) {
   for (POSITION pos = from; pos != nullptr;) {
@@ -155,11 +164,12 @@ int DistributeRungs(RungSpan& first, RungSpan& second, double spacing, RungSide&
 }
 
 double SpanCrossProgress(const LineEquation& reference, const DesignPointList& rail, POSITION from, POSITION to) {
+  const ProgressMeasure measure(reference);
   double progress = 0;
   for (POSITION u = from; u != nullptr && u != to;) {
     const POSITION v = StepAlong(rail, u, true);
     if (v == nullptr) break;
-    progress += SegmentProgress(reference, rail.GetAt(u), rail.GetAt(v));
+    progress += measure(rail.GetAt(u), rail.GetAt(v));
     u = v;
   }
   return progress;
@@ -167,6 +177,7 @@ double SpanCrossProgress(const LineEquation& reference, const DesignPointList& r
 
 POSITION AdvanceByCrossProgress(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards,
                                 const LineEquation& reference, double required, tagsu_dPOINT& point) {
+  const ProgressMeasure measure(reference);
   double remaining = required;
   for (POSITION u = from; u != nullptr && u != limit;) {
     const POSITION v = StepAlong(rail, u, forwards);
@@ -177,7 +188,7 @@ POSITION AdvanceByCrossProgress(const DesignPointList& rail, POSITION from, POSI
       u = v;
       continue;
     }
-    const double progress = SegmentProgress(reference, a, b);
+    const double progress = measure(a, b);
     if (remaining > progress) {
       remaining -= progress;
       u = v;
