@@ -132,7 +132,9 @@ void InsertCap(const tagsu_dPOINT& p1, const tagsu_dPOINT& tip, const tagsu_dPOI
   for (int first = 0; first <= 3; first += 3) {
     half.RemoveAll();
     flat.RemoveAll();
-    for (int i = first; i < first + 4; ++i) half.AddTail(PlainPoint(controls[std::size_t(i)].x, controls[std::size_t(i)].y));
+    for (std::size_t i = std::size_t(first); i < std::size_t(first) + 4; ++i) {
+      half.AddTail(PlainPoint(controls[i].x, controls[i].y));
+    }
     FlattenBezierPath(half, kPieceTolerance, flat);
     if (flat.IsEmpty()) continue;
     for (tagsu_dPOINT& point : flat) point.kind = 0;

@@ -211,8 +211,8 @@ class OutlineExpansion {
     POSITION position = PositionAfter(m_outline, p);
     const BYTE secondFamily = m_outline.GetAt(position).kind == kPointSpline2;
     m_scratch.RemoveAll();
-    ExpandPathToPoints(position, m_outline, m_scratch, m_outline.GetAt(p), nullptr, kSplineFormCoarseList, m_closed,
-                       0, nullptr, nullptr, secondFamily, 0);
+    ExpandPathToPoints(position, m_outline, m_scratch, m_outline.GetAt(p), nullptr, kSplineFormCoarseList, m_closed, 0,
+                       nullptr, nullptr, secondFamily, 0);
     for (tagsu_dPOINT& point : m_scratch) point.mark = kRailVertex;
     AppendRun(inPath);
     return {position, position != nullptr};

@@ -13,8 +13,7 @@ namespace {
 
 bool IsVertexPoint(const tagsu_dPOINT& point) { return point.mark == kRailVertex; }
 
-tagsu_dPOINT Offset(const tagsu_dPOINT& point, const tagsu_dPOINT& from, const tagsu_dPOINT& to, double d,
-                    BYTE role) {
+tagsu_dPOINT Offset(const tagsu_dPOINT& point, const tagsu_dPOINT& from, const tagsu_dPOINT& to, double d, BYTE role) {
   const double normal = VectorDirectionAngle(from, to) + kHalfPi;
   tagsu_dPOINT moved;
   moved.x = point.x + d * std::cos(normal);
@@ -33,7 +32,8 @@ void ComputeVertexAngles(const DesignPointList& path, AngleList& angles, BYTE cl
     if (IsVertexPoint(point)) {
       if (pos == nullptr && !closed) return;
       const tagsu_dPOINT& next = pos != nullptr ? path.GetAt(pos) : path.GetHead();
-      const bool repeats = (previous->x == point.x && previous->y == point.y) || (point.x == next.x && point.y == next.y);
+      const bool repeats =
+          (previous->x == point.x && previous->y == point.y) || (point.x == next.x && point.y == next.y);
       double angle = kHalfPi;
       if (!repeats) {
         angle = VectorDirectionAngle(point, *previous) - VectorDirectionAngle(point, next);

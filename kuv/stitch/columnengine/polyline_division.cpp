@@ -52,8 +52,8 @@ void PlaceSteps(const DesignPointList& polyline, DesignPointList& out, double fi
 
 }  // namespace
 
-void DividePolylineEvenly(const DesignPointList& polyline, DesignPointList& out, int count, bool countMode,
-                          double step, double firstDistance) {
+void DividePolylineEvenly(const DesignPointList& polyline, DesignPointList& out, int count, bool countMode, double step,
+                          double firstDistance) {
   if (polyline.IsEmpty()) return;
   const tagsu_dPOINT& first = polyline.GetHead();
   if (countMode && count < 2) {

@@ -12,7 +12,7 @@ namespace kuv::columnengine {
 // distance. The end is added when the last placed point lies more than 1.0 from it. Role bytes: the first placed
 // point and the last appended 0, the others 1; kind bytes 0. Nothing is appended for an empty polyline, a step that
 // is not positive and finite (step mode), or a division into more points than a line may hold.
-void DividePolylineEvenly(const DesignPointList& polyline, DesignPointList& out, int count, bool countMode,
-                          double step, double firstDistance);
+void DividePolylineEvenly(const DesignPointList& polyline, DesignPointList& out, int count, bool countMode, double step,
+                          double firstDistance);
 
 }  // namespace kuv::columnengine

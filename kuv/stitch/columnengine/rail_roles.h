@@ -7,16 +7,16 @@
 namespace kuv::columnengine {
 
 enum RailRole : BYTE {
-  kRailInner = 0,         // a point inside a piece (of a flattened curve, or a corner point that lost its role)
-  kRailVertex = 1,        // a vertex: a section boundary, a crossing or a mitre point
-  kRailJoint = 2,         // a joint made at a corner, or the tip of a rounded cap
-  kRailCapCorner = 3,     // inner boundary of a capped corner
-  kRailMitreCorner = 4,   // inner boundary of a mitred corner; the zigzag of its section starts on this rail
-  kRailCapCut = 6,        // where a cap's cut line meets the outer rail
-  kRailCapOverlap = 7,    // the end of a cap's overlap
-  kRailMitreArc = 8,      // a point of a mitre arc
-  kRailMitreEnd = 9,      // an end point of a mitre
-  kRailRung = 10,         // one end of a rung inserted between the side rails
+  kRailInner = 0,        // a point inside a piece (of a flattened curve, or a corner point that lost its role)
+  kRailVertex = 1,       // a vertex: a section boundary, a crossing or a mitre point
+  kRailJoint = 2,        // a joint made at a corner, or the tip of a rounded cap
+  kRailCapCorner = 3,    // inner boundary of a capped corner
+  kRailMitreCorner = 4,  // inner boundary of a mitred corner; the zigzag of its section starts on this rail
+  kRailCapCut = 6,       // where a cap's cut line meets the outer rail
+  kRailCapOverlap = 7,   // the end of a cap's overlap
+  kRailMitreArc = 8,     // a point of a mitre arc
+  kRailMitreEnd = 9,     // an end point of a mitre
+  kRailRung = 10,        // one end of a rung inserted between the side rails
 };
 
 inline bool IsSectionBoundary(BYTE role) { return role >= kRailVertex && role <= kRailMitreCorner; }

@@ -55,8 +55,7 @@ CornerPieces FindCornerPieces(const DesignPointList& rail, POSITION cursor) {
   return pieces;
 }
 
-POSITION FindMarkedPoint(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards,
-                         tagsu_dPOINT& out) {
+POSITION FindMarkedPoint(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, tagsu_dPOINT& out) {
   const POSITION found = FindRole(rail, from, limit, forwards, kRailCapCut, out);
   return found != nullptr ? found : from;
 }

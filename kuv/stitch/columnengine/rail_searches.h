@@ -21,7 +21,7 @@ void FindRailSection(const DesignPointList& rail, POSITION cursor, POSITION& sta
 // outgoing piece and the next its end. Those not found are null.
 struct CornerPieces {
   POSITION incomingStart = nullptr;
-  POSITION incomingEnd = nullptr;  // the corner point A of the incoming piece
+  POSITION incomingEnd = nullptr;    // the corner point A of the incoming piece
   POSITION outgoingStart = nullptr;  // the corner point B of the outgoing piece
   POSITION outgoingEnd = nullptr;
 };
@@ -29,8 +29,7 @@ CornerPieces FindCornerPieces(const DesignPointList& rail, POSITION cursor);
 
 // The first node from `from` (included) towards `limit` (excluded) with role 6 (a cap cut point), its x, y and
 // kind copied to `out` with role 6; `from` itself when there is none.
-POSITION FindMarkedPoint(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards,
-                         tagsu_dPOINT& out);
+POSITION FindMarkedPoint(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, tagsu_dPOINT& out);
 // The same for role 10 (a rung point); null when there is none.
 POSITION FindRungPoint(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, tagsu_dPOINT& out);
 

@@ -80,8 +80,8 @@ void CutCentreAt(DesignPointList& centre, POSITION& from, POSITION limit, bool f
 
 MovedToCut ResolveCornerMarkers(const DesignPointList& first, const DesignPointList& second, SectionPair& sections) {
   MovedToCut moved;
-  moved.atStart = ResolveEnd(first, second, sections.firstStart, sections.firstEnd, sections.secondStart,
-                             sections.secondEnd, true);
+  moved.atStart =
+      ResolveEnd(first, second, sections.firstStart, sections.firstEnd, sections.secondStart, sections.secondEnd, true);
   moved.atEnd = ResolveEnd(first, second, sections.firstEnd, sections.firstStart, sections.secondEnd,
                            sections.secondStart, false);
   return moved;

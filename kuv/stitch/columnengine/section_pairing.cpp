@@ -9,8 +9,8 @@
 #include "kuv/stitch/columnengine/path_stepping.h"
 #include "kuv/stitch/columnengine/rail_roles.h"
 #include "kuv/stitch/columnengine/rail_searches.h"
-#include "kuv/stitch/columnengine/rung_insertion.h"
 #include "kuv/stitch/columnengine/run_limits.h"
+#include "kuv/stitch/columnengine/rung_insertion.h"
 
 namespace kuv::columnengine {
 
@@ -106,8 +106,8 @@ void PairRailSections(const DesignPointList& first, double spacing, DesignPointL
     if (sections.firstStart == nullptr || sections.secondStart == nullptr) return;
     firstPart.RemoveAll();
     secondPart.RemoveAll();
-    PairSectionPoints(first, sections.firstStart, sections.firstEnd, second, sections.secondStart,
-                      sections.secondEnd, spacing, firstPart, secondPart, rounds);
+    PairSectionPoints(first, sections.firstStart, sections.firstEnd, second, sections.secondStart, sections.secondEnd,
+                      spacing, firstPart, secondPart, rounds);
     if (!firstOut.IsEmpty() || !secondOut.IsEmpty()) {
       if (!firstPart.IsEmpty()) firstPart.RemoveHead();
       if (!secondPart.IsEmpty()) secondPart.RemoveHead();

@@ -174,8 +174,8 @@ void MitreCorner(const Corner& corner, double overlap, double side) {
   rail.GetAt(previousEnd).mark = kRailMitreCorner;
   rail.GetAt(cornerAt).mark = kRailMitreCorner;
   rail.InsertAfter(previousEnd, Marked(PointInDirection(a, g + kHalfPi - h, r), kRailMitreEnd));
-  DesignPointList first = MitreArc(a, PointInDirection(m, g + side * kHalfPi, overlap),
-                                   PlainPoint((d.x + m.x) / 2, (d.y + m.y) / 2));
+  DesignPointList first =
+      MitreArc(a, PointInDirection(m, g + side * kHalfPi, overlap), PlainPoint((d.x + m.x) / 2, (d.y + m.y) / 2));
   first.AddTail(Marked(PlainPoint(d.x, d.y), kRailMitreArc));
   POSITION after = previousEnd;
   for (const tagsu_dPOINT& point : first) after = rail.InsertAfter(after, point);

@@ -31,8 +31,7 @@ TEST(BuildCentredRail, OffsetsEachSegmentToTheLeft) {
 TEST(BuildCentredRail, JoinedModesMeetAtTheCrossingOfTheirSegments) {
   const DesignPointList corner = Outline({Vertex(0, 0), Vertex(100, 0), Vertex(100, 100)});
   ExpectPoints(PointsOf(Rail(corner, 0, 10, kCentredRailFirst)), {{0, 10}, {90, 10}, {90, 10}, {90, 100}}, 1e-9);
-  ExpectPoints(PointsOf(Rail(corner, 0, 10, kCentredRailUnjoined)), {{0, 10}, {100, 10}, {90, 0}, {90, 100}},
-               1e-9);
+  ExpectPoints(PointsOf(Rail(corner, 0, 10, kCentredRailUnjoined)), {{0, 10}, {100, 10}, {90, 0}, {90, 100}}, 1e-9);
   // On the outer side the segments do not cross and stay apart; a closed path adds its closing segment.
   ExpectPoints(PointsOf(Rail(corner, 1, -10, kCentredRailSecond)),
                {{0, -10}, {100, -10}, {110, 0}, {110, 100}, {92.9289, 107.0711}, {-7.0711, 7.0711}}, 1e-4);
@@ -53,8 +52,8 @@ TEST(BuildCentredRail, AReferenceRailCleansTheRailAgainstIt) {
   const DesignPointList corner = Outline({Vertex(0, 0), Vertex(100, 0), Vertex(100, 100)});
   const DesignPointList centre = Rail(corner, 0, 0, kCentredRailUnjoined);
   // The outer corner's rungs meet on the centre's doubled corner point: the corner collapses onto one rung.
-  ExpectPoints(PointsOf(Rail(corner, 0, -10, kCentredRailSecond, &centre)),
-               {{0, -10}, {110, 0}, {110, 0}, {110, 100}}, 1e-9);
+  ExpectPoints(PointsOf(Rail(corner, 0, -10, kCentredRailSecond, &centre)), {{0, -10}, {110, 0}, {110, 0}, {110, 100}},
+               1e-9);
   g_dColumnWidthTwice = saved;
 }
 

@@ -35,7 +35,7 @@ TEST(PointOnSegmentAtRadius, TakesTheSolutionNearestTheSegmentStart) {
   // Off to the side: the circle about (50, 30) of radius 50 meets the x axis at 10 and 90.
   ASSERT_TRUE(PointOnSegmentAtRadius(Pt(50, 30), Pt(0, 0), Pt(100, 0), 50, out));
   ExpectPoints({{out.x, out.y}}, {{10, 0}}, 1e-9);
-  EXPECT_FALSE(PointOnSegmentAtRadius(Pt(50, 30), Pt(0, 0), Pt(100, 0), 20, out));   // misses the line
+  EXPECT_FALSE(PointOnSegmentAtRadius(Pt(50, 30), Pt(0, 0), Pt(100, 0), 20, out));  // misses the line
   EXPECT_FALSE(PointOnSegmentAtRadius(Pt(0, 0), Pt(0, 0), Pt(100, 0), 150, out));   // beyond the end
 }
 
@@ -96,8 +96,8 @@ TEST(RailSearches, SectionsCornerPiecesAndMarkers) {
   EXPECT_EQ(FindRungPoint(rail, rail.FindIndex(6), rail.FindIndex(0), false, found), rail.FindIndex(5));
   EXPECT_EQ(FindRungPoint(rail, rail.FindIndex(0), rail.FindIndex(5), true, found), nullptr);
 
-  DesignPointList mitre = Outline({Role(0, 0, 4), Role(1, 0, 8), Role(2, 0, 9), Role(3, 0, 9), Role(4, 0, 8),
-                                   Role(5, 0, 4)});
+  DesignPointList mitre =
+      Outline({Role(0, 0, 4), Role(1, 0, 8), Role(2, 0, 9), Role(3, 0, 9), Role(4, 0, 8), Role(5, 0, 4)});
   EXPECT_EQ(FindPointBeforeMarker(mitre, mitre.FindIndex(5), true), mitre.FindIndex(4));
   EXPECT_EQ(FindPointBeforeMarker(mitre, mitre.FindIndex(0), false), mitre.FindIndex(1));
   EXPECT_EQ(FindPointBeforeMarker(mitre, mitre.FindIndex(4), false), mitre.FindIndex(5));  // list ends first
@@ -115,12 +115,12 @@ TEST(RailSearches, InsertPointAtRadiusAndRailCrossings) {
 
   POSITION node = nullptr;
   tagsu_dPOINT crossing;
-  ASSERT_TRUE(FindRailCrossing(rail, rail.GetTailPosition(), rail.GetHeadPosition(), false, Pt(5, 30), Pt(15, 0),
-                               node, crossing));
+  ASSERT_TRUE(FindRailCrossing(rail, rail.GetTailPosition(), rail.GetHeadPosition(), false, Pt(5, 30), Pt(15, 0), node,
+                               crossing));
   EXPECT_EQ(node, rail.FindIndex(2));  // walking back, the segment ends at the inserted point
   EXPECT_NEAR(crossing.y, 15, 1e-9);
-  EXPECT_FALSE(FindRailCrossing(rail, rail.GetHeadPosition(), rail.GetTailPosition(), true, Pt(-5, 5), Pt(5, 5),
-                                node, crossing));
+  EXPECT_FALSE(FindRailCrossing(rail, rail.GetHeadPosition(), rail.GetTailPosition(), true, Pt(-5, 5), Pt(5, 5), node,
+                                crossing));
 }
 
 TEST(AppendPointList, DirectionsEveryOtherAndSelf) {

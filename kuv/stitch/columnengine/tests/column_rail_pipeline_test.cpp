@@ -53,9 +53,8 @@ void ExpectSaneRungs(const Pipeline& run, double longest) {
 }
 
 TEST(SinglePathColumnRails, CurvedAndCorneredOutlinesGiveMatchedRungs) {
-  const DesignPointList outline =
-      Outline({Pt(0, 0), Pt(200, 0, kPointBezier), Pt(300, 0, kPointBezierControl),
-               Pt(300, 100, kPointBezierControl), Pt(200, 150), Pt(100, 60), Pt(0, 200)});
+  const DesignPointList outline = Outline({Pt(0, 0), Pt(200, 0, kPointBezier), Pt(300, 0, kPointBezierControl),
+                                           Pt(300, 100, kPointBezierControl), Pt(200, 150), Pt(100, 60), Pt(0, 200)});
   for (const BYTE centred : {BYTE(0), BYTE(1)}) {
     for (const BYTE closed : {BYTE(0), BYTE(1)}) {
       const Pipeline run(outline, closed, centred, 4);

@@ -56,16 +56,14 @@ TEST(ExpandOutlineToPath, LinePointsBecomeVerticesWithoutRepeats) {
 }
 
 TEST(ExpandOutlineToPath, BezierGroupsAreHalvedUntilSmall) {
-  DesignPointList path =
-      Expand(Outline({Pt(0, 0, kPointBezier), Pt(1, 1, kPointBezierControl), Pt(2, 1, kPointBezierControl),
-                      Pt(3, 0)}),
-             0);
+  DesignPointList path = Expand(
+      Outline({Pt(0, 0, kPointBezier), Pt(1, 1, kPointBezierControl), Pt(2, 1, kPointBezierControl), Pt(3, 0)}), 0);
   EXPECT_EQ(Kinds(path), (std::vector<int>{1, 3, 3, 2}));
   EXPECT_EQ(Roles(path), (std::vector<int>{1, 0, 0, 1}));
 
-  path = Expand(Outline({Pt(0, 0, kPointBezier), Pt(10, 10, kPointBezierControl), Pt(20, 10, kPointBezierControl),
-                         Pt(30, 0)}),
-                0);
+  path = Expand(
+      Outline({Pt(0, 0, kPointBezier), Pt(10, 10, kPointBezierControl), Pt(20, 10, kPointBezierControl), Pt(30, 0)}),
+      0);
   ASSERT_GT(path.GetCount(), 4);
   ASSERT_EQ((path.GetCount() - 1) % 3, 0);
   std::vector<tagsu_dPOINT> points(path.begin(), path.end());
@@ -80,18 +78,16 @@ TEST(ExpandOutlineToPath, BezierGroupsAreHalvedUntilSmall) {
 
 TEST(ExpandOutlineToPath, CurvesJoinTheirNeighboursOnce) {
   // A line into a Bezier keeps its straight piece: the curve's start is put out after the line point.
-  DesignPointList path =
-      Expand(Outline({Pt(-50, 0), Pt(0, 0, kPointBezier), Pt(1, 1, kPointBezierControl),
-                      Pt(2, 1, kPointBezierControl), Pt(3, 0), Pt(3, 50)}),
-             0);
+  DesignPointList path = Expand(Outline({Pt(-50, 0), Pt(0, 0, kPointBezier), Pt(1, 1, kPointBezierControl),
+                                         Pt(2, 1, kPointBezierControl), Pt(3, 0), Pt(3, 50)}),
+                                0);
   ExpectPoints(PointsOf(path), {{-50, 0}, {0, 0}, {1, 1}, {2, 1}, {3, 0}, {3, 50}}, 0);
   EXPECT_EQ(Kinds(path), (std::vector<int>{0, 1, 3, 3, 2, 0}));
   EXPECT_EQ(Roles(path), (std::vector<int>{1, 1, 0, 0, 1, 1}));
 
   // A closed ring of two Bezier groups ends before its first point again.
   path = Expand(Outline({Pt(0, 0, kPointBezier), Pt(1, 2, kPointBezierControl), Pt(2, 2, kPointBezierControl),
-                         Pt(3, 0, kPointBezierInRun), Pt(2, -2, kPointBezierControl),
-                         Pt(1, -2, kPointBezierControl)}),
+                         Pt(3, 0, kPointBezierInRun), Pt(2, -2, kPointBezierControl), Pt(1, -2, kPointBezierControl)}),
                 1);
   EXPECT_EQ(Kinds(path), (std::vector<int>{1, 3, 3, 2, 3, 3}));
 
@@ -131,8 +127,8 @@ TEST(ExpandOutlineToPath, SplineRunsAndEllipsesBecomePointRuns) {
     EXPECT_EQ(p.kind, 0);
   }
   for (const XY at : {XY{50, 30}, XY{100, 0}}) {
-    EXPECT_EQ(std::count_if(path.begin(), path.end(), [&](const tagsu_dPOINT& p) { return p.x == at.x && p.y == at.y; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(path.begin(), path.end(), [&](const tagsu_dPOINT& p) { return p.x == at.x && p.y == at.y; }), 1);
   }
 
   path = Expand(Outline({Pt(0, 0, kPointEllipse), Pt(50, 30, kPointEllipseBox), Pt(100, 0)}), 1);
@@ -146,10 +142,9 @@ TEST(ExpandOutlineToPath, SplineRunsAndEllipsesBecomePointRuns) {
 TEST(ExpandOutlineToPath, LoopRoundAVertexIsCutAtTheCrossing) {
   // The curve overshoots the corner at (100, 0) and comes back into it; the line up from the corner crosses the
   // curve near (100, 24.6).
-  const DesignPointList path = Expand(
-      Outline({Pt(0, 0, kPointBezier), Pt(200, 50, kPointBezierControl), Pt(200, 50, kPointBezierControl),
-               Pt(100, 0), Pt(100, 100)}),
-      0);
+  const DesignPointList path = Expand(Outline({Pt(0, 0, kPointBezier), Pt(200, 50, kPointBezierControl),
+                                               Pt(200, 50, kPointBezierControl), Pt(100, 0), Pt(100, 100)}),
+                                      0);
   const auto vertex = std::find_if(std::next(path.begin()), path.end(), [](const tagsu_dPOINT& p) { return p.mark; });
   ASSERT_NE(vertex, path.end());
   EXPECT_NEAR(vertex->x, 100, 1e-6);

@@ -34,15 +34,15 @@ TEST(ComputeVertexAngles, OpenPathsSkipTheirEndAndClosedPathsWrap) {
   // A right turn opens beyond pi; a repeated vertex gets pi/2; points that are no vertices get no angle.
   ExpectNear(Values(Angles(Outline({Vertex(0, 0), Pt(50, 0), Vertex(100, 0), Vertex(100, 0), Vertex(100, -100)}), 0)),
              {kPi / 2, kPi / 2, kPi / 2}, 1e-12);
-  ExpectNear(Values(Angles(Vertices({{0, 0}, {100, 0}, {100, -100}, {200, -100}}), 0)),
-             {kPi / 2, 3 * kPi / 2, kPi / 2}, 1e-12);
+  ExpectNear(Values(Angles(Vertices({{0, 0}, {100, 0}, {100, -100}, {200, -100}}), 0)), {kPi / 2, 3 * kPi / 2, kPi / 2},
+             1e-12);
 }
 
 TEST(OffsetPathSegments, EverySegmentGivesItsOwnEnds) {
   DesignPointList rail;
-  OffsetPathSegments(Outline({Vertex(0, 0), Pt(50, 0), Pt(60, 20, kPointBezierControl), Vertex(100, 0),
-                              Vertex(100, 100)}),
-                     0, 10, rail);
+  OffsetPathSegments(
+      Outline({Vertex(0, 0), Pt(50, 0), Pt(60, 20, kPointBezierControl), Vertex(100, 0), Vertex(100, 100)}), 0, 10,
+      rail);
   // The inner point moves along the segment that leaves it (towards the control point); the control point gives
   // nothing; the vertex moves along the normal of the segment from the control point into it.
   const double s = 10 / std::sqrt(5.0);
@@ -104,7 +104,8 @@ TEST(OffsetPathWithCorners, SharpOuterCornersAreCappedByTheRailAngle) {
         // The cap's ends lie L = d / sin(15 degrees) from the vertex, 20 degrees apart; its tip (where one half
         // ends and the other starts) lies half their distance beyond their middle.
         ASSERT_EQ(joints, 2);
-        const tagsu_dPOINT tip = *std::find_if(rail.begin(), rail.end(), [](const tagsu_dPOINT& p) { return p.mark == 2; });
+        const tagsu_dPOINT tip =
+            *std::find_if(rail.begin(), rail.end(), [](const tagsu_dPOINT& p) { return p.mark == 2; });
         const double reach = 10 / std::sin(15 * kDegree);
         const double far = reach * (std::cos(10 * kDegree) + std::sin(10 * kDegree));
         ExpectPoints({{tip.x, tip.y}}, {{100 + far * std::cos(bisector), far * std::sin(bisector)}}, 1e-6);

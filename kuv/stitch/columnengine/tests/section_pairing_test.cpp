@@ -96,8 +96,8 @@ TEST(PairSectionPoints, CappedCornerStartsAtTheCutPointAndMissingEndsGiveNothing
   EXPECT_EQ(a.GetCount(), b.GetCount());
 
   DesignPointList c, d;
-  PairSectionPoints(first, nullptr, first.GetTailPosition(), second, second.GetHeadPosition(),
-                    second.GetTailPosition(), 50, c, d);
+  PairSectionPoints(first, nullptr, first.GetTailPosition(), second, second.GetHeadPosition(), second.GetTailPosition(),
+                    50, c, d);
   EXPECT_TRUE(c.IsEmpty() && d.IsEmpty());
 }
 

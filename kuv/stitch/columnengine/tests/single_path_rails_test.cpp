@@ -23,8 +23,7 @@ class BuildColumnRailsTest : public ::testing::Test {
   void SetUp() override { saved_ = g_dColumnWidthTwice; }
   void TearDown() override { g_dColumnWidthTwice = saved_; }
 
-  Rails Build(const DesignPointList& outline, BYTE centred, BYTE closed = 0,
-              const DividingLineList* cuts = nullptr) {
+  Rails Build(const DesignPointList& outline, BYTE centred, BYTE closed = 0, const DividingLineList* cuts = nullptr) {
     geometry_.m_byFlags[kGeometryClosedFlag] = closed;
     Rails rails;
     BuildColumnRails(outline, geometry_, effects_, rails.angles, rails.centre, rails.first, rails.second, centred,
