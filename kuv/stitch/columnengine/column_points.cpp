@@ -35,44 +35,10 @@ bool PointOnSegmentAtRadius(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const 
   return true;
 }
 
-double NearestPointOnSegment(const tagsu_dPOINT& p, const tagsu_dPOINT& b, const tagsu_dPOINT& c, tagsu_dPOINT& out) {
-  const double atB = UnsignedAngleAtVertex(p, b, c);
-  const double atC = UnsignedAngleAtVertex(b, c, p);
-  const double fromB = PointDistance(p, b);
-  if (atC >= kHalfPi) {
-    out.x = c.x;
-    out.y = c.y;
-    return PointDistance(p, c);
-  }
-  if (atB >= kHalfPi) {
-    out.x = b.x;
-    out.y = b.y;
-    return fromB;
-  }
-  PointAtDistanceTowards(b, c, std::cos(atB) * fromB, out);
-  return std::sin(atB) * fromB;
-}
-
 bool SegmentsCross(const tagsu_dPOINT& a1, const tagsu_dPOINT& a2, const tagsu_dPOINT& b1, const tagsu_dPOINT& b2,
                    tagsu_dPOINT& out) {
   tagxypoint meeting;
   if (!GetSegmentIntersection(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, meeting)) return false;
-  out.x = meeting.x;
-  out.y = meeting.y;
-  return true;
-}
-
-bool PointOnSegment(const tagsu_dPOINT& p, const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
-  return IsPointOnSegment(a.x, a.y, b.x, b.y, p.x, p.y) != 0;
-}
-
-bool IntersectLines(const tagsu_dPOINT& a1, const tagsu_dPOINT& a2, const tagsu_dPOINT& b1, const tagsu_dPOINT& b2,
-                    tagsu_dPOINT& out) {
-  tagxypoint meeting;
-  if (SolveLineIntersection(GetLineCoefficients(a1.x, a1.y, a2.x, a2.y), GetLineCoefficients(b1.x, b1.y, b2.x, b2.y),
-                            meeting) != 1) {
-    return false;
-  }
   out.x = meeting.x;
   out.y = meeting.y;
   return true;

@@ -1,6 +1,7 @@
 // The point and segment geometry the column engine builds its rails with. Points are design points; only x and y
-// of an output point are written. (The point at a distance along a segment, PointAtDistanceTowards, lives with the
-// path stepping.)
+// of an output point are written. The rest lives with the geometry: the point at a distance along a segment
+// (PointAtDistanceTowards, path_stepping.h), the nearest point of a segment (PointToSegmentDistance), the point on
+// a segment test (IsPointOnSegmentAt) and the meeting of two lines (IntersectLinesThroughPoints).
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
@@ -11,21 +12,10 @@ namespace kuv::columnengine {
 bool PointOnSegmentAtRadius(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const tagsu_dPOINT& r, double radius,
                             tagsu_dPOINT& out);
 
-// The distance from P to the segment B-C, with the nearest point of the segment in `out` (an end when the foot of
-// the perpendicular falls outside).
-double NearestPointOnSegment(const tagsu_dPOINT& p, const tagsu_dPOINT& b, const tagsu_dPOINT& c, tagsu_dPOINT& out);
-
 // True, with the crossing in `out`, when the segments meet in one point within both (ends within 1e-6 count).
 // Parallel segments never cross, also when they overlap.
 bool SegmentsCross(const tagsu_dPOINT& a1, const tagsu_dPOINT& a2, const tagsu_dPOINT& b1, const tagsu_dPOINT& b2,
                    tagsu_dPOINT& out);
-
-// P lies on the segment A-B (within 1e-6).
-bool PointOnSegment(const tagsu_dPOINT& p, const tagsu_dPOINT& a, const tagsu_dPOINT& b);
-
-// The meeting point of the infinite lines A1-A2 and B1-B2; false for parallel or identical lines.
-bool IntersectLines(const tagsu_dPOINT& a1, const tagsu_dPOINT& a2, const tagsu_dPOINT& b1, const tagsu_dPOINT& b2,
-                    tagsu_dPOINT& out);
 
 // The point `distance` from `from` in the direction `angle` (radians); bytes 0.
 tagsu_dPOINT PointInDirection(const tagsu_dPOINT& from, double angle, double distance);

@@ -6,6 +6,7 @@
 
 #include "kuv/geometry/curves/three_point_arcs.h"
 #include "kuv/geometry/paths/path_flattening.h"
+#include "kuv/geometry/paths/path_proximity.h"
 #include "kuv/geometry/points/design_angles.h"
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/stitch/columnengine/column_points.h"
@@ -33,10 +34,10 @@ const tagsu_dPOINT& PathNeighbour(const DesignPointList& path, POSITION vertex, 
   return path.GetAt(pos);
 }
 
-// Removes the rail points strictly between `from` and `to` (from before to).
-void RemoveBetween(DesignPointList& rail, POSITION from, POSITION to) {
-  for (POSITION pos = StepAlong(rail, from, true); pos != nullptr && pos != to;) {
-    const POSITION next = StepAlong(rail, pos, true);
+// Removes the rail points strictly between `from` and `to`, walking from `from`.
+void RemoveBetween(DesignPointList& rail, POSITION from, POSITION to, bool forwards) {
+  for (POSITION pos = StepAlong(rail, from, forwards); pos != nullptr && pos != to;) {
+    const POSITION next = StepAlong(rail, pos, forwards);
     rail.RemoveAt(pos);
     pos = next;
   }
@@ -48,77 +49,64 @@ void Place(tagsu_dPOINT& point, const tagsu_dPOINT& at, BYTE role) {
   point.mark = role;
 }
 
+// The first segment of the incoming piece (walked back from A) that crosses a segment of the outgoing piece
+// (walked on from B): both pieces are cut back to the crossing, where A and B meet.
 bool CutAtCrossing(const CornerPieces& pieces, DesignPointList& rail) {
   for (POSITION later = pieces.incomingEnd; later != pieces.incomingStart;) {
     const POSITION earlier = StepAlong(rail, later, false);
     if (earlier == nullptr) return false;
-    for (POSITION from = pieces.outgoingStart; from != pieces.outgoingEnd;) {
-      const POSITION to = StepAlong(rail, from, true);
-      if (to == nullptr) break;
-      tagsu_dPOINT crossing;
-      if (SegmentsCross(rail.GetAt(later), rail.GetAt(earlier), rail.GetAt(from), rail.GetAt(to), crossing)) {
-        RemoveBetween(rail, earlier, pieces.incomingEnd);
-        Place(rail.GetAt(pieces.incomingEnd), crossing, kRailVertex);
-        RemoveBetween(rail, pieces.outgoingStart, to);
-        Place(rail.GetAt(pieces.outgoingStart), crossing, kRailVertex);
-        return true;
-      }
-      from = to;
+    tagsu_dPOINT crossing = PlainPoint(0, 0);
+    const POSITION to =
+        WalkRailSegments(rail, pieces.outgoingStart, pieces.outgoingEnd, true, [&](POSITION from, POSITION end) {
+          return SegmentsCross(rail.GetAt(later), rail.GetAt(earlier), rail.GetAt(from), rail.GetAt(end), crossing);
+        });
+    if (to != nullptr) {
+      RemoveBetween(rail, earlier, pieces.incomingEnd, true);
+      Place(rail.GetAt(pieces.incomingEnd), crossing, kRailVertex);
+      RemoveBetween(rail, pieces.outgoingStart, to, true);
+      Place(rail.GetAt(pieces.outgoingStart), crossing, kRailVertex);
+      return true;
     }
     later = earlier;
   }
   return false;
 }
 
-// The segment of the piece from..to (walked in the given direction) nearest to P: its start in walking order and
-// the nearest point; the first found wins ties.
-struct NearestOnPiece {
-  POSITION segmentStart = nullptr;
-  POSITION segmentEnd = nullptr;
-  tagsu_dPOINT point;
-};
-NearestOnPiece FindNearest(const DesignPointList& rail, POSITION from, POSITION to, bool forwards,
-                           const tagsu_dPOINT& p) {
-  NearestOnPiece nearest;
+// The piece from its corner end to its far end collapses onto the point of the other piece nearest to its far end
+// (the first found among equals); the other piece is cut back to that point, so that it runs on along the segment
+// the point lies on. All the moved points become joints.
+void CollapseOnto(DesignPointList& rail, POSITION corner, POSITION far, bool towardsFar, POSITION otherCorner,
+                  POSITION otherFar) {
+  const tagsu_dPOINT target = rail.GetAt(far);
   double best = std::numeric_limits<double>::infinity();
-  for (POSITION u = from; u != to;) {
-    const POSITION v = StepAlong(rail, u, forwards);
-    if (v == nullptr) break;
+  POSITION segmentEnd = nullptr;
+  tagsu_dPOINT nearest;
+  WalkRailSegments(rail, otherCorner, otherFar, !towardsFar, [&](POSITION u, POSITION v) {
     tagsu_dPOINT foot;
-    const double distance = NearestPointOnSegment(p, rail.GetAt(u), rail.GetAt(v), foot);
+    const double distance = PointToSegmentDistance(target, rail.GetAt(u), rail.GetAt(v), foot);
     if (distance < best) {
       best = distance;
-      nearest = {u, v, foot};
+      segmentEnd = v;
+      nearest = foot;
     }
-    u = v;
-  }
-  return nearest;
+    return false;
+  });
+  if (segmentEnd == nullptr) return;
+  RemoveBetween(rail, corner, far, towardsFar);
+  Place(rail.GetAt(far), nearest, kRailJoint);
+  Place(rail.GetAt(corner), nearest, kRailJoint);
+  RemoveBetween(rail, otherCorner, segmentEnd, !towardsFar);
+  Place(rail.GetAt(otherCorner), nearest, kRailJoint);
 }
 
+// The piece whose path segment into or out of the vertex is shorter collapses onto the other.
 void CollapseShorterPiece(const DesignPointList& path, POSITION vertex, const CornerPieces& pieces,
                           DesignPointList& rail) {
   const tagsu_dPOINT& v = path.GetAt(vertex);
-  const bool incomingShorter =
-      PointDistance(v, PathNeighbour(path, vertex, false)) < PointDistance(v, PathNeighbour(path, vertex, true));
-  if (incomingShorter) {
-    const NearestOnPiece nearest =
-        FindNearest(rail, pieces.outgoingStart, pieces.outgoingEnd, true, rail.GetAt(pieces.incomingStart));
-    if (nearest.segmentStart == nullptr) return;
-    RemoveBetween(rail, pieces.incomingStart, pieces.incomingEnd);
-    Place(rail.GetAt(pieces.incomingStart), nearest.point, kRailJoint);
-    Place(rail.GetAt(pieces.incomingEnd), nearest.point, kRailJoint);
-    // The points up to the nearest segment's end go, so that the rail runs on along that segment.
-    RemoveBetween(rail, pieces.outgoingStart, nearest.segmentEnd);
-    Place(rail.GetAt(pieces.outgoingStart), nearest.point, kRailJoint);
+  if (PointDistance(v, PathNeighbour(path, vertex, false)) < PointDistance(v, PathNeighbour(path, vertex, true))) {
+    CollapseOnto(rail, pieces.incomingEnd, pieces.incomingStart, false, pieces.outgoingStart, pieces.outgoingEnd);
   } else {
-    const NearestOnPiece nearest =
-        FindNearest(rail, pieces.incomingEnd, pieces.incomingStart, false, rail.GetAt(pieces.outgoingEnd));
-    if (nearest.segmentStart == nullptr) return;
-    RemoveBetween(rail, pieces.outgoingStart, pieces.outgoingEnd);
-    Place(rail.GetAt(pieces.outgoingEnd), nearest.point, kRailJoint);
-    Place(rail.GetAt(pieces.outgoingStart), nearest.point, kRailJoint);
-    RemoveBetween(rail, nearest.segmentEnd, pieces.incomingEnd);
-    Place(rail.GetAt(pieces.incomingEnd), nearest.point, kRailJoint);
+    CollapseOnto(rail, pieces.outgoingStart, pieces.outgoingEnd, true, pieces.incomingEnd, pieces.incomingStart);
   }
 }
 

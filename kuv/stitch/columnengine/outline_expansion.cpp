@@ -368,17 +368,9 @@ void ExpandOutlineToPath(const DesignPointList& outline, DesignPointList& path, 
 }
 
 void FlattenBezierGroups(const DesignPointList& groups, DesignPointList& out, double tolerance) {
-  std::array<tagsu_dPOINT, 4> group;
-  for (POSITION pos = groups.GetHeadPosition(); pos != nullptr;) {
-    POSITION at = pos;
-    int taken = 0;
-    for (; taken < 4 && at != nullptr; ++taken) {
-      if (taken == 3) pos = at;  // the group's end starts the next group
-      group[std::size_t(taken)] = groups.GetNext(at);
-    }
-    if (taken < 4) return;
-    FlattenOneGroup(group, out, tolerance);
-  }
+  // Each group's end starts the next group.
+  const std::vector<tagsu_dPOINT> points(groups.begin(), groups.end());
+  for (std::size_t i = 0; i + 3 < points.size(); i += 3) FlattenOneGroup(Group(&points[i], 4), out, tolerance);
 }
 
 }  // namespace kuv::columnengine

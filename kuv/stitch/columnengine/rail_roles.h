@@ -25,4 +25,7 @@ inline bool IsSectionBoundary(BYTE role) { return role >= kRailVertex && role <=
 // below pi the path turns left.
 using AngleList = CList<double, double>;
 
+// The settings give their angles in degrees.
+inline constexpr double kRadiansPerDegree = 0.017453292519943295;
+
 }  // namespace kuv::columnengine

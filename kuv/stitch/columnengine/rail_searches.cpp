@@ -1,6 +1,7 @@
 #include "kuv/stitch/columnengine/rail_searches.h"
 
 #include "kuv/stitch/columnengine/column_points.h"
+#include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/rail_roles.h"
 
 namespace kuv::columnengine {
@@ -76,38 +77,25 @@ POSITION FindPointBeforeMarker(const DesignPointList& rail, POSITION from, bool 
 POSITION InsertPointAtRadius(DesignPointList& rail, POSITION from, POSITION limit, bool forwards, double radius) {
   if (from == nullptr) return limit;
   const tagsu_dPOINT centre = rail.GetAt(from);
-  for (POSITION u = from; u != nullptr && u != limit;) {
-    const POSITION v = StepAlong(rail, u, forwards);
-    if (v == nullptr) break;
-    tagsu_dPOINT found;
-    if (PointOnSegmentAtRadius(centre, rail.GetAt(u), rail.GetAt(v), radius, found)) {
-      tagsu_dPOINT point;
-      point.x = found.x;
-      point.y = found.y;
-      return forwards ? rail.InsertBefore(v, point) : rail.InsertAfter(v, point);
-    }
-    u = v;
-  }
-  return limit;
+  tagsu_dPOINT found = PlainPoint(0, 0);
+  const POSITION v = WalkRailSegments(rail, from, limit, forwards, [&](POSITION u, POSITION end) {
+    return PointOnSegmentAtRadius(centre, rail.GetAt(u), rail.GetAt(end), radius, found);
+  });
+  if (v == nullptr) return limit;
+  return forwards ? rail.InsertBefore(v, found) : rail.InsertAfter(v, found);
 }
 
 bool FindRailCrossing(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards,
                       const tagsu_dPOINT& lineStart, const tagsu_dPOINT& lineEnd, POSITION& node,
                       tagsu_dPOINT& crossing) {
-  for (POSITION u = from; u != nullptr && u != limit;) {
-    const POSITION v = StepAlong(rail, u, forwards);
-    if (v == nullptr) break;
-    tagsu_dPOINT meeting;
-    if (SegmentsCross(rail.GetAt(u), rail.GetAt(v), lineStart, lineEnd, meeting)) {
-      node = v;
-      crossing = tagsu_dPOINT();
-      crossing.x = meeting.x;
-      crossing.y = meeting.y;
-      return true;
-    }
-    u = v;
-  }
-  return false;
+  tagsu_dPOINT meeting = PlainPoint(0, 0);
+  const POSITION v = WalkRailSegments(rail, from, limit, forwards, [&](POSITION u, POSITION end) {
+    return SegmentsCross(rail.GetAt(u), rail.GetAt(end), lineStart, lineEnd, meeting);
+  });
+  if (v == nullptr) return false;
+  node = v;
+  crossing = meeting;
+  return true;
 }
 
 }  // namespace kuv::columnengine

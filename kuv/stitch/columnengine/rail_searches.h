@@ -11,6 +11,19 @@ namespace kuv::columnengine {
 // The node next to `pos` in the walking direction; null at the list's end (and for a null `pos`).
 POSITION StepAlong(const DesignPointList& rail, POSITION pos, bool forwards);
 
+// Hands each segment (u, v) in walking order from `from` to `limit` (included) to visit(u, v), which answers true to
+// stop there; answers the v it stopped at, or null when it went through.
+template <class Visit>
+POSITION WalkRailSegments(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, Visit&& visit) {
+  for (POSITION u = from; u != nullptr && u != limit;) {
+    const POSITION v = StepAlong(rail, u, forwards);
+    if (v == nullptr) break;
+    if (visit(u, v)) return v;
+    u = v;
+  }
+  return nullptr;
+}
+
 // From the cursor (included), the first boundary point becomes the section's start and the next one its end; both
 // null when there are not two.
 void FindRailSection(const DesignPointList& rail, POSITION cursor, POSITION& start, POSITION& end);

@@ -143,36 +143,33 @@ void PointAtRailDistance(const DesignPointList& rail, POSITION from, POSITION li
                          tagsu_dPOINT& point, double& direction) {
   direction = 0;
   double walked = 0;
-  POSITION u = from;
-  for (; u != nullptr && u != limit;) {
-    const POSITION v = StepAlong(rail, u, forwards);
-    if (v == nullptr) break;
+  POSITION last = from;
+  const POSITION found = WalkRailSegments(rail, from, limit, forwards, [&](POSITION u, POSITION v) {
     const tagsu_dPOINT& a = rail.GetAt(u);
     const tagsu_dPOINT& b = rail.GetAt(v);
     const double length = PointDistance(a, b);
     direction = VectorDirectionAngle(a, b);
-    if (walked + length >= distance && length > 0) {
-      const double t = std::clamp((distance - walked) / length, 0.0, 1.0);
-      point.x = a.x + (b.x - a.x) * t;
-      point.y = a.y + (b.y - a.y) * t;
-      return;
+    last = v;
+    if (!(walked + length >= distance && length > 0)) {
+      walked += length;
+      return false;
     }
-    walked += length;
-    u = v;
-  }
-  const tagsu_dPOINT& end = rail.GetAt(u != nullptr ? u : from);
-  point.x = end.x;
-  point.y = end.y;
+    const double t = std::clamp((distance - walked) / length, 0.0, 1.0);
+    point.x = a.x + (b.x - a.x) * t;
+    point.y = a.y + (b.y - a.y) * t;
+    return true;
+  });
+  if (found != nullptr) return;
+  point.x = rail.GetAt(last).x;
+  point.y = rail.GetAt(last).y;
 }
 
 double RailSpanLength(const DesignPointList& rail, POSITION from, POSITION to) {
   double length = 0;
-  for (POSITION u = from; u != nullptr && u != to;) {
-    const POSITION v = StepAlong(rail, u, true);
-    if (v == nullptr) break;
+  WalkRailSegments(rail, from, to, true, [&](POSITION u, POSITION v) {
     length += PointDistance(rail.GetAt(u), rail.GetAt(v));
-    u = v;
-  }
+    return false;
+  });
   return length;
 }
 

@@ -166,12 +166,10 @@ int DistributeRungs(RungSpan& first, RungSpan& second, double spacing, RungSide&
 double SpanCrossProgress(const LineEquation& reference, const DesignPointList& rail, POSITION from, POSITION to) {
   const ProgressMeasure measure(reference);
   double progress = 0;
-  for (POSITION u = from; u != nullptr && u != to;) {
-    const POSITION v = StepAlong(rail, u, true);
-    if (v == nullptr) break;
+  WalkRailSegments(rail, from, to, true, [&](POSITION u, POSITION v) {
     progress += measure(rail.GetAt(u), rail.GetAt(v));
-    u = v;
-  }
+    return false;
+  });
   return progress;
 }
 
@@ -179,25 +177,20 @@ POSITION AdvanceByCrossProgress(const DesignPointList& rail, POSITION from, POSI
                                 const LineEquation& reference, double required, tagsu_dPOINT& point) {
   const ProgressMeasure measure(reference);
   double remaining = required;
-  for (POSITION u = from; u != nullptr && u != limit;) {
-    const POSITION v = StepAlong(rail, u, forwards);
-    if (v == nullptr) break;
+  const POSITION found = WalkRailSegments(rail, from, limit, forwards, [&](POSITION u, POSITION v) {
     const tagsu_dPOINT& a = rail.GetAt(u);
     const tagsu_dPOINT& b = rail.GetAt(v);
-    if (a.x == b.x && a.y == b.y) {
-      u = v;
-      continue;
-    }
+    if (a.x == b.x && a.y == b.y) return false;  // a repeated point is no segment
     const double progress = measure(a, b);
     if (remaining > progress) {
       remaining -= progress;
-      u = v;
-      continue;
+      return false;
     }
     point = PlainPoint(a.x, a.y);
     if (progress > 0) PointAtDistanceTowards(a, b, PointDistance(a, b) * remaining / progress, point);
-    return v;
-  }
+    return true;
+  });
+  if (found != nullptr) return found;
   const tagsu_dPOINT& end = rail.GetAt(limit != nullptr ? limit : from);
   point = PlainPoint(end.x, end.y);
   return limit;

@@ -16,8 +16,6 @@ namespace kuv::columnengine {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 // Compensation sides: both, the second only, the first only.
 constexpr BYTE kCompensateBoth = 0;
 constexpr BYTE kCompensateSecond = 1;

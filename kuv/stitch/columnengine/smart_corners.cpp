@@ -18,8 +18,6 @@ namespace kuv::columnengine {
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 // The mitre's seam point lies this far off the middle of the rung.
 constexpr double kSeamOffset = 1.0;
 
@@ -88,24 +86,23 @@ void MarkCapOverlap(const Corner& corner, POSITION firstCut, double length) {
   const tagsu_dPOINT cut = outer.GetAt(firstCut);
   const tagsu_dPOINT& innerCorner = corner.inner->GetAt(corner.innerPieces.incomingEnd);
   double remaining = length;
-  for (POSITION u = firstCut; u != corner.outerPieces.incomingEnd;) {
-    const POSITION v = StepAlong(outer, u, true);
-    if (v == nullptr) return;
-    const double segment = PointDistance(outer.GetAt(u), outer.GetAt(v));
-    if (segment < remaining) {
-      remaining -= segment;
-      u = v;
-      continue;
-    }
-    tagsu_dPOINT overlap = PlainPoint(0, 0);
-    PointAtDistanceTowards(outer.GetAt(u), outer.GetAt(v), remaining, overlap);
-    overlap.mark = kRailCapOverlap;
-    outer.InsertBefore(v, overlap);
-    overlap.x += innerCorner.x - cut.x;
-    overlap.y += innerCorner.y - cut.y;
-    corner.inner->InsertAfter(corner.innerPieces.incomingEnd, overlap);
-    return;
-  }
+  tagsu_dPOINT overlap = PlainPoint(0, 0);
+  const POSITION end =
+      WalkRailSegments(outer, firstCut, corner.outerPieces.incomingEnd, true, [&](POSITION u, POSITION v) {
+        const double segment = PointDistance(outer.GetAt(u), outer.GetAt(v));
+        if (segment < remaining) {
+          remaining -= segment;
+          return false;
+        }
+        PointAtDistanceTowards(outer.GetAt(u), outer.GetAt(v), remaining, overlap);
+        return true;
+      });
+  if (end == nullptr) return;
+  overlap.mark = kRailCapOverlap;
+  outer.InsertBefore(end, overlap);
+  overlap.x += innerCorner.x - cut.x;
+  overlap.y += innerCorner.y - cut.y;
+  corner.inner->InsertAfter(corner.innerPieces.incomingEnd, overlap);
 }
 
 void CapCorner(Corner& corner, double overlap) {

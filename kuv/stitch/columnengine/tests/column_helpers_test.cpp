@@ -39,33 +39,13 @@ TEST(PointOnSegmentAtRadius, TakesTheSolutionNearestTheSegmentStart) {
   EXPECT_FALSE(PointOnSegmentAtRadius(Pt(0, 0), Pt(0, 0), Pt(100, 0), 150, out));   // beyond the end
 }
 
-TEST(NearestPointOnSegment, FootOrNearerEnd) {
-  struct Case {
-    XY p, expected;
-    double distance;
-  } cases[] = {{{30, 40}, {30, 0}, 40}, {{-30, 40}, {0, 0}, 50}, {{130, -40}, {100, 0}, 50}};
-  for (const Case& c : cases) {
-    tagsu_dPOINT out;
-    EXPECT_NEAR(NearestPointOnSegment(Pt(c.p.x, c.p.y), Pt(0, 0), Pt(100, 0), out), c.distance, 1e-9);
-    ExpectPoints({{out.x, out.y}}, {c.expected}, 1e-9);
-  }
-  tagsu_dPOINT out;
-  EXPECT_NEAR(NearestPointOnSegment(Pt(3, 4), Pt(7, 7), Pt(7, 7), out), 5, 1e-12);  // a point segment
-}
-
-TEST(SegmentAndLineIntersections, CrossOnlyWithinBothAndNeverWhenParallel) {
+TEST(SegmentsCross, CrossOnlyWithinBothAndNeverWhenParallel) {
   tagsu_dPOINT out;
   ASSERT_TRUE(SegmentsCross(Pt(0, 0), Pt(10, 10), Pt(0, 10), Pt(10, 0), out));
   ExpectPoints({{out.x, out.y}}, {{5, 5}}, 1e-12);
   EXPECT_TRUE(SegmentsCross(Pt(0, 0), Pt(10, 0), Pt(10, 0), Pt(10, 5), out));  // touching ends
   EXPECT_FALSE(SegmentsCross(Pt(0, 0), Pt(10, 0), Pt(20, -5), Pt(20, 5), out));
   EXPECT_FALSE(SegmentsCross(Pt(0, 0), Pt(10, 0), Pt(5, 0), Pt(15, 0), out));  // overlapping, parallel
-
-  ASSERT_TRUE(IntersectLines(Pt(0, 0), Pt(10, 0), Pt(20, -5), Pt(20, 5), out));
-  ExpectPoints({{out.x, out.y}}, {{20, 0}}, 1e-12);
-  EXPECT_FALSE(IntersectLines(Pt(0, 0), Pt(10, 0), Pt(0, 5), Pt(10, 5), out));
-  EXPECT_TRUE(PointOnSegment(Pt(5, 0), Pt(0, 0), Pt(10, 0)));
-  EXPECT_FALSE(PointOnSegment(Pt(15, 0), Pt(0, 0), Pt(10, 0)));
 }
 
 TEST(RailSearches, SectionsCornerPiecesAndMarkers) {
