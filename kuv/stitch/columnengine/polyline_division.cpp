@@ -32,22 +32,17 @@ void PlaceSteps(const DesignPointList& polyline, DesignPointList& out, double fi
   bool placed = false;
   double running = 0;
   double target = firstDistance;
-  POSITION pos = polyline.GetHeadPosition();
-  const tagsu_dPOINT* from = &polyline.GetNext(pos);
-  while (pos != nullptr) {
-    const tagsu_dPOINT& to = polyline.GetNext(pos);
-    if (to.kind == kPointBezierControl && pos != nullptr) continue;
-    running += PointDistance(*from, to);
+  ForEachMeasuredSegment(polyline, [&](const tagsu_dPOINT& from, const tagsu_dPOINT& to) {
+    running += PointDistance(from, to);
     while (running >= target) {
       tagsu_dPOINT point = to;
-      PointAtDistanceTowards(to, *from, running - target, point);
+      PointAtDistanceTowards(to, from, running - target, point);
       out.AddTail(Placed(point.x, point.y, placed ? kRailVertex : kRailInner));
       placed = true;
       running -= target;
       target = e;
     }
-    from = &to;
-  }
+  });
 }
 
 }  // namespace
