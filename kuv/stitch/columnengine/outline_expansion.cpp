@@ -122,29 +122,21 @@ class OutlineExpansion {
   }
 
  private:
-  // The point `steps` places after `pos` (once round from the tail to the head of a closed outline), or null.
-  POSITION Ahead(POSITION pos, int steps, bool& wrapped) const {
-    wrapped = false;
-    for (int i = 0; i < steps && pos != nullptr; ++i) {
-      m_outline.GetNext(pos);
-      if (pos == nullptr && m_closed && !wrapped) {
-        pos = m_outline.GetHeadPosition();
-        wrapped = true;
-      }
-    }
-    return pos;
-  }
-
-  // The points of a group: false when the outline runs out first. `end` is the group's last point.
+  // The points of a group from P on: false when the outline runs out first. `end` is the group's last point;
+  // `wrapped` says that the group ran past the tail of a closed outline and went on from its head (once).
   template <std::size_t N>
   bool TakePoints(POSITION p, std::array<tagsu_dPOINT, N>& points, POSITION& end, bool& wrapped) const {
     end = p;
     wrapped = false;
     for (std::size_t i = 0; i < N; ++i) {
-      bool stepWrapped = false;
-      if (i > 0) end = Ahead(end, 1, stepWrapped);
+      if (i > 0) {
+        m_outline.GetNext(end);
+        if (end == nullptr && m_closed && !wrapped) {
+          end = m_outline.GetHeadPosition();
+          wrapped = true;
+        }
+      }
       if (end == nullptr) return false;
-      wrapped = wrapped || stepWrapped;
       points[i] = m_outline.GetAt(end);
     }
     return true;
@@ -226,8 +218,7 @@ class OutlineExpansion {
     std::array<tagsu_dPOINT, 3> points;
     POSITION end = nullptr;
     bool wrapped = false;
-    if (!TakePoints(p, points, end, wrapped)) return {};
-    if (before == nullptr) return {PositionAfter(m_outline, end), false};
+    if (!TakePoints(p, points, end, wrapped) || before == nullptr) return {PositionAfter(m_outline, p), false};
     m_scratch.RemoveAll();
     FlattenFourPointCurve(&m_outline.GetAt(before), points[0], points[1], points[2], kPathTolerance, m_scratch);
     for (tagsu_dPOINT& point : m_scratch) point.mark = kRailInner;
