@@ -12,6 +12,7 @@
 #include "kuv/geometry/points/point_extent.h"
 #include "kuv/geometry/points/points_at_distance.h"
 #include "kuv/model/wait_cursor.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/parm/parm_set.h"
 
 namespace kuv {
@@ -195,32 +196,59 @@ int FillRegionWithLineValues(StitchPointList& out, LineFillContext& context, con
   return 0;
 }
 
-bool LineFillValuesOf(const tagStitchParmSet& parameters, BYTE mode, LineFillValues& values) {
+namespace {
+
+LineFillValues SatinLineValues(const tagSatinParm& satin) {
+  LineFillValues values;
+  values.spacing = satin.m_dSpacing * 10;
+  values.runStep = satin.m_dSplitLength * 10;
+  values.jump = satin.m_dSplitLength * 10;
+  return values;
+}
+
+LineFillValues SimpleTowelLineValues(const tagSimpleTowelParm& towel) {
+  LineFillValues values;
+  values.spacing = towel.m_dSpacing * 10;
+  values.runStep = towel.m_dTowelLength * 10;
+  values.angle = 90.0;
+  values.jump = towel.m_dSpacing * 10;
+  return values;
+}
+
+LineFillValues TowelLineValues(const tagTowelParm& towel) {
+  LineFillValues values;
+  values.spacing = towel.m_dRowInterval * 10;
+  values.runStep = towel.m_dColumnInterval * 10;
+  values.angle = towel.m_dAngle;
+  values.jump = towel.m_dLinkStep * 10;
+  return values;
+}
+
+// The values of the mode's record, or false without one.
+bool ValuesOfRecord(BYTE mode, const tagSatinParm* satin, const tagSimpleTowelParm* simpleTowel,
+                    const tagTowelParm* towel, LineFillValues& values) {
   values = LineFillValues();
   if (mode == kLineFillSatinRegion) {
-    const tagSatinParm* satin = parameters.m_pSatin.get();
-    if (satin == nullptr) return false;
-    values.spacing = satin->m_dSpacing * 10;
-    values.runStep = satin->m_dSplitLength * 10;
-    values.jump = satin->m_dSplitLength * 10;
-    return true;
+    if (satin) values = SatinLineValues(*satin);
+    return satin != nullptr;
   }
   if (mode == kLineFillSimpleTowel) {
-    const tagSimpleTowelParm* towel = parameters.m_pSimpleTowel.get();
-    if (towel == nullptr) return false;
-    values.spacing = towel->m_dSpacing * 10;
-    values.runStep = towel->m_dTowelLength * 10;
-    values.angle = 90.0;
-    values.jump = towel->m_dSpacing * 10;
-    return true;
+    if (simpleTowel) values = SimpleTowelLineValues(*simpleTowel);
+    return simpleTowel != nullptr;
   }
-  const tagTowelParm* towel = parameters.m_pTowel.get();
-  if (towel == nullptr) return false;
-  values.spacing = towel->m_dRowInterval * 10;
-  values.runStep = towel->m_dColumnInterval * 10;
-  values.angle = towel->m_dAngle;
-  values.jump = towel->m_dLinkStep * 10;
-  return true;
+  if (towel) values = TowelLineValues(*towel);
+  return towel != nullptr;
+}
+
+}  // namespace
+
+bool LineFillValuesOf(const tagStitchParmSet& parameters, BYTE mode, LineFillValues& values) {
+  return ValuesOfRecord(mode, parameters.m_pSatin.get(), parameters.m_pSimpleTowel.get(), parameters.m_pTowel.get(),
+                        values);
+}
+
+bool LineFillValuesOf(const tagStitchParamBlock& block, BYTE mode, LineFillValues& values) {
+  return ValuesOfRecord(mode, &block.m_Satin, &block.m_SimpleTowel, &block.m_Towel, values);
 }
 
 int FillRegionWithLines(StitchPointList& out, LineFillContext& context, const DesignPointList& points,
