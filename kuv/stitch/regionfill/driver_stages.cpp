@@ -78,6 +78,11 @@ void LayTreeOrderedBlocks(const DesignPointList& outline, const tagGroupParamBlo
   }
 }
 
+std::optional<MidpointRegionTest> RegionOf(FillWorkSet& work) {
+  if (!work.outer.head) return std::nullopt;
+  return std::optional<MidpointRegionTest>(std::in_place, work.outer, work.Holes());
+}
+
 void ApplyRunEndPasses(const tagEffectParamBlock& effects, su_CalcList& runs, double lineStep) {
   if (effects.m_Sawtooth.m_bOn) RandomizeRunEnds(effects, runs);
   if (effects.m_ShortStitch.m_bOn) ApplyEdgeLengthPattern(runs, effects, lineStep);

@@ -4,9 +4,12 @@
 // choice in a FrontStages record.
 #pragma once
 
+#include <optional>
+
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/stitch/regionfill/fill_work.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 
 namespace kuv {
 struct tagEffectParamBlock;
@@ -43,6 +46,9 @@ struct FrontStages {
 void LayTreeOrderedBlocks(const DesignPointList& outline, const tagGroupParamBlock& region,
                           const tagEffectParamBlock* effects, const FrontStages& stages, double rowSpacing,
                           FillWorkSet& work);
+
+// The region of the work set's contours, which travel is kept inside; none without an outer contour.
+std::optional<MidpointRegionTest> RegionOf(FillWorkSet& work);
 
 // The run end passes the effect block switches on, in their order: random ends, the edge length pattern (with the
 // driver's line step), the extension.

@@ -41,7 +41,8 @@ void FillSatin(SatinForm form, DesignPointList& outline, tagGroupParamBlock& reg
   if (form == SatinForm::kRows) {
     LaySatinRows(work.endRow, work.order, work.points, work.runs);
     ApplyRunEndPasses(effects, work.runs, values.rowSpacing);
-    FinishSatinRuns(block, work.runs, work.points);
+    const std::optional<MidpointRegionTest> inside = RegionOf(work);
+    FinishSatinRuns(block, work.runs, work.points, inside ? &*inside : nullptr);
   } else {
     LaySatinRowsWithReturns(work.endRow, work.order, work.points, work.runs);
     ApplyRunEndPasses(effects, work.runs, values.rowSpacing);

@@ -78,7 +78,8 @@ void FillTatamiRegionSequence(DesignPointList& outline, tagGroupParamBlock& regi
   std::vector<su_PatternShape> shapes;
   std::vector<int> sequence;
   BuildPatternSequence(effects, region, shapes, sequence);
-  PlacePatternOnRows(work.runs, work.points, shapes, sequence);
+  const std::optional<MidpointRegionTest> inside = RegionOf(work);
+  PlacePatternOnRows(work.runs, work.points, shapes, sequence, inside ? &*inside : nullptr);
   WriteRunsToStitchList(output, work.runs);
   if (underlaid) RespaceFrom(fillStart, output, FillRespacingLength(block));
 }

@@ -1,13 +1,10 @@
 #include "kuv/stitch/regionfill/texture_region.h"
 
-#include <optional>
-
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/block_links.h"
 #include "kuv/stitch/regionfill/block_rows.h"
 #include "kuv/stitch/regionfill/driver_routines.h"
 #include "kuv/stitch/regionfill/driver_stages.h"
-#include "kuv/stitch/regionfill/point_list_operations.h"
 #include "kuv/stitch/regionfill/run_output.h"
 #include "kuv/stitch/regionfill/texture_stages.h"
 #include "kuv/stitch/regionfill/underlay_layers.h"
@@ -44,8 +41,7 @@ void FillTexture(tagGroupParamBlock& region, DesignPointList& outline, tagEffect
   LayTextureBlockRows(work.endRow, work.order, work.points, work.runs);
   ApplyRunEndPasses(effects, work.runs, values.rowSpacing);
 
-  std::optional<MidpointRegionTest> inside;
-  if (work.outer.head) inside.emplace(work.outer, work.Holes());
+  const std::optional<MidpointRegionTest> inside = RegionOf(work);
   PlaceTextureNeedles(work.references, work.points, work.runs, values.rowMode, values.gridStep, values.travelStep,
                       values.rowShift, inside ? &*inside : nullptr);
   LayTextureMotifs(block, work.outer, values.rowMode, work.points, work.runs, work.direction, work.frame);

@@ -76,10 +76,7 @@ int PlaceTextureNeedles(std::span<const su_CalcPoint, 3> referencePoints, su_Cal
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& run = RunAt(node);
     if (run.kind == kRunTravel) {
-      if (region)
-        ResampleRun(travelStep, run, points, *region);
-      else
-        ResampleRun(travelStep, run, points);
+      ResampleRun(travelStep, run, points, region);
     } else if (grid && IsRow(run)) {
       PlaceRowGrid(run, points, origin, step, shift);
     }
