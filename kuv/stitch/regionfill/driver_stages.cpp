@@ -20,9 +20,7 @@ namespace {
 
 void LayUniformScanLines(ScanForm form, double spacing, FillWorkSet& work) {
   switch (form) {
-    case ScanForm::kPlain:
-      LayScanLines(work.frame, work.direction, work.scanPoints, work.scanRuns, spacing);
-      break;
+    case ScanForm::kPlain: LayScanLines(work.frame, work.direction, work.scanPoints, work.scanRuns, spacing); break;
     case ScanForm::kChecked:
       LayScanLinesChecked(work.frame, work.direction, work.scanPoints, work.scanRuns, spacing);
       break;

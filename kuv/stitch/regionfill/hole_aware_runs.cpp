@@ -67,8 +67,8 @@ void LayMotifRegionRuns(const DesignPointList& outline, su_CalcList& motif, cons
   OwnedCalcList<> orderPoints;
   OwnedCalcList<su_StitchRun> orderRuns;
   LayOrderRowsMotif(work.order, orderPoints.list, orderRuns.list);
-  LayMotifRows(direction, outline, region, motif, work.outer, work.Holes(), rowPoints.list, rows.list,
-               orderRuns.list, points, runs, block);
+  LayMotifRows(direction, outline, region, motif, work.outer, work.Holes(), rowPoints.list, rows.list, orderRuns.list,
+               points, runs, block);
 
   DensifyContoursForRuns(work.outer, work.Holes());
   JoinRunsAlongContours(runs, work.outer, work.Holes(), orderRuns.list, points);

@@ -180,7 +180,8 @@ void LayAnchorsOnRows(double spacing, su_CalcList& points, su_CalcList& rows, do
     CopySpanPoints(old, row.list);
     const double rowOffset = factor != 1 ? (offset + spacing) * i : 0;
     LayRowAnchors(spacing, row.list, BYTE(i % 2 == 0), rowOffset, factor);
-    auto span = std::make_unique<su_CalcSpan>(su_CalcSpan{row.list.head, row.list.tail, old.flag, old.index, old.extra});
+    auto span =
+        std::make_unique<su_CalcSpan>(su_CalcSpan{row.list.head, row.list.tail, old.flag, old.index, old.extra});
     CalcListAppendNodes(newPoints.list, row.list);
     CalcListAddTail(newRows.list, span.release());
   }
@@ -214,8 +215,8 @@ void MarkRowSegments(su_CalcList& points, const su_CalcList& rows) {
       su_CalcNode* next = node->next;
       for (; next && !IsCrossing(next); next = next == row.last ? nullptr : next->next) anchors += IsAnchor(next);
       if (!next) break;
-      su_CalcPoint bound = CalcPointAt((PointOf(node)->x + PointOf(next)->x) / 2,
-                                       (PointOf(node)->y + PointOf(next)->y) / 2);
+      su_CalcPoint bound =
+          CalcPointAt((PointOf(node)->x + PointOf(next)->x) / 2, (PointOf(node)->y + PointOf(next)->y) / 2);
       bound.pointFlag = kSegmentBoundFlag;
       InsertPointCopyAfter(MiddleAnchorNode(points, node->next, anchors), points, bound);
       node = next;

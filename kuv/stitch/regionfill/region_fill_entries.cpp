@@ -53,8 +53,8 @@ int FillRegionSatinSequence(DesignPointList& outline, tagGroupParamBlock& region
   return 1;
 }
 
-int FillRegionSatinByFlag(tagDocEditState*, DesignPointList& outline, tagGroupParamBlock& region,
-                          tagEffectParamBlock&, const tagStitchParamBlock& block, StitchPointList& output) {
+int FillRegionSatinByFlag(tagDocEditState*, DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock&,
+                          const tagStitchParamBlock& block, StitchPointList& output) {
   LineFillValues values;
   LineFillValuesOf(block, kLineFillSatinRegion, values);
   // The line fill replaces what its list holds; this entry keeps what the output held.

@@ -53,7 +53,8 @@ void FillSatin(SatinForm form, DesignPointList& outline, tagGroupParamBlock& reg
   }
   WriteSatinRunsToStitchList(output, work.runs);
   if (!output.IsEmpty()) RespaceFrom(fillStart, output, values.respacing);
-  if (form == SatinForm::kRows && effects.m_RhinestoneSchemes.m_bOn) PlaceSatinTravelRhinestones(region, effects, output);
+  if (form == SatinForm::kRows && effects.m_RhinestoneSchemes.m_bOn)
+    PlaceSatinTravelRhinestones(region, effects, output);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ void RowBox(const su_StitchRun& row, tagxypoint& min, tagxypoint& max) {
 bool SegmentCrossing(const tagxypoint& a, const tagxypoint& b, const tagxypoint& c, const tagxypoint& d,
                      tagxypoint& out) {
   if (!DoSegmentsIntersect(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y)) return false;
-  return SolveLineIntersection(GetLineCoefficients(a.x, a.y, b.x, b.y), GetLineCoefficients(c.x, c.y, d.x, d.y),
-                               out) == 1;
+  return SolveLineIntersection(GetLineCoefficients(a.x, a.y, b.x, b.y), GetLineCoefficients(c.x, c.y, d.x, d.y), out) ==
+         1;
 }
 
 // Every point between the run's ends but its last.

@@ -104,8 +104,8 @@ void LayTextureMotifs(const tagStitchParamBlock& block, const su_CalcList& outer
 
   const TextureLattice lattice{texture.m_dColumnSpacing, texture.m_dRowSpacing, texture.m_dRowOffset,
                                texture.m_dColumnOffset};
-  LayTextureRows(points, runs, outer, direction, frame, motif.list, BYTE(HasSubtypeOneGroup(texture.m_Groups)),
-                 rowMode, lattice);
+  LayTextureRows(points, runs, outer, direction, frame, motif.list, BYTE(HasSubtypeOneGroup(texture.m_Groups)), rowMode,
+                 lattice);
   SortSpanPoints(runs);
 }
 

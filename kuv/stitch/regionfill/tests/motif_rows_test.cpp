@@ -60,8 +60,8 @@ TEST(LayRowAnchors, AnchorsRunOneSpacingBeyondTheRowWhoseFarEndGoes) {
 }
 
 TEST(LayRowAnchors, ASpacingThatIsNotPositiveLaysNoAnchor) {
-  for (const double spacing : {0.0, -30.0, std::numeric_limits<double>::quiet_NaN(),
-                               std::numeric_limits<double>::infinity()}) {
+  for (const double spacing :
+       {0.0, -30.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     OwnedPoints row{{0, 0}, {100, 0}};
     LayRowAnchors(spacing, row.list, 1, 0, 1);
     EXPECT_EQ(RoundedXYs(row.list), (XYList{{0, 0}, {100, 0}})) << spacing;

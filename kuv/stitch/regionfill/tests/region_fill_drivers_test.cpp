@@ -11,11 +11,11 @@
 #include "kuv/stitch/regionfill/hole_aware_runs.h"
 #include "kuv/stitch/regionfill/satin_region.h"
 #include "kuv/stitch/regionfill/tatami_region.h"
-#include "kuv/stitch/regionfill/texture_region.h"
-#include "kuv/stitch/regionfill/underlay_layer_fills.h"
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
 #include "kuv/stitch/regionfill/tests/region_fill_test_util.h"
 #include "kuv/stitch/regionfill/tests/run_test_util.h"
+#include "kuv/stitch/regionfill/texture_region.h"
+#include "kuv/stitch/regionfill/underlay_layer_fills.h"
 
 namespace kuv::regionfill {
 namespace {
@@ -82,18 +82,16 @@ std::vector<Driver> Drivers() {
     };
   };
   return {
-      {"texture", [](auto& b) { b.m_Texture.m_dStitchSpacing = -0.4; },
-       fill([](FillInputs& in) { FillTexture(in.outline.groups, in.outline.points, in.effects, in.block, in.output); })},
-      {"satin", [](auto& b) { b.m_Satin.m_dSpacing = -2; },
-       fill([](FillInputs& in) {
+      {"texture", [](auto& b) { b.m_Texture.m_dStitchSpacing = -0.4; }, fill([](FillInputs& in) {
+         FillTexture(in.outline.groups, in.outline.points, in.effects, in.block, in.output);
+       })},
+      {"satin", [](auto& b) { b.m_Satin.m_dSpacing = -2; }, fill([](FillInputs& in) {
          FillSatinRegion(in.outline.points, in.outline.groups, in.effects, in.block, in.output);
        })},
-      {"satin sequence", [](auto& b) { b.m_Satin.m_dSpacing = -2; },
-       fill([](FillInputs& in) {
+      {"satin sequence", [](auto& b) { b.m_Satin.m_dSpacing = -2; }, fill([](FillInputs& in) {
          FillSatinRegionSequence(in.outline.points, in.outline.groups, in.effects, in.block, in.output);
        })},
-      {"tatami sequence", [](auto& b) { b.m_Tatami.m_dSpacing = -0.4; },
-       fill([](FillInputs& in) {
+      {"tatami sequence", [](auto& b) { b.m_Tatami.m_dSpacing = -0.4; }, fill([](FillInputs& in) {
          FillTatamiRegionSequence(in.outline.points, in.outline.groups, in.effects, in.block, in.output);
        })},
       {"motif", [](auto& b) { b.m_Motif.m_dRowSpacing = -4; }, runs(true)},
@@ -141,8 +139,7 @@ TEST(FillSequenceDrivers, OnlyTheSatinTwinRespacesWithoutAnUnderlay) {
   // Pattern sequences without shapes: the rows come out as laid.
   FillInputs tatami;
   tatami.effects.m_SequinSchemes.m_bOn = 1;
-  FillTatamiRegionSequence(tatami.outline.points, tatami.outline.groups, tatami.effects, tatami.block,
-                           tatami.output);
+  FillTatamiRegionSequence(tatami.outline.points, tatami.outline.groups, tatami.effects, tatami.block, tatami.output);
   const std::vector<double> tatamiGaps = Gaps(tatami.output);
   ASSERT_FALSE(tatamiGaps.empty());
   // Row ends 2 apart on neighbouring scan lines stay: no respacing to 45.
@@ -164,8 +161,8 @@ TEST(UnderlayLayerFills, LayTheInsetContoursRespaced) {
   spacing.m_Tatami.m_dSpacing = 0.4;
   EXPECT_EQ(UnderlayLayerSpacing(spacing), 4);
 
-  using Layer = void (*)(const DesignPointList&, const tagGroupParamBlock&, const tagStitchParamBlock&,
-                         StitchPointList&, double);
+  using Layer =
+      void (*)(const DesignPointList&, const tagGroupParamBlock&, const tagStitchParamBlock&, StitchPointList&, double);
   for (const Layer layer : {&LayUnderlayTextureLayer, &LayUnderlayDirectContourLayer, &LayUnderlayContourLayer}) {
     FillInputs inputs;
     inputs.output.AddTail(test::NeedleAt(0, 0));

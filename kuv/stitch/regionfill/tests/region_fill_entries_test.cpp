@@ -104,8 +104,8 @@ TEST(RegionFillEntries, TheRowEntriesAddToTheOutputAndTheOthersEmptyItFirst) {
     Entry entry;
     bool keeps;
   };
-  for (const Case& c : {Case{Tatami(0), true}, Case{Satin(0), true}, Case{SatinByFlag(), true},
-                        Case{Tatami(1), false}, Case{Satin(1), false}, Case{Texture(), false}}) {
+  for (const Case& c : {Case{Tatami(0), true}, Case{Satin(0), true}, Case{SatinByFlag(), true}, Case{Tatami(1), false},
+                        Case{Satin(1), false}, Case{Texture(), false}}) {
     FillInputs in;
     in.output.AddTail(NeedleAt(50, 150, 9));
     c.entry.fill(in);

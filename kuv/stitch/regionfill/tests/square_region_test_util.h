@@ -62,8 +62,6 @@ struct SquareRegion {
 };
 
 // The 100 x 100 square with two 20 x 20 holes.
-inline SquareRegion SquareWithTwoHoles() {
-  return {Square(0, 0, 100), {Square(15, 20, 20), Square(60, 55, 20)}};
-}
+inline SquareRegion SquareWithTwoHoles() { return {Square(0, 0, 100), {Square(15, 20, 20), Square(60, 55, 20)}}; }
 
 }  // namespace kuv::regionfill::test

@@ -63,8 +63,8 @@ TEST(PlaceTextureNeedles, PutsTheGridStrictlyBetweenTheRowEnds) {
 TEST(PlaceTextureNeedles, RowsAreShiftedByTheRowOffset) {
   // Offset 1.0 (s = 0) keeps both rows on one grid; 0.5 (s = 20) moves the odd row by half a stitch. A row
   // starting at 0 takes its first needle a step on, at L - U.
-  for (const auto& [shift, second] : std::vector<std::pair<double, std::vector<double>>>{
-           {0, {0, 40, 80, 120}}, {20, {0, 20, 60, 100, 120}}}) {
+  for (const auto& [shift, second] :
+       std::vector<std::pair<double, std::vector<double>>>{{0, {0, 40, 80, 120}}, {20, {0, 20, 60, 100, 120}}}) {
     OwnedRuns runs;
     runs.Row(0, 0, 0, 120, 1);
     runs.Row(1, 5, 0, 120, 1);
@@ -76,8 +76,8 @@ TEST(PlaceTextureNeedles, RowsAreShiftedByTheRowOffset) {
 
 TEST(PlaceTextureNeedles, WithoutAGridRowsKeepTheirEndsAndTravelIsStillDivided) {
   // Row mode 0, and a step of 0 or not finite (mended: no grid, as in row mode 0).
-  for (const auto& [mode, step] : std::vector<std::pair<BYTE, double>>{
-           {0, 40}, {1, 0}, {1, -40}, {1, std::numeric_limits<double>::quiet_NaN()}}) {
+  for (const auto& [mode, step] :
+       std::vector<std::pair<BYTE, double>>{{0, 40}, {1, 0}, {1, -40}, {1, std::numeric_limits<double>::quiet_NaN()}}) {
     OwnedRuns runs;
     runs.Row(0, 0, 0, 200, 1);
     runs.Add(kRunTravel, 1, -1, {{200, 0}, {200, 90}, {200, 100}});
