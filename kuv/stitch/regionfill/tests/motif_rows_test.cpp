@@ -16,20 +16,9 @@ namespace {
 
 using test::OwnedPoints;
 using test::OwnedRuns;
+using test::OwnedSpans;
 using test::RoundedXYs;
 using test::XYList;
-
-// A list of spans (su_CalcSpan) that frees them.
-struct OwnedSpans {
-  su_CalcList list;
-  ~OwnedSpans() { CalcListDeleteAll<su_CalcSpan>(list); }
-  void Add(su_CalcNode* first, su_CalcNode* last, INT index = 0) {
-    CalcListAddTail(list, new su_CalcSpan{first, last, 0, index, 0});
-  }
-  const su_CalcSpan& At(int position) const {
-    return *static_cast<const su_CalcSpan*>(test::NodeAt(list, position)->data);
-  }
-};
 
 su_CalcNode* AddPoint(su_CalcList& points, double x, double y, INT stitchType = 0) {
   su_CalcPoint p = CalcPointAt(x, y);

@@ -132,7 +132,7 @@ TEST(RegionFillEntries, TatamiAndSatinRowsCoverTheRegion) {
   for (const auto& [entry, spacing] : std::vector<std::pair<Entry, double>>{{Tatami(0), 2}, {Satin(0), 20}}) {
     FillInputs in;
     entry.fill(in);
-    EXPECT_LE(in.Uncovered(spacing), 0) << entry.name;
+    EXPECT_EQ(in.square.Uncovered(in.Points(), spacing), 0) << entry.name;
   }
 }
 

@@ -35,23 +35,6 @@ struct FillInputs {
     }
     return true;
   }
-  // How many points of a 5-unit grid in the region lie farther from every stitch than the spacing (twice it
-  // within twice the spacing of a contour).
-  int Uncovered(double spacing) const {
-    const std::vector<tagxypoint> stitches = Points();
-    int uncovered = 0;
-    for (double x = 0; x <= 100; x += 5) {
-      for (double y = 0; y <= 100; y += 5) {
-        if (!square.Contains(x, y)) continue;
-        double nearest = 1e100;
-        for (size_t k = 1; k < stitches.size(); ++k)
-          nearest = std::min(nearest, SquareRegion::ToSegment(stitches[k - 1], stitches[k], x, y));
-        const double allowed = square.ToContours(x, y) > 2 * spacing ? spacing : 2 * spacing;
-        uncovered += nearest > allowed;
-      }
-    }
-    return uncovered;
-  }
 };
 
 // A needle point at (x, y) of the type.

@@ -41,6 +41,23 @@ struct SquareRegion {
     return true;
   }
 
+  // How many points of a 5-unit grid in the region lie farther from the stitches than the spacing. Along the
+  // contours the outermost row may lie up to a spacing inside, and a tip may cut back every other row end, so
+  // within twice the spacing of a contour it is twice the spacing.
+  int Uncovered(const std::vector<tagxypoint>& stitches, double spacing) const {
+    int uncovered = 0;
+    for (double x = 0; x <= 100; x += 5) {
+      for (double y = 0; y <= 100; y += 5) {
+        if (!Contains(x, y)) continue;
+        double nearest = 1e100;
+        for (size_t k = 1; k < stitches.size(); ++k)
+          nearest = std::min(nearest, ToSegment(stitches[k - 1], stitches[k], x, y));
+        uncovered += nearest > (ToContours(x, y) > 2 * spacing ? spacing : 2 * spacing);
+      }
+    }
+    return uncovered;
+  }
+
   double ToContours(double x, double y) const {
     double best = ToEdges(outer, x, y);
     for (const Polygon& hole : holes) best = std::min(best, ToEdges(hole, x, y));

@@ -229,19 +229,8 @@ TEST_P(SquareWithHoles, StitchesStayInTheRegionWithinTheirLengthsAndCoverIt) {
     }
   }
 
-  // Every point of a 5-unit grid in the region lies within a row spacing of a stitch. Along the contours the
-  // outermost scan line may lie up to a spacing inside, and the notch tip cuts back every other row end, so there
-  // it is two.
-  for (double x = 0; x <= 100; x += 5) {
-    for (double y = 0; y <= 100; y += 5) {
-      if (!square.Contains(x, y)) continue;
-      double nearest = 1e100;
-      for (size_t k = 1; k < stitches.size(); ++k)
-        nearest = std::min(nearest, SquareRegion::ToSegment(stitches[k - 1], stitches[k], x, y));
-      const double allowed = square.ToContours(x, y) > 2 * kRowSpacing ? kRowSpacing : 2 * kRowSpacing;
-      EXPECT_LE(nearest, allowed) << x << " " << y;
-    }
-  }
+  // Every point of a 5-unit grid in the region lies within a row spacing of a stitch (two along the contours).
+  EXPECT_EQ(square.Uncovered(stitches, kRowSpacing), 0);
 
   // Stitch lengths, run by run: the notch tip leaves out needles within 5 of a row end, so a row stitch reaches
   // at most L + 5; travel stitches reach at most T, but for the last of each run, which division leaves whole.

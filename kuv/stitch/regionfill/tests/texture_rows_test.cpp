@@ -17,13 +17,9 @@ namespace {
 
 using test::OwnedPoints;
 using test::OwnedRuns;
+using test::OwnedSpans;
 using test::RoundedXYs;
 using test::XYList;
-
-struct OwnedSpans {
-  su_CalcList list;
-  ~OwnedSpans() { CalcListDeleteAll<su_CalcSpan>(list); }
-};
 
 // Horizontal lines from x 0 to 100 at the given heights.
 void AddLines(su_CalcList& points, su_CalcList& lines, std::initializer_list<double> heights) {
