@@ -18,7 +18,7 @@ struct tagStitchParamBlock;
 namespace kuv::regionfill {
 
 // What the region record asks of a fill.
-enum RegionSubMode : BYTE {
+enum RegionFillSubMode : BYTE {
   kSubModeContours = 0,      // fill from the contours
   kSubModeDirection = 1,     // fill along the direction lines
   kSubModeOutside = 2,       // filled outside the engine

@@ -53,6 +53,34 @@ void InnerPieces(const su_StitchRun& row, std::vector<su_CalcNode*>& starts) {
   for (su_CalcNode* node = row.first; node && node != row.last; node = node->next) starts.push_back(node);
 }
 
+// CutRowAtMotif for a row whose points lie in the box: a copy clear of it can neither cross the row nor hold a
+// point of it.
+void CutRowInBox(su_StitchRun& row, const tagxypoint& rowMin, const tagxypoint& rowMax, const MotifCopy& copy,
+                 const LatticeCell& cell, BYTE removal, su_CalcList& points) {
+  if (BoxesClear(rowMin, rowMax, copy.min, copy.max)) return;
+  const int inCell = TestSegmentAgainstCell(std::span<const su_CalcPoint, 4>(cell.slots.data(), 4),
+                                            *PointOf(row.first), *PointOf(row.last));
+  if (inCell != -1 && inCell != 1) return;
+  if (removal) RemovePointsInsideMotifs(row, copy, points);
+
+  std::vector<su_CalcNode*> pieces;
+  InnerPieces(row, pieces);
+  for (size_t k = 0; k + 1 < copy.outline.size(); ++k) {
+    const tagxypoint& c = copy.outline[k];
+    const tagxypoint& d = copy.outline[k + 1];
+    const tagxypoint edgeMin{std::min(c.x, d.x), std::min(c.y, d.y)};
+    const tagxypoint edgeMax{std::max(c.x, d.x), std::max(c.y, d.y)};
+    if (BoxesClear(rowMin, rowMax, edgeMin, edgeMax)) continue;
+    for (su_CalcNode* start : pieces) {
+      const su_CalcPoint& p = *PointOf(start);
+      const su_CalcPoint& q = *PointOf(start->next);
+      tagxypoint crossing;
+      if (SegmentCrossing({p.x, p.y}, {q.x, q.y}, c, d, crossing))
+        InsertPointCopyAfter(start, points, CalcPointAt(crossing.x, crossing.y));
+    }
+  }
+}
+
 }  // namespace
 
 double LatticeLineRatio(double stagger, double rowStep, double edgeDistance, double height) {
@@ -126,32 +154,10 @@ void RemovePointsInsideMotifs(su_StitchRun& row, const MotifCopy& copy, su_CalcL
 void CutRowAtMotif(su_StitchRun& row, const MotifCopy& copy, const LatticeCell& cell, BYTE removal,
                    su_CalcList& points) {
   if (!row.first || !row.last) return;
-  // A row clear of the copy's box can neither cross it nor hold a point inside it.
   tagxypoint rowMin;
   tagxypoint rowMax;
   RowBox(row, rowMin, rowMax);
-  if (BoxesClear(rowMin, rowMax, copy.min, copy.max)) return;
-  const int inCell = TestSegmentAgainstCell(std::span<const su_CalcPoint, 4>(cell.slots.data(), 4), *PointOf(row.first),
-                                            *PointOf(row.last));
-  if (inCell != -1 && inCell != 1) return;
-  if (removal) RemovePointsInsideMotifs(row, copy, points);
-
-  std::vector<su_CalcNode*> pieces;
-  InnerPieces(row, pieces);
-  for (size_t k = 0; k + 1 < copy.outline.size(); ++k) {
-    const tagxypoint& c = copy.outline[k];
-    const tagxypoint& d = copy.outline[k + 1];
-    const tagxypoint edgeMin{std::min(c.x, d.x), std::min(c.y, d.y)};
-    const tagxypoint edgeMax{std::max(c.x, d.x), std::max(c.y, d.y)};
-    if (BoxesClear(rowMin, rowMax, edgeMin, edgeMax)) continue;
-    for (su_CalcNode* start : pieces) {
-      const su_CalcPoint& p = *PointOf(start);
-      const su_CalcPoint& q = *PointOf(start->next);
-      tagxypoint crossing;
-      if (SegmentCrossing({p.x, p.y}, {q.x, q.y}, c, d, crossing))
-        InsertPointCopyAfter(start, points, CalcPointAt(crossing.x, crossing.y));
-    }
-  }
+  CutRowInBox(row, rowMin, rowMax, copy, cell, removal, points);
 }
 
 void CutRowsAtMotifs(su_CalcList& runs, const std::vector<MotifCopy>& copies, const std::vector<LatticeCell>& cells,
@@ -159,8 +165,13 @@ void CutRowsAtMotifs(su_CalcList& runs, const std::vector<MotifCopy>& copies, co
   if (cells.empty()) return;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& row = *static_cast<su_StitchRun*>(node->data);
-    if (row.kind == kRunTravel) continue;
-    for (const MotifCopy& copy : copies) CutRowAtMotif(row, copy, cells[copy.line % cells.size()], removal, points);
+    if (row.kind == kRunTravel || !row.first || !row.last) continue;
+    // Cuts only add points on the row and removal only takes some away: the box holds for every copy.
+    tagxypoint rowMin;
+    tagxypoint rowMax;
+    RowBox(row, rowMin, rowMax);
+    for (const MotifCopy& copy : copies)
+      CutRowInBox(row, rowMin, rowMax, copy, cells[copy.line % cells.size()], removal, points);
   }
 }
 
