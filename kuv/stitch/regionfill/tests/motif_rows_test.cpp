@@ -203,6 +203,28 @@ TEST(PlaceMotifsOnRuns, ACopyClearOfTheRegionAddsNothingAndOtherRunsKeepTheirPla
   EXPECT_EQ(fixture.placed.At(1).first, nullptr);
 }
 
+TEST(PlaceMotifsOnRuns, ARunFindsItsRowAmongTheLinesThatKeptCrossings) {
+  // The rows keep their scan line numbers (3 and 7: the lines between crossed nothing); the order's runs count
+  // the kept lines from 0.
+  OwnedPoints outer{{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  OwnedPoints motif{{0, 0}, {5, 0}};
+  OwnedPoints rowPoints;
+  OwnedSpans rows;
+  for (const auto& [line, y] : std::vector<std::pair<INT, double>>{{3, 20}, {7, 60}}) {
+    su_CalcNode* first = AddPoint(rowPoints.list, 0, y);
+    PointOf(first)->pointFlag = kSegmentBoundFlag;
+    AddPoint(rowPoints.list, 50, y, kAnchorStitchType);
+    su_CalcNode* last = AddPoint(rowPoints.list, 90, y);
+    PointOf(last)->pointFlag = kSegmentBoundFlag;
+    rows.Add(first, last, line);
+  }
+  OwnedRuns order;
+  order.Add(kRunRow, 1, 1, {{0, 0}, {1, 0}});
+  OwnedRuns placed;
+  PlaceMotifsOnRuns(rows.list, order.runs, motif.list, {outer.list, {}}, placed.points, placed.runs);
+  EXPECT_EQ(RoundedXYs(placed.points), (XYList{{50, 60}, {55, 60}}));
+}
+
 TEST(PlaceMotifAtAnchors, PutsAMovedCopyAfterEveryAnchor) {
   OwnedPoints points;
   su_CalcNode* first = AddPoint(points.list, 0, 0);
