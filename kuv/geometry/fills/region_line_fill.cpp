@@ -229,8 +229,9 @@ bool LineFillValuesOf(const tagStitchParmSet& parameters, BYTE mode, LineFillVal
   return present;
 }
 
-LineFillValues LineFillValuesOf(const tagStitchParamBlock& block, BYTE mode) {
-  return ValuesOfRecords(&block.m_Satin, &block.m_SimpleTowel, &block.m_Towel, mode);
+bool LineFillValuesOf(const tagStitchParamBlock& block, BYTE mode, LineFillValues& values) {
+  values = ValuesOfRecords(&block.m_Satin, &block.m_SimpleTowel, &block.m_Towel, mode);
+  return true;
 }
 
 int FillRegionWithLines(StitchPointList& out, LineFillContext& context, const DesignPointList& points,

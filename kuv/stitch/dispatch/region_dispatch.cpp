@@ -40,9 +40,10 @@ enum BoringMode : BYTE {
 void FillRegionSimpleTowelByRegions(const DesignPointList& input, const tagGroupParamBlock& kindRec,
                                     const tagStitchParamBlock& parm, StitchPointList& out) {
   LineFillContext context;
+  LineFillValues values;
+  LineFillValuesOf(parm, kLineFillSimpleTowel, values);
   StitchPointList rows;
-  FillRegionWithLineValues(rows, context, input, kindRec.m_GroupInfo, LineFillValuesOf(parm, kLineFillSimpleTowel),
-                           kLineFillSimpleTowel);
+  FillRegionWithLineValues(rows, context, input, kindRec.m_GroupInfo, values, kLineFillSimpleTowel);
   out.AddTail(&rows);
 }
 
@@ -106,7 +107,7 @@ void FillByStitchType(tagStitchParamBlock& parm, DesignPointList& input, tagDocE
       break;
     case StitchType::Satin:
       if (parm.m_Satin.m_nNewSatin) {
-        regionfill::FillRegionSatinByFlag(input, kindRec, settings, parm, out, editState);
+        regionfill::FillRegionSatinByFlag(editState, input, kindRec, settings, parm, out);
       } else {
         regionfill::FillRegionSatin(input, kindRec, settings, parm, out);
       }

@@ -20,31 +20,6 @@ int LayUnderlayForOther(const tagStitchParamBlock&, tagGroupParamBlock&, DesignP
 
 }  // namespace kuv::regionfill
 
-// --- satin, tatami and texture entries ---
-#include "kuv/stitch/regionfill/region_fill_entries.h"
-
-namespace kuv::regionfill {
-
-// Stand-ins: append nothing.
-int FillRegionSatin(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                    StitchPointList&) {
-  return 0;
-}
-int FillRegionSatinByFlag(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                          StitchPointList&, tagDocEditState*) {
-  return 0;
-}
-int FillRegionTatami(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                     StitchPointList&) {
-  return 0;
-}
-int FillRegionTexture(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                      StitchPointList&) {
-  return 0;
-}
-
-}  // namespace kuv::regionfill
-
 // --- grid, E-stitch, towel, motif and inlay fills ---
 #include "kuv/stitch/regionfill/estitch_fill.h"
 #include "kuv/stitch/regionfill/grid_fill.h"
