@@ -1,11 +1,11 @@
 #include "kuv/model/pick_filters.h"
 
+#include "kuv/model/colors.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/layers.h"
 #include "kuv/model/object_codes.h"
 #include "kuv/model/object_queries.h"
-#include "kuv/model/state_services.h"
 #include "kuv/model/ui_hooks.h"
 
 namespace kuv {

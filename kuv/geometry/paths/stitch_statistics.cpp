@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kuv/geometry/points/planar_primitives.h"
-#include "kuv/model/state_services.h"
+#include "kuv/model/colors.h"
 #include "kuv/model/stitch_codes.h"
 #include "platform/base/exceptions.h"
 
