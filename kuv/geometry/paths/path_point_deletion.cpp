@@ -190,17 +190,8 @@ class PathPointDeletion {
       if (before) SetKind(before, kPointLine);
       bool endGone = false;
       const Node after = RemoveControlsForward(first, endGone);
-      if (endGone) {
-        if (before) {
-          SetEnd(before);
-        } else {
-          SetEmpty();
-        }
-        return false;
-      }
-      if (after && Kind(after) == kPointBezierInRun) SetKind(after, kPointBezier);
-      j = after;
-      return true;
+      if (!endGone && after && Kind(after) == kPointBezierInRun) SetKind(after, kPointBezier);
+      return CloseGap(j, before, after, false, endGone);
     }
     return DeleteJoint(j, before);
   }
@@ -251,23 +242,7 @@ class PathPointDeletion {
     const bool endGone = isEnd || (middle && middle.at == m_end);
     Remove(j);
     if (middle) Remove(middle);
-    if (endGone) {
-      if (isStart || !before) {
-        SetEmpty();
-      } else {
-        SetEnd(before);
-      }
-      return false;
-    }
-    if (isStart) {
-      if (!after) {
-        SetEmpty();
-        return false;
-      }
-      SetStart(after);
-    }
-    j = after;
-    return true;
+    return CloseGap(j, before, after, isStart, endGone);
   }
 
   bool DeleteArcMiddle(Node& j, bool isStart, bool isEnd) {
@@ -275,15 +250,21 @@ class PathPointDeletion {
     const Node after = Next(j);
     Remove(j);
     if (before) SetKind(before, kPointLine);
-    if (isEnd) {
-      if (isStart || !before) {
+    return CloseGap(j, before, after, isStart, isEnd);
+  }
+
+  // The points between `before` and `after` are gone: the range ends at `before` when its end went and starts at
+  // `after` when its start went. False when the walk is over.
+  bool CloseGap(Node& j, const Node& before, const Node& after, bool startGone, bool endGone) {
+    if (endGone) {
+      if (startGone || !before) {
         SetEmpty();
       } else {
         SetEnd(before);
       }
       return false;
     }
-    if (isStart) {
+    if (startGone) {
       if (!after) {
         SetEmpty();
         return false;
