@@ -11,29 +11,57 @@ namespace {
 using ColumnDrivers = ColumnJobTest;
 
 TEST_F(ColumnDrivers, PlainColumnRunsEndToEnd) {
-  // The backgrounds that walk the rails again get copies of them; the column itself comes out the same.
-  for (const int background : {0, 4}) {
-    SCOPED_TRACE(background);
-    para_.run.nKind = background;
-    CRegionKernel k;
-    Lend(k);
-    int count = -1;
-    const tagPOINT* result = k.Run(&count);
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(reinterpret_cast<const BYTE*>(result), block_.data());
-    Pts expected = PlainZigzag();
-    if (background == 4) {
-      // The cross leads in from the entry through the middle of both column ends (its runs of more than two
-      // points and its fill go through the running-stitch engine), and the column follows on exchanged rails,
-      // from B's start to A's end, before the lead-out back to the exit on rail B.
-      for (auto& [x, y] : expected) x = 400 - x;
-      expected.insert(expected.begin(), {{0, 0}, {200, 975}, {200, 25}});
-      expected.emplace_back(400, 1000);
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(reinterpret_cast<const BYTE*>(result), block_.data());
+  EXPECT_EQ(ToPts(result, count), PlainZigzag());
+  EXPECT_EQ(k.m_nExitCode, 0);
+  // Nothing is left taken at the top of the block.
+  EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
+}
+
+TEST_F(ColumnDrivers, CrossBackgroundRunsBeforeTheColumnOnExchangedRails) {
+  para_.run.nKind = 4;
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(k.m_nExitCode, 0);
+  EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
+  const Pts points = ToPts(result, count);
+
+  // From the entry to the three-quarter line and along it every 10 (the run step fits the 950 exactly), then to
+  // the middle of the far end.
+  Pts lead = {{0, 0}};
+  for (int y = 25; y <= 975; y += 10) lead.emplace_back(300, y);
+  lead.emplace_back(200, 975);
+  ASSERT_GT(points.size(), lead.size());
+  EXPECT_EQ(Pts(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(lead.size())), lead);
+
+  // The column follows on exchanged rails, from B's start to A's end, after the middle of the start end, and the
+  // lead-out goes back to the exit on rail B.
+  Pts column = PlainZigzag();
+  for (auto& [x, y] : column) x = 400 - x;
+  column.insert(column.begin(), {200, 25});
+  column.emplace_back(400, 1000);
+  ASSERT_GT(points.size(), lead.size() + column.size());
+  const auto fillEnd = points.end() - static_cast<std::ptrdiff_t>(column.size());
+  EXPECT_EQ(Pts(fillEnd, points.end()), column);
+
+  // Between them the slanted fill, its strokes sewn as running stitches: inside the inset lines, no stitch
+  // longer than twice the run step.
+  const auto fill = points.begin() + static_cast<std::ptrdiff_t>(lead.size());
+  ASSERT_GT(fillEnd - fill, 100);
+  for (auto p = fill; p != fillEnd; ++p) {
+    EXPECT_TRUE(p->first >= 10 && p->first <= 390 && p->second >= 25 && p->second <= 975) << p->first << " "
+                                                                                          << p->second;
+    if (p != fill) {
+      EXPECT_LE(std::hypot(p->first - (p - 1)->first, p->second - (p - 1)->second), 20.0);
     }
-    EXPECT_EQ(ToPts(result, count), expected);
-    EXPECT_EQ(k.m_nExitCode, 0);
-    // Nothing is left taken at the top of the block.
-    EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
   }
 }
 

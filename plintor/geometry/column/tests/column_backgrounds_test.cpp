@@ -260,8 +260,12 @@ TEST_F(ColumnBackground, TwoRungCombinedKindsRunBetweenEndPointsOnly) {
   Column(400, {0, 1000});
   PlainPlan();
   Build(7);
-  // Mesh: run 1, EM, SM, EM and the run back on the three-quarter line (the fills make no point here).
-  EXPECT_EQ(Lead(), (Pts{{0, 0}, {300, 250}, {300, 750}, {200, 750}, {200, 250}, {200, 750}, {300, 750}, {300, 250}}));
+  // Mesh: run 1, EM, the slanted fill, SM, the mirrored fill, EM and the run back on the three-quarter line. The
+  // run step is longer than the column, so each stroke of a fill is sewn as one stitch between its corners.
+  EXPECT_EQ(Lead(), (Pts{{0, 0},     {300, 250}, {300, 750}, {200, 750}, {60, 588},  {340, 750}, {60, 475},
+                         {340, 637}, {60, 363},  {340, 525}, {60, 250},  {340, 412}, {200, 250}, {50, 423},
+                         {350, 250}, {50, 532},  {350, 359}, {50, 641},  {350, 468}, {50, 750},  {350, 577},
+                         {200, 750}, {300, 750}, {300, 250}}));
 }
 
 TEST_F(ColumnBackground, CrossAndDoubleEdgeWithATravellingTieInHasNoEndApex) {
