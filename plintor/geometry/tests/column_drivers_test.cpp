@@ -65,6 +65,29 @@ TEST_F(ColumnDrivers, CrossBackgroundRunsBeforeTheColumnOnExchangedRails) {
   }
 }
 
+TEST_F(ColumnDrivers, ColumnStartedMidRailTravelsAlongTheCentreLine) {
+  // Entered on rail A at 455: the column is split, the travel runs down the centre line to the middle of the
+  // first stitch, 405 in running stitches of 10.125 (the run step fitted), and the column is sewn rung by rung.
+  para_.ptStart = POINT{0, 455};
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(k.m_entryExit.bSplit, 1);
+  const Pts points = ToPts(result, count);
+  const Pts column = PlainZigzag();
+  ASSERT_EQ(points.size(), 2 + 40 + column.size());
+  EXPECT_EQ(points[0], (std::pair<int, int>{0, 455}));
+  const double step = CPathStitcher::FitStep(405, para_.run.dRunStep, 1);
+  EXPECT_DOUBLE_EQ(step, 10.125);
+  for (int i = 1; i <= 41; ++i) {
+    EXPECT_EQ(points[i].first, 200) << i;
+    EXPECT_NEAR(points[i].second, 455 - (i - 1) * step, 0.5) << i;
+  }
+  EXPECT_EQ(Pts(points.begin() + 42, points.end()), column);
+}
+
 TEST_F(ColumnDrivers, WidthLawMeasuresTheWidthsBeforePairing) {
   // Narrowing from 400 to 200; spacing 60 at the widest, 150 at the narrowest.
   points_[3] = Node(200, 1000);
