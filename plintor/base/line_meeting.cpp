@@ -13,9 +13,7 @@ constexpr double kFar = 2e9;  // beyond this a meeting point counts as none
 
 bool Same(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
-double Slope(POINT a, POINT b) {
-  return (static_cast<double>(b.y) - a.y) / (static_cast<double>(b.x) - a.x);
-}
+double Slope(POINT a, POINT b) { return (static_cast<double>(b.y) - a.y) / (static_cast<double>(b.x) - a.x); }
 
 // The unit normal of a line of slope m.
 void NormalOfSlope(double m, double& u, double& v) {
@@ -50,7 +48,7 @@ int PointsRelation(POINT a, POINT c, double& u, double& v) {
 
 POINT HalfwayInt(POINT a, POINT b) {
   return POINT{static_cast<int>((static_cast<long long>(a.x) + b.x) / 2),
-                  static_cast<int>((static_cast<long long>(a.y) + b.y) / 2)};
+               static_cast<int>((static_cast<long long>(a.y) + b.y) / 2)};
 }
 
 // A degenerate line (the point p) against the line from s through t: does p stand off that line enough to give

@@ -32,8 +32,8 @@ int SkipSeparators(const tagCEED_POINT* records, int count, int from) {
 
 }  // namespace
 
-int CPathStitcher::StitchSmoothedPath(const tagCEED_POINT* points, int count, int closed,
-                                      tagPATH_STITCH_PARA& block, int& outCount, int form) {
+int CPathStitcher::StitchSmoothedPath(const tagCEED_POINT* points, int count, int closed, tagPATH_STITCH_PARA& block,
+                                      int& outCount, int form) {
   outCount = 0;
   BYTE* const start = GetBottom();
   m_pResult = start;
@@ -49,8 +49,7 @@ int CPathStitcher::StitchSmoothedPath(const tagCEED_POINT* points, int count, in
   CCurveKernel converter;
   converter.InitInput(points, count, closed, start, GetFreeSize());
   int m = 0;
-  const tagCEED_POINT* converted =
-      m_bPerSection ? converter.ConvertPathPerSection(m) : converter.ReduceInBlock(m);
+  const tagCEED_POINT* converted = m_bPerSection ? converter.ConvertPathPerSection(m) : converter.ReduceInBlock(m);
   if (!converted || m <= 0) return -1;
   auto* records = reinterpret_cast<tagCEED_POINT*>(AllocBottom(m, kRecordSize));
   if (converted != records) std::memmove(records, converted, sizeof(tagCEED_POINT) * static_cast<std::size_t>(m));
@@ -66,8 +65,7 @@ int CPathStitcher::StitchSmoothedPath(const tagCEED_POINT* points, int count, in
 }
 
 int CPathStitcher::DivideRecords(const tagCEED_POINT* records, int count, const tagPATH_STITCH_PARA& block) {
-  if (!m_bPerSection)
-    return WalkRecordsByStep(records, count, FitStep(m_dPathLength, block.dStep, block.nDivideMode));
+  if (!m_bPerSection) return WalkRecordsByStep(records, count, FitStep(m_dPathLength, block.dStep, block.nDivideMode));
   int made = 0;
   int first = SkipSeparators(records, count, 0);
   while (first < count) {

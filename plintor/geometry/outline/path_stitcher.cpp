@@ -9,8 +9,8 @@ namespace plintor {
 
 CPathStitcher::CPathStitcher() { SetDefaults(); }
 
-CPathStitcher::CPathStitcher(const tagCEED_POINT* points, int count, int closed, const tagRUN_PARA& run,
-                             BYTE* buffer, int bufferSize) {
+CPathStitcher::CPathStitcher(const tagCEED_POINT* points, int count, int closed, const tagRUN_PARA& run, BYTE* buffer,
+                             int bufferSize) {
   SetDefaults();
   m_pPath = points;
   m_nPath = count;
@@ -71,8 +71,8 @@ void CPathStitcher::ScaleLengths(int power, double factor) {
   if (m_lock.nStartKind != 0 || m_lock.nEndKind != 0) m_lock.dLength *= scale;
 }
 
-int CPathStitcher::Run(const tagCEED_POINT* points, int count, int closed, tagPATH_STITCH_PARA& block,
-                       BYTE* buffer, int bufferSize, int& outCount, int form) {
+int CPathStitcher::Run(const tagCEED_POINT* points, int count, int closed, tagPATH_STITCH_PARA& block, BYTE* buffer,
+                       int bufferSize, int& outCount, int form) {
   outCount = 0;
   nExitCode = 0;
   int result = -1;

@@ -94,7 +94,8 @@ void CPathStitcher::SplitEvenly(const tagCEED_POINT& p, const tagCEED_POINT& q, 
   const double dy = (static_cast<double>(q.y) - p.y) / g;
   const BYTE inner = bTypedInner ? 1 : 0;
   out[0] = p;
-  for (int j = 1; j < g; ++j) out[j] = tagCEED_POINT{RoundToInt(p.x + j * dx), RoundToInt(p.y + j * dy), inner, 0, 0, 0};
+  for (int j = 1; j < g; ++j)
+    out[j] = tagCEED_POINT{RoundToInt(p.x + j * dx), RoundToInt(p.y + j * dy), inner, 0, 0, 0};
   out[g] = q;
 }
 

@@ -55,8 +55,7 @@ POINT CPathStitcher::PointOnLine(const tagCEED_POINT& p1, const tagCEED_POINT& p
   return InterpolatePoint(p1.x, p1.y, p2.x, p2.y, f);
 }
 
-POINT CPathStitcher::PointOnArc(const tagCEED_POINT& p1, const tagCEED_POINT& p2, const tagCEED_POINT& p3,
-                                double f) {
+POINT CPathStitcher::PointOnArc(const tagCEED_POINT& p1, const tagCEED_POINT& p2, const tagCEED_POINT& p3, double f) {
   ArcFrame frame;
   if (!FrameOf(p1, p2, p3, frame)) return PointOnLine(p1, p3, f);
   if (frame.turn < 0) return POINT{p1.x, p1.y};
@@ -72,8 +71,8 @@ POINT CPathStitcher::PointOnArc(const tagCEED_POINT& p1, const tagCEED_POINT& p2
   return PointOnCircleAtAngle(frame.cx, frame.cy, frame.r, angle);
 }
 
-int CPathStitcher::CircleThrough(const tagCEED_POINT& p1, const tagCEED_POINT& p2, const tagCEED_POINT& p3,
-                                 double& cx, double& cy, double& radius) {
+int CPathStitcher::CircleThrough(const tagCEED_POINT& p1, const tagCEED_POINT& p2, const tagCEED_POINT& p3, double& cx,
+                                 double& cy, double& radius) {
   cx = cy = radius = 0;
   return CircleFrom3PointsInt(p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, cx, cy, radius);
 }

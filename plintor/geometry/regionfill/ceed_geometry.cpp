@@ -73,7 +73,9 @@ POINT CEED::QuadPoint(POINT p, POINT a, POINT b, POINT d, double s, double t) {
   return PointAlong(q2.x, q2.y, q1.x, q1.y, t);
 }
 
-tagCEED_POINT CEED::MakeCeedPoint(int x, int y, int kind) { return tagCEED_POINT{x, y, static_cast<BYTE>(kind), 0, 0, 0}; }
+tagCEED_POINT CEED::MakeCeedPoint(int x, int y, int kind) {
+  return tagCEED_POINT{x, y, static_cast<BYTE>(kind), 0, 0, 0};
+}
 
 POINT CEED::MakeXY(int x, int y, int) { return POINT{x, y}; }
 

@@ -46,8 +46,8 @@ int PatternFromVector(const CVectorPattern& pattern, BYTE* block, int blockSize,
 }
 
 double WordsToDouble(const int32_t* words) {
-  const std::uint64_t bits = static_cast<std::uint32_t>(words[0]) |
-                             (static_cast<std::uint64_t>(static_cast<std::uint32_t>(words[1])) << 32);
+  const std::uint64_t bits =
+      static_cast<std::uint32_t>(words[0]) | (static_cast<std::uint64_t>(static_cast<std::uint32_t>(words[1])) << 32);
   return std::bit_cast<double>(bits);
 }
 
@@ -75,10 +75,14 @@ int CEED::GetPatternTile(tagPATTERN_TILING* tile, POSITION position) const {
     info = &static_cast<const CBitmapPattern*>(bitmap)->m_info;
   }
   if (!info || !tile) return 0;
-  *tile = tagPATTERN_TILING{TruncToInt(info->dWidth * scale),    TruncToInt(info->dHeight * scale),
-                            TruncToInt(info->dSpacing1 * scale), TruncToInt(info->dOffset1 * scale),
-                            TruncToInt(info->dSpacing2 * scale), TruncToInt(info->dOffset2 * scale),
-                            info->ptReference.x,                 info->ptReference.y};
+  *tile = tagPATTERN_TILING{TruncToInt(info->dWidth * scale),
+                            TruncToInt(info->dHeight * scale),
+                            TruncToInt(info->dSpacing1 * scale),
+                            TruncToInt(info->dOffset1 * scale),
+                            TruncToInt(info->dSpacing2 * scale),
+                            TruncToInt(info->dOffset2 * scale),
+                            info->ptReference.x,
+                            info->ptReference.y};
   NormalizeTile(*tile);
   return 1;
 }

@@ -70,8 +70,8 @@ struct tagCEED_PARAMS {
 
 // One band of the region between two rows; row A has the smaller y.
 struct tagCEED_UNIT {
-  int32_t nState;   // 0 unvisited, 1 visited
-  int32_t iLeftA;   // border point indexes of the ends of rows A and B
+  int32_t nState;  // 0 unvisited, 1 visited
+  int32_t iLeftA;  // border point indexes of the ends of rows A and B
   int32_t iRightA;
   int32_t iLeftB;
   int32_t iRightB;

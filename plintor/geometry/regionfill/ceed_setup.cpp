@@ -46,8 +46,8 @@ void CEED::FreePatternRecords() {
   m_pOutlineFill = nullptr;
 }
 
-void CEED::Init(tagCEED_POINT* points, tagCEED_OUTLINE* outlines, int nOutlines, tagCEED_PARAMS* params,
-                BYTE* block, int blockSize) {
+void CEED::Init(tagCEED_POINT* points, tagCEED_OUTLINE* outlines, int nOutlines, tagCEED_PARAMS* params, BYTE* block,
+                int blockSize) {
   // SetParams frees the pattern tables and records of an earlier call first.
   ++m_nInitCount;
   SetParams(outlines, nOutlines, params);

@@ -32,7 +32,8 @@ TEST_F(PathDivision, WalkEmitsBothEndsAndTheLastTwiceOnAWholeStep) {
   const tagCEED_POINT records[] = {PathNode(0, 0), PathNode(60, 0)};
   s_.AttachBuffer(buffer_.data(), kBufferSize);
   const int n = s_.WalkRecordsByStep(records, 2, 30);
-  EXPECT_EQ(PointsOf(reinterpret_cast<const POINT*>(buffer_.data()), n), (StitchPts{{0, 0}, {30, 0}, {60, 0}, {60, 0}}));
+  EXPECT_EQ(PointsOf(reinterpret_cast<const POINT*>(buffer_.data()), n),
+            (StitchPts{{0, 0}, {30, 0}, {60, 0}, {60, 0}}));
   // A step that is no positive length places nothing between the ends.
   s_.AttachBuffer(buffer_.data(), kBufferSize);
   EXPECT_EQ(s_.WalkRecordsByStep(records, 2, 0), 2);

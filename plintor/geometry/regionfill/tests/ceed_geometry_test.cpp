@@ -53,9 +53,8 @@ TEST(CeedGeometry, PointsBetweenPoints) {
     std::pair<int, int> expected;
   };
   const Case cases[] = {
-      {{4, 4}, {4, 4}, 0, true, {4, 4}},     {{0, 0}, {10, 0}, -2, false, {0, 0}},
-      {{0, 0}, {10, 0}, 4, false, {4, 0}},   {{0, 0}, {10, 0}, 15, false, {10, 0}},
-      {{0, 0}, {10, 0}, 15, true, {15, 0}},  {{4, 4}, {4, 4}, 3, true, {4, 4}},
+      {{4, 4}, {4, 4}, 0, true, {4, 4}},     {{0, 0}, {10, 0}, -2, false, {0, 0}}, {{0, 0}, {10, 0}, 4, false, {4, 0}},
+      {{0, 0}, {10, 0}, 15, false, {10, 0}}, {{0, 0}, {10, 0}, 15, true, {15, 0}}, {{4, 4}, {4, 4}, 3, true, {4, 4}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(P(CEED::PointAtDistance(c.p.x, c.p.y, c.q.x, c.q.y, c.d, c.extend)), c.expected)

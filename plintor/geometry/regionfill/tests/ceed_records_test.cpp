@@ -44,11 +44,11 @@ TEST(CeedRecords, SlantTextureIsNormalised) {
     int unitsA, unitsB;
   };
   const Case cases[] = {
-      {9.6, -1.25, 0.5, 10, 0.75, -0.5, 7, -5},  // A into [0, 1); A + B = 1.25 cut to 0.25
-      {10, 1.0, 0.5, 10, 0.0, 0.5, 0, 5},        // A of exactly one period is none
-      {10, 0.25, 0.75, 10, 0.25, 0.75, 3, 8},    // A + B of exactly one stays
-      {0.2, 0.5, 0, 1, 0.5, 0, 0, 0},            // a step of at least 1
-      {10, std::nan(""), 0.5, 10, 0, 0.5, 0, 5}, // not a number: no shift
+      {9.6, -1.25, 0.5, 10, 0.75, -0.5, 7, -5},   // A into [0, 1); A + B = 1.25 cut to 0.25
+      {10, 1.0, 0.5, 10, 0.0, 0.5, 0, 5},         // A of exactly one period is none
+      {10, 0.25, 0.75, 10, 0.25, 0.75, 3, 8},     // A + B of exactly one stays
+      {0.2, 0.5, 0, 1, 0.5, 0, 0, 0},             // a step of at least 1
+      {10, std::nan(""), 0.5, 10, 0, 0.5, 0, 5},  // not a number: no shift
   };
   for (const Case& c : cases) {
     tagCEED_SLANT s{};
@@ -84,7 +84,8 @@ TEST(CeedRecords, SlantWordsAreTheRecordsStoredWords) {
   EXPECT_DOUBLE_EQ(e.m_slant.dSpan, -0.5);
   EXPECT_EQ(e.m_slant.nPhase, 7);
   EXPECT_EQ(e.m_slant.nSpan, -5);
-  EXPECT_EQ(std::vector<int>({e.m_slant.nOption1, e.m_slant.nOption2, e.m_slant.nOption3}), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(std::vector<int>({e.m_slant.nOption1, e.m_slant.nOption2, e.m_slant.nOption3}),
+            (std::vector<int>{2, 3, 4}));
 }
 
 TEST(CeedRecords, ParameterBlockSetsTheFields) {
@@ -168,8 +169,8 @@ TEST(CeedPatterns, WithoutOwnerNoPatternIsLoaded) {
 }
 
 void ExpectSquareFrame(const tagCEED_PATTERN& r) {
-  EXPECT_EQ(std::vector<int>({r.nTileW, r.nTileH, r.nStepY, r.nShiftX, r.nStepX, r.nShiftY, r.nCells, r.nOriginX,
-                              r.nOriginY}),
+  EXPECT_EQ(std::vector<int>(
+                {r.nTileW, r.nTileH, r.nStepY, r.nShiftX, r.nStepX, r.nShiftY, r.nCells, r.nOriginX, r.nOriginY}),
             (std::vector<int>{19, 19, 30, 10, 30, 10, 76, 0, 0}));
   ASSERT_NE(r.pRowStart, nullptr);
   ASSERT_NE(r.pCellCol, nullptr);
@@ -239,8 +240,8 @@ TEST(CeedPatterns, BitmapCopyRefusesRowStartsThatDoNotFit) {
   rows({0, 2, 3});
   tagCEED_PATTERN r{};
   ASSERT_EQ(PatternFromBitmap(pattern, r), 1);
-  EXPECT_EQ(std::vector<int>({r.nTileW, r.nTileH, r.nStepY, r.nShiftX, r.nStepX, r.nShiftY, r.nCells, r.nOriginX,
-                              r.nOriginY}),
+  EXPECT_EQ(std::vector<int>(
+                {r.nTileW, r.nTileH, r.nStepY, r.nShiftX, r.nStepX, r.nShiftY, r.nCells, r.nOriginX, r.nOriginY}),
             (std::vector<int>{2, 1, 12, 5, 10, 9, 3, 5, 6}));
   EXPECT_EQ(std::vector<int>(r.pRowStart, r.pRowStart + 3), (std::vector<int>{0, 2, 3}));
   EXPECT_EQ(std::vector<int>(r.pCellCol, r.pCellCol + 3), (std::vector<int>{0, 2, 1}));
