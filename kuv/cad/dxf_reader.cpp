@@ -1,9 +1,12 @@
 #include "kuv/cad/dxf_reader.h"
 
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <new>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "kuv/cad/dxf_curve_readers.h"
 #include "kuv/cad/dxf_entity_readers.h"
@@ -18,6 +21,8 @@ namespace kuv {
 namespace {
 
 constexpr int kLineModeProbe = 20;
+// Below this many splines in a block they are evaluated one after the other.
+constexpr int kParallelSplines = 4;
 constexpr int kUtf8CodePage = 65001;
 constexpr const char16_t* kOutOfMemory = u"There is not enough memory to read the drawing.";
 
@@ -344,12 +349,33 @@ int CReadAutoCAD::ReadEntities(CAuBlockInfor& block, bool isBlock) {
 }
 
 void CReadAutoCAD::FinishCurves(CAuBlockInfor& block) {
+  std::vector<CCurveInfor*> splines;
   for (CCurveNotchInfor& curve : block.m_CurveList) {
     curve.m_Curve.m_nType = 4;
-    if (!curve.m_Curve.m_CtrlPointList.IsEmpty()) {
-      EvaluateSpline(curve.m_Curve);
-      CountPoints(curve.m_Curve.m_PointList);
+    if (!curve.m_Curve.m_CtrlPointList.IsEmpty()) splines.push_back(&curve.m_Curve);
+  }
+  // The splines are evaluated side by side, each on its own; then they are counted in drawing order, so that the
+  // first refusal is the one reading them one by one would give. Once the points evaluated would pass the
+  // drawing's limit the rest wait for that count, which evaluates them only if no refusal came first.
+  const int count = int(splines.size());
+  std::vector<std::exception_ptr> failures(splines.size());
+  std::vector<char> evaluated(splines.size(), 0);
+  std::atomic<long long> points{m_nPointTotal};
+#pragma omp parallel for schedule(dynamic, 1) if (count >= kParallelSplines)
+  for (int i = 0; i < count; ++i) {
+    if (points.load(std::memory_order_relaxed) > kMaxDrawingPoints) continue;
+    try {
+      EvaluateSpline(*splines[std::size_t(i)]);
+      evaluated[std::size_t(i)] = 1;
+      points.fetch_add(splines[std::size_t(i)]->m_PointList.GetCount(), std::memory_order_relaxed);
+    } catch (...) {
+      failures[std::size_t(i)] = std::current_exception();
     }
+  }
+  for (std::size_t i = 0; i < splines.size(); ++i) {
+    if (failures[i]) std::rethrow_exception(failures[i]);
+    if (!evaluated[i]) EvaluateSpline(*splines[i]);
+    CountPoints(splines[i]->m_PointList);
   }
 }
 

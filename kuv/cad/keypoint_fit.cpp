@@ -1,8 +1,9 @@
 #include "kuv/cad/keypoint_fit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "kuv/cad/keypoint_insertion.h"
 #include "kuv/cad/line_distance.h"
 #include "kuv/cad/point_math.h"
+#include "kuv/cad/polyline_deviation.h"
 #include "kuv/cad/polyline_distance_grid.h"
 #include "kuv/cad/polyline_cleanup.h"
 #include "kuv/cad/polyline_measure.h"
@@ -21,20 +23,21 @@ namespace kuv {
 
 namespace {
 
-// Points as hashable keys, for membership tests in O(1).
+// Points as sorted 64-bit keys, for membership tests by binary search.
 class PointSet {
  public:
   explicit PointSet(const IntPointList& points) {
     m_keys.reserve(std::size_t(points.GetCount()));
-    for (const CPoint& point : points) m_keys.insert(Key(point));
+    for (const CPoint& point : points) m_keys.push_back(Key(point));
+    std::sort(m_keys.begin(), m_keys.end());
   }
-  bool Contains(CPoint point) const { return m_keys.count(Key(point)) != 0; }
+  bool Contains(CPoint point) const { return std::binary_search(m_keys.begin(), m_keys.end(), Key(point)); }
 
  private:
   static std::uint64_t Key(CPoint point) {
     return (std::uint64_t(std::uint32_t(point.x)) << 32) | std::uint32_t(point.y);
   }
-  std::unordered_set<std::uint64_t> m_keys;
+  std::vector<std::uint64_t> m_keys;
 };
 
 bool IsClosed(const IntPointList& outline) { return !outline.IsEmpty() && outline.GetTail() == outline.GetHead(); }
@@ -68,31 +71,46 @@ bool FitsByVertices(const IntPointList& outline, const IntPointList& keys, bool 
 
 // Keys of one piece: its two ends and k - 1 points at arc lengths i * length / k from its start. One walk along the
 // piece finds them all, summing the segments as PointAtArcLength does, so the points are the ones it would give.
-IntPointList EvenKeys(const IntPointList& piece, double length, INT_PTR k) {
-  IntPointList keys;
-  keys.AddTail(piece.GetHead());
-  INT_PTR i = 1;
+std::vector<CPoint> EvenKeys(const std::vector<CPoint>& piece, double length, std::size_t k) {
+  std::vector<CPoint> keys;
+  keys.reserve(k + 1);
+  keys.push_back(piece.front());
+  std::size_t i = 1;
   // A target of (about) zero is the start itself.
-  for (; i < k && std::fabs(double(i) * length / double(k)) <= kCadTinyDouble; ++i) keys.AddTail(piece.GetHead());
-  POSITION pos = piece.GetHeadPosition();
-  CPoint from = piece.GetNext(pos);
+  for (; i < k && std::fabs(double(i) * length / double(k)) <= kCadTinyDouble; ++i) keys.push_back(piece.front());
+  CPoint from = piece.front();
   double walked = 0.0;
-  while (pos && i < k) {
-    const CPoint to = piece.GetNext(pos);
+  for (std::size_t next = 1; next < piece.size() && i < k; ++next) {
+    const CPoint to = piece[next];
     const double segment = cadmath::Distance(from, to);
     walked += segment;
     for (; i < k; ++i) {
       const double wanted = double(i) * length / double(k);
       if (walked < wanted) break;
       const double back = (walked - wanted) / segment;
-      keys.AddTail(CPoint(to.x + RoundToInt(back * (double(from.x) - to.x)),
-                          to.y + RoundToInt(back * (double(from.y) - to.y))));
+      keys.emplace_back(to.x + RoundToInt(back * (double(from.x) - to.x)),
+                        to.y + RoundToInt(back * (double(from.y) - to.y)));
     }
     from = to;
   }
-  for (; i < k; ++i) keys.AddTail(from);  // past the end: the last vertex
-  keys.AddTail(piece.GetTail());
+  for (; i < k; ++i) keys.push_back(from);  // past the end: the last vertex
+  keys.push_back(piece.back());
   return keys;
+}
+
+// The vertex ranges [first, last] of the pieces of `polyline` cut as SplitPolylineAtKeyPoints cuts it.
+void CutRanges(const std::vector<CPoint>& polyline, const PointSet& cuts,
+               std::vector<std::pair<std::size_t, std::size_t>>& ranges) {
+  ranges.clear();
+  if (polyline.empty()) return;
+  std::size_t first = 0;
+  for (std::size_t i = 1; i + 1 < polyline.size(); ++i) {
+    if (cuts.Contains(polyline[i])) {
+      ranges.emplace_back(first, i);
+      first = i;
+    }
+  }
+  ranges.emplace_back(first, polyline.size() - 1);
 }
 
 }  // namespace
@@ -163,57 +181,70 @@ int FitOutlineByKeyPoints(IntPointList& keys, int unitFactor, IntPointList& outl
 int RefineKeyPointsUniform(const IntPointList& outline, IntPointList& keys, double splineTolerance,
                            double fitTolerance, double unitLength) {
   if (outline.GetCount() < 4) return 0;
-  IntPointList combined(keys);
-  EnsureEnds(combined, outline);
+  IntPointList firstKeys(keys);
+  EnsureEnds(firstKeys, outline);
   const bool closed = IsClosed(outline);
-  if (MaxDeviationFromPolyline(outline, SplineThrough(combined, closed, splineTolerance)) < fitTolerance) {
-    keys = std::move(combined);
-    return 1;
+  // Each round changes the keys of one piece only: the fitter flattens again only the spline pieces whose keys or
+  // tangents changed, and the deviation of each outline piece is measured again only where its spline changed.
+  SplineFitter fitter(closed, true, splineTolerance);
+  std::vector<CPoint> combined(firstKeys.begin(), firstKeys.end()), spline;
+  const std::vector<CPoint> outlinePoints(outline.begin(), outline.end());
+  const auto answer = [&](int fits) {
+    if (fits) {
+      keys.RemoveAll();
+      for (const CPoint& key : combined) keys.AddTail(key);
+    }
+    return fits;
+  };
+  fitter.Fit(combined, spline);
+  if (MaxDeviationFromPolyline(std::span<const CPoint>(outlinePoints), std::span<const CPoint>(spline)) <
+      fitTolerance) {
+    return answer(1);
   }
 
   // The outline pieces stay those between the first keys; only the keys inside each piece change.
-  const IntPointList cutKeys(combined);
-  IntPolylineArray pieces;
-  SplitPolylineAtKeyPoints(outline, cutKeys, pieces);
-  const INT_PTR pieceCount = pieces.GetSize();
-  std::vector<IntPointList> pieceKeys(static_cast<std::size_t>(pieceCount));
-  std::vector<double> lengths(std::size_t(pieceCount), 0.0);
-  for (INT_PTR i = 0; i < pieceCount; ++i) {
-    pieceKeys[i].AddTail(pieces[i].GetHead());
-    pieceKeys[i].AddTail(pieces[i].GetTail());
-    PolylineLength(pieces[i], lengths[i]);
+  const PointSet cuts(firstKeys);
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;
+  CutRanges(outlinePoints, cuts, ranges);
+  const std::size_t pieceCount = ranges.size();
+  std::vector<std::vector<CPoint>> pieces(pieceCount), pieceKeys(pieceCount);
+  std::vector<double> lengths(pieceCount, 0.0);
+  for (std::size_t i = 0; i < pieceCount; ++i) {
+    pieces[i].assign(outlinePoints.begin() + std::ptrdiff_t(ranges[i].first),
+                     outlinePoints.begin() + std::ptrdiff_t(ranges[i].second) + 1);
+    pieceKeys[i] = {pieces[i].front(), pieces[i].back()};
+    for (std::size_t v = 1; v < pieces[i].size(); ++v) lengths[i] += cadmath::Distance(pieces[i][v - 1], pieces[i][v]);
   }
+  std::vector<PolylineDeviation> deviations;
+  deviations.reserve(pieceCount);
+  for (const std::vector<CPoint>& piece : pieces) deviations.emplace_back(piece);
 
-  while (combined.GetCount() <= outline.GetCount()) {
-    IntPolylineArray splinePieces;
-    SplitPolylineAtKeyPoints(SplineThrough(combined, closed, splineTolerance), cutKeys, splinePieces);
+  while (combined.size() <= std::size_t(outline.GetCount())) {
+    fitter.Fit(combined, spline);
+    CutRanges(spline, cuts, ranges);
     // A spline that meets a key point a second time cannot be matched piece by piece.
-    if (splinePieces.GetSize() != pieceCount) return 0;
+    if (ranges.size() != pieceCount) return 0;
 
-    INT_PTR worst = 0;
+    std::size_t worst = 0;
     double largest = -1.0;
-    for (INT_PTR i = 0; i < pieceCount; ++i) {
-      const double deviation = MaxDeviationFromPolyline(pieces[i], splinePieces[i]);
+    for (std::size_t i = 0; i < pieceCount; ++i) {
+      const double deviation = deviations[i].To(std::span<const CPoint>(spline.data() + ranges[i].first,
+                                                                        ranges[i].second - ranges[i].first + 1));
       if (i == 0 || deviation > largest) {
         largest = deviation;
         worst = i;
       }
     }
-    if (largest < fitTolerance) {
-      keys = std::move(combined);
-      return 1;
-    }
+    if (largest < fitTolerance) return answer(1);
 
     const INT_PTR allowed = RoundToInt(lengths[worst] / unitLength);
-    const INT_PTR k = pieceKeys[worst].GetCount();
-    if (k >= allowed) return 0;
+    const std::size_t k = pieceKeys[worst].size();
+    if (INT_PTR(k) >= allowed) return 0;
     pieceKeys[worst] = EvenKeys(pieces[worst], lengths[worst], k);
 
     combined = pieceKeys[0];
-    for (INT_PTR i = 1; i < pieceCount; ++i) {
-      POSITION pos = pieceKeys[i].GetHeadPosition();
-      pieceKeys[i].GetNext(pos);
-      while (pos) combined.AddTail(pieceKeys[i].GetNext(pos));
+    for (std::size_t i = 1; i < pieceCount; ++i) {
+      combined.insert(combined.end(), pieceKeys[i].begin() + 1, pieceKeys[i].end());
     }
   }
   return 0;

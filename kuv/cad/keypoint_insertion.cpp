@@ -103,6 +103,11 @@ class EdgeIndex {
     return id;
   }
 
+  std::pair<CPoint, CPoint> Ends(int id) const {
+    const Edge& edge = m_edges[std::size_t(id)];
+    return {edge.a, edge.b};
+  }
+
   void Remove(int id) {
     m_edges[std::size_t(id)].alive = false;
     m_free.push_back(id);
@@ -236,7 +241,8 @@ class KeyInserter {
         m_previous(std::size_t(m_n), -1),
         m_tangent(std::size_t(m_n)),
         m_segmentEdges(std::size_t(m_n)),
-        m_pieceBox(std::size_t(m_n)),
+        m_piecePoints(std::size_t(m_n)),
+        m_pieceEnd(std::size_t(m_n), -1),
         m_flattened(std::size_t(m_n), 0),
         m_within(std::size_t(m_n), 0),
         m_failing(m_n),
@@ -251,7 +257,8 @@ class KeyInserter {
     m_keyCount = int(keys.size());
     SolveAll();
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) Flatten(keys[i]);
-    m_touched.clear();
+    m_removed.clear();
+    m_added.clear();
     for (int v = 0; v < m_n; ++v) Check(v);
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) Queue(keys[i]);
   }
@@ -359,46 +366,64 @@ class KeyInserter {
     return std::max(std::fabs(a.x - b.x), std::fabs(a.y - b.y)) / (1.0 + std::max(std::fabs(b.x), std::fabs(b.y)));
   }
 
-  // Flattens the spline piece from the key to the next one again; the vertices near its old edges and near its new
-  // ones are tested again afterwards.
+  // Flattens the spline piece from the key to the next one again. Only a piece whose points changed changes its
+  // edges (a tangent that moved by a rounding's worth seldom moves a rounded point); the edges it loses and gains
+  // are kept for CheckChanged.
   void Flatten(int key) {
-    std::vector<int>& ids = m_segmentEdges[std::size_t(key)];
-    for (const int id : ids) m_edges.Remove(id);
-    ids.clear();
-    const bool flattenedBefore = m_flattened[std::size_t(key)] != 0;
-    const Box before = m_pieceBox[std::size_t(key)];
     const int end = m_next[std::size_t(key)];
     const CPoint from = m_points[std::size_t(key)], to = m_points[std::size_t(end)];
-    std::vector<CPoint> points;
     FlattenSplinePiece(from, to, m_tangent[std::size_t(key)], m_tangent[std::size_t(end)],
-                       cadmath::Distance(from, to), m_splineTolerance, points);
+                       cadmath::Distance(from, to), m_splineTolerance, m_scratch);
+    std::vector<CPoint>& points = m_piecePoints[std::size_t(key)];
+    if (m_flattened[std::size_t(key)] && m_pieceEnd[std::size_t(key)] == end && points == m_scratch) return;
+    points.swap(m_scratch);
+    m_pieceEnd[std::size_t(key)] = end;
+    m_flattened[std::size_t(key)] = 1;
+    std::vector<int>& ids = m_segmentEdges[std::size_t(key)];
+    for (const int id : ids) {
+      m_removed.push_back(m_edges.Ends(id));
+      m_edges.Remove(id);
+    }
+    ids.clear();
     // The closed spline has no edge back to its start.
     const std::size_t edges = points.size() - (m_closed && end == m_n - 1 ? 2 : 1);
-    Box bounds = BoxOf(points.front());
     for (std::size_t i = 0; i < edges; ++i) {
-      bounds.Add(points[i + 1]);
-      if (points[i] != points[i + 1]) ids.push_back(m_edges.Add(points[i], points[i + 1]));
+      if (points[i] == points[i + 1]) continue;
+      ids.push_back(m_edges.Add(points[i], points[i + 1]));
+      m_added.emplace_back(points[i], points[i + 1]);
     }
-    m_pieceBox[std::size_t(key)] = bounds;
-    m_flattened[std::size_t(key)] = 1;
-    if (flattenedBefore) {
-      bounds.Add(CPoint(int(before.left), int(before.top)));
-      bounds.Add(CPoint(int(before.right), int(before.bottom)));
-    }
-    m_touched.push_back(bounds);
   }
 
-  // Tests again every vertex near the pieces flattened since the last time.
-  void CheckTouched() {
+  // Brings the vertices' tests up to date with the edges changed since the last time. A vertex within the
+  // tolerance can only have lost its near edges where an edge was removed near it, so those are tested again in
+  // full; one that was not can only have gained a near edge among the added ones, so only those are measured.
+  void CheckChanged() {
     ++m_round;
-    for (const Box& box : m_touched) {
-      m_vertices.ForEachIn(box.Grown(m_fitTolerance + kFootSlack + 1), [&](int v) {
-        if (m_stamp[std::size_t(v)] == m_round) return;
+    const double reach = m_fitTolerance + kFootSlack + 1;
+    const auto near = [&](const std::pair<CPoint, CPoint>& edge) {
+      Box box = BoxOf(edge.first);
+      box.Add(edge.second);
+      return box.Grown(reach);
+    };
+    for (const auto& edge : m_removed) {
+      m_vertices.ForEachIn(near(edge), [&](int v) {
+        if (!m_within[std::size_t(v)] || m_stamp[std::size_t(v)] == m_round) return;
         m_stamp[std::size_t(v)] = m_round;
         Check(v);
       });
     }
-    m_touched.clear();
+    for (const auto& edge : m_added) {
+      m_vertices.ForEachIn(near(edge), [&](int v) {
+        if (m_within[std::size_t(v)] ||
+            !(DistanceToPolylineSegment(m_points[std::size_t(v)], edge.first, edge.second) <= m_fitTolerance)) {
+          return;
+        }
+        m_within[std::size_t(v)] = 1;
+        --m_failing;
+      });
+    }
+    m_removed.clear();
+    m_added.clear();
     m_edges.Tidy();
   }
 
@@ -450,7 +475,7 @@ class KeyInserter {
     for (const int k : flatten) {
       if (m_next[std::size_t(k)] >= 0) Flatten(k);
     }
-    CheckTouched();
+    CheckChanged();
     Queue(start);
     Queue(key);
   }
@@ -465,10 +490,12 @@ class KeyInserter {
   std::vector<int> m_next, m_previous;  // per outline vertex: the neighbouring keys of a key, -1 otherwise
   int m_keyCount = 0;
   std::vector<SplineTangent> m_tangent;
-  std::vector<std::vector<int>> m_segmentEdges;  // per key: the edges of the spline piece after it
-  std::vector<Box> m_pieceBox;                   // per key: the box of that piece's points
-  std::vector<char> m_flattened;                 // per key: whether that piece has been flattened
-  std::vector<Box> m_touched;
+  std::vector<std::vector<int>> m_segmentEdges;    // per key: the edges of the spline piece after it
+  std::vector<std::vector<CPoint>> m_piecePoints;  // per key: the points of that piece
+  std::vector<int> m_pieceEnd;                     // per key: the key that piece ends at
+  std::vector<CPoint> m_scratch;
+  std::vector<char> m_flattened;                   // per key: whether that piece has been flattened
+  std::vector<std::pair<CPoint, CPoint>> m_removed, m_added;  // edges changed since the last check
   std::vector<char> m_within;
   int m_failing;
   std::vector<unsigned> m_stamp;

@@ -33,32 +33,12 @@ double DistancePointToSegmentInt(CPoint p, CPoint a, CPoint b) {
 
 int DistanceInt(CPoint a, CPoint b) { return RoundToInt(cadmath::Distance(a, b)); }
 
-CPoint ProjectPointOnLineInt(CPoint p, CPoint a, CPoint b) {
-  if (a == b || IsPointOnLineInt(p, a, b)) return p;
-  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-  const double t = ((double(p.x) - a.x) * dx + (double(p.y) - a.y) * dy) / (dx * dx + dy * dy);
-  return CPoint(RoundToInt(a.x + dx * t), RoundToInt(a.y + dy * t));
-}
-
 CDBLPoint ProjectPointOnLine(const CDBLPoint& a, const CDBLPoint& b, const CDBLPoint& p) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   if (length2 < kCadTinyDouble) return p;
   const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
   return CDBLPoint(a.x + dx * t, a.y + dy * t);
-}
-
-double ParamAlongSegmentInt(CPoint p, CPoint a, CPoint b) {
-  if (a == b) return 0.0;
-  const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-  if (std::fabs(dx) < std::fabs(dy)) return (double(p.y) - a.y) / dy;
-  return (double(p.x) - a.x) / dx;
-}
-
-int IsPointOnLineInt(CPoint p, CPoint a, CPoint b) {
-  if (a == b || p == b) return 1;
-  const double cross = (double(a.y) - b.y) * (double(p.x) - b.x) - (double(p.y) - b.y) * (double(a.x) - b.x);
-  return std::fabs(cross) < 1.0 ? 1 : 0;
 }
 
 CPoint LerpPointInt(CPoint a, CPoint b, double t) {

@@ -11,6 +11,8 @@ namespace kuv {
 namespace {
 
 constexpr double kNurbsEpsilon = 1e-6;
+// Below this many knot spans sampling them side by side costs more than it saves.
+constexpr int kParallelSpans = 64;
 
 // The curve's data as arrays, read by every span at once (nothing writes it while spans are sampled).
 struct NurbsData {
@@ -213,7 +215,7 @@ int CPDSNurbsCurve::EvaluateNurbsCurve(const CPDSNurbsPointList& controlPoints, 
   std::vector<std::exception_ptr> failures(outputs.size());
   std::vector<char> complete(outputs.size(), 1);
   PointBudget budget(maxPoints > 0 ? maxPoints - 2 * (long long)outputs.size() : 0);
-#pragma omp parallel for schedule(static)
+#pragma omp parallel for schedule(static) if (spans >= kParallelSpans)
   for (int i = 0; i < spans; ++i) {
     try {
       complete[std::size_t(i)] = SampleSpan(data, p, outputs[std::size_t(i)], distinct[std::size_t(i)],

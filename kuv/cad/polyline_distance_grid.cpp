@@ -21,14 +21,6 @@ constexpr double kFootSlack = 1.5;
 
 }  // namespace
 
-double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
-  if (a == b) return cadmath::Distance(p, a);
-  const CPoint foot = ProjectPointOnLineInt(p, a, b);
-  const double t = ParamAlongSegmentInt(foot, a, b);
-  if (t >= 0.0 && t <= 1.0) return cadmath::Distance(p, foot);
-  return std::min(cadmath::Distance(p, a), cadmath::Distance(p, b));
-}
-
 PolylineDistanceGrid::PolylineDistanceGrid(const IntPointList& polyline) {
   m_points.reserve(std::size_t(polyline.GetCount()));
   for (const CPoint& point : polyline) m_points.push_back(point);

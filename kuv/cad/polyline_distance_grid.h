@@ -3,17 +3,35 @@
 // same per-segment distances), so it may stand in wherever every segment would be tested.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "kuv/cad/int_point_list.h"
+#include "kuv/cad/line_distance.h"
+#include "kuv/cad/point_math.h"
 #include "platform/base/geometry.h"
 
 namespace kuv {
 
-// The distance of P from segment AB as the polyline distances measure it: to the rounded foot of the perpendicular
-// when that foot falls on the segment, else to the nearer end.
-double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b);
+// The square of the distance of P from segment AB as the polyline distances measure it: to the rounded foot of the
+// perpendicular when that foot falls on the segment, else to the nearer end. The foot falls on the segment when
+// its parameter along the longer axis (ParamAlongSegmentInt) lies in [0, 1]; on integer points that is the foot's
+// coordinate on that axis lying between the ends', which needs no division.
+inline double SquaredDistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
+  if (a == b) return cadmath::DistanceSquared(p, a);
+  const CPoint foot = ProjectPointOnLineInt(p, a, b);
+  const bool alongY = std::fabs(double(b.x) - a.x) < std::fabs(double(b.y) - a.y);
+  const int at = alongY ? foot.y : foot.x, from = alongY ? a.y : a.x, to = alongY ? b.y : b.x;
+  if (std::min(from, to) <= at && at <= std::max(from, to)) return cadmath::DistanceSquared(p, foot);
+  return std::min(cadmath::DistanceSquared(p, a), cadmath::DistanceSquared(p, b));
+}
+
+// That distance itself (the square root is monotonic, so it is the smaller of the distances to the ends).
+inline double DistanceToPolylineSegment(CPoint p, CPoint a, CPoint b) {
+  return std::sqrt(SquaredDistanceToPolylineSegment(p, a, b));
+}
 
 class PolylineDistanceGrid {
  public:

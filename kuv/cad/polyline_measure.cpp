@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kuv/cad/cad_constants.h"
+#include "kuv/cad/polyline_deviation.h"
 #include "kuv/cad/polyline_distance_grid.h"
 #include "kuv/cad/point_math.h"
 #include "kuv/cad/round.h"
@@ -12,9 +13,6 @@
 namespace kuv {
 
 namespace {
-
-// Below this many vertex-segment pairs testing every pair is cheaper than building a grid.
-constexpr double kGridWorthwhile = 4096.0;
 
 std::vector<CPoint> ToArray(const IntPointList& list) {
   std::vector<CPoint> points;
@@ -91,19 +89,12 @@ double DistancePointToPolyline(const IntPointList& polyline, CPoint p) {
 }
 
 double MaxDeviationFromPolyline(const IntPointList& a, const IntPointList& b) {
-  if (a.IsEmpty() || b.IsEmpty()) return kCadNoDistance;
-  double worst = -1.0;
-  // Against a long polyline the grid finds each vertex's nearest segments without testing them all.
-  if (double(a.GetCount()) * double(b.GetCount()) > kGridWorthwhile) {
-    const PolylineDistanceGrid grid(b);
-    for (const CPoint& point : a) worst = std::max(worst, grid.Distance(point));
-    return worst;
-  }
-  const std::vector<CPoint> target = ToArray(b);
-  for (const CPoint& point : a) {
-    worst = std::max(worst, DistancePointToPolylineArray(point, INT_PTR(target.size()), target.data()));
-  }
-  return worst;
+  const std::vector<CPoint> from = ToArray(a), to = ToArray(b);
+  return MaxDeviationFromPolyline(std::span<const CPoint>(from), std::span<const CPoint>(to));
+}
+
+double MaxDeviationFromPolyline(std::span<const CPoint> a, std::span<const CPoint> b) {
+  return PolylineDeviation(a).To(b);
 }
 
 double PolygonSignedArea(const IntPointList& polygon) {

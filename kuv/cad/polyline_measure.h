@@ -1,6 +1,8 @@
 // Measures of integer polylines: extent, length, nearest vertex, distances and deviation, signed area.
 #pragma once
 
+#include <span>
+
 #include "kuv/cad/int_point_list.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
@@ -25,6 +27,7 @@ double DistancePointToPolylineArray(CPoint p, INT_PTR count, const CPoint* point
 
 // Largest distance from a vertex of `a` to the polyline `b`; the largest double when either is empty.
 double MaxDeviationFromPolyline(const IntPointList& a, const IntPointList& b);
+double MaxDeviationFromPolyline(std::span<const CPoint> a, std::span<const CPoint> b);
 
 // Half the sum of y_i * (x_(i+1) - x_(i-1)) over the closed polygon (0 below 3 points). Counterclockwise in a
 // y-up frame gives a negative value: callers use its sign or its magnitude.

@@ -1,13 +1,14 @@
 #include "kuv/cad/spline.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
 #include "kuv/cad/cad_constants.h"
 #include "kuv/cad/curve_fit_point.h"
 #include "kuv/cad/point_math.h"
-#include "kuv/cad/polyline_cleanup.h"
 #include "kuv/cad/round.h"
 #include "kuv/cad/tridiagonal.h"
 
@@ -134,36 +135,38 @@ bool SolveClosedTangents(const std::vector<CPoint>& p, const std::vector<double>
   return true;
 }
 
-// Distance of Q from the line through A with direction D; 0 for a negligible D.
-double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, double chordX, double chordY) {
-  const double length = std::sqrt(chordX * chordX + chordY * chordY);
+// Distance of Q from the line through A with direction D of the given length; 0 for a negligible length.
+double DistanceFromChord(const CCurveFitPoint& q, const CCurveFitPoint& a, double chordX, double chordY,
+                         double length) {
   if (cadmath::IsNegligible(length)) return 0.0;
   return std::fabs(chordY * (q.x - a.x) - chordX * (q.y - a.y)) / length;
 }
 
 bool SamePlace(const CCurveFitPoint& a, const CCurveFitPoint& b) { return a.x == b.x && a.y == b.y; }
 
-// Inserts points of the piece after the segment's start node until every chord lies within the tolerance of the
-// curve: a chord is split at the curve's stationary points of distance from it.
-void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece& piece, double tolerance) {
-  POSITION a = start;
-  POSITION b = start;
-  points.GetNext(b);
-  while (b) {
-    const CCurveFitPoint pa = points.GetAt(a);
-    const CCurveFitPoint pb = points.GetAt(b);
+// Flattens the piece from `a` to `b` into `out` (rounded, `a` excluded) until every chord lies within the tolerance
+// of the curve: a chord is split at the curve's stationary points of distance from it. The points still to reach
+// wait on a stack, the next one on top, as each split puts the new point between A and the one it was aiming at.
+void FlattenSegment(CCurveFitPoint a, CCurveFitPoint b, const CubicPiece& piece, double tolerance,
+                    std::vector<CPoint>& out) {
+  thread_local std::vector<CCurveFitPoint> ahead;
+  ahead.assign(1, b);
+  while (!ahead.empty()) {
+    const CCurveFitPoint pa = a;
+    const CCurveFitPoint pb = ahead.back();
     const double chordX = pb.x - pa.x, chordY = pb.y - pa.y;
+    const double chordLength = std::sqrt(chordX * chordX + chordY * chordY);
     // Derivative of the signed distance from the chord: a2 t^2 + a1 t + a0.
     const double a2 = 3.0 * (piece.dx * chordY - piece.dy * chordX);
     const double a1 = 2.0 * (piece.cx * chordY - piece.cy * chordX);
     const double a0 = piece.mx * chordY - piece.my * chordX;
     const auto inside = [&](double t, double tEnd) { return pa.t < t && t < tEnd; };
-    // Inserts the curve point at t after A when it strays far enough from the chord; it becomes B.
+    // Puts the curve point at t between A and the next point when it strays far enough from the chord.
     const auto tryInsert = [&](double t) {
       const CCurveFitPoint q = piece.At(t);
-      if (DistanceFromChord(q, pa, chordX, chordY) < tolerance) return false;
-      if (SamePlace(q, pa) || SamePlace(q, points.GetAt(b))) return false;
-      b = points.InsertAfter(a, q);
+      if (DistanceFromChord(q, pa, chordX, chordY, chordLength) < tolerance) return false;
+      if (SamePlace(q, pa) || SamePlace(q, ahead.back())) return false;
+      ahead.push_back(q);
       return true;
     };
 
@@ -177,15 +180,16 @@ void FlattenSegment(CCurveFitPointList& points, POSITION start, const CubicPiece
         const double r1 = (s - a1) / (2.0 * a2), r2 = (-a1 - s) / (2.0 * a2);
         const double u = std::max(r1, r2), v = std::min(r1, r2);
         if (inside(u, pb.t) && tryInsert(u)) inserted = true;
-        if (inside(v, points.GetAt(b).t) && v != u && tryInsert(v)) inserted = true;
+        if (inside(v, ahead.back().t) && v != u && tryInsert(v)) inserted = true;
       }
     } else if (!cadmath::IsNegligible(a1)) {
       const double t = -a0 / a1;
       if (inside(t, pb.t) && tryInsert(t)) inserted = true;
     }
     if (!inserted) {
-      a = b;
-      points.GetNext(b);
+      a = ahead.back();
+      ahead.pop_back();
+      out.emplace_back(RoundToInt(a.x), RoundToInt(a.y));
     }
   }
 }
@@ -239,54 +243,111 @@ bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<doubl
 
 void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
                         std::vector<CPoint>& out) {
-  CCurveFitPointList points;
-  const POSITION start = points.AddTail({double(from.x), double(from.y), 0.0});
-  points.AddTail({double(to.x), double(to.y), h});
-  FlattenSegment(points, start, CubicPiece(from, to, m0, m1, h), std::max(tolerance, kSmallestTolerance));
   out.clear();
-  for (const CCurveFitPoint& point : points) out.emplace_back(RoundToInt(point.x), RoundToInt(point.y));
+  out.push_back(from);
+  FlattenSegment({double(from.x), double(from.y), 0.0}, {double(to.x), double(to.y), h},
+                 CubicPiece(from, to, m0, m1, h), std::max(tolerance, kSmallestTolerance), out);
 }
 
-int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
-                           double tolerance) {
-  std::vector<CPoint> saved;
-  saved.reserve(std::size_t(input.GetCount()));
-  for (const CPoint& point : input) saved.push_back(point);
-  const auto fail = [&]() {
-    output.RemoveAll();
-    for (const CPoint& point : saved) output.AddTail(point);
-    return 0;
-  };
+namespace {
 
-  std::vector<CPoint> p;
-  p.reserve(saved.size() + 1);
-  for (const CPoint& point : saved) {
+// The distinct points of the spline through `input` (a closed one repeating its first at the end), the chords
+// between them and the tangents; false when there are too few distinct points or the system cannot be solved.
+bool SolveThrough(const std::vector<CPoint>& input, bool closed, bool naturalEnds, std::vector<CPoint>& p,
+                  std::vector<double>& h, std::vector<SplineTangent>& m) {
+  p.clear();
+  p.reserve(input.size() + 1);
+  for (const CPoint& point : input) {
     if (p.empty() || p.back() != point) p.push_back(point);
   }
   // A closed curve runs back to its first point even when the input does not repeat it.
   if (closed && p.size() >= 2 && p.back() != p.front()) p.push_back(p.front());
   const std::size_t n = p.size();
-  if (n < (closed ? 4u : 3u)) return fail();
-
-  std::vector<double> h(n - 1);
+  if (n < (closed ? 4u : 3u)) return false;
+  h.resize(n - 1);
   for (std::size_t i = 0; i + 1 < n; ++i) {
     h[i] = cadmath::Distance(p[i], p[i + 1]);
-    if (cadmath::IsNegligible(h[i])) return fail();
+    if (cadmath::IsNegligible(h[i])) return false;
   }
-  std::vector<SplineTangent> m;
-  if (!SolveSplineTangents(p, h, closed != 0, naturalEnds != 0, m)) return fail();
+  return SolveSplineTangents(p, h, closed, naturalEnds, m);
+}
 
-  IntPointList result;
-  std::vector<CPoint> piece;
-  for (std::size_t k = 1; k < n; ++k) {
-    FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], tolerance, piece);
-    // Each piece starts where the one before it ended.
-    for (std::size_t i = k == 1 ? 0 : 1; i < piece.size(); ++i) result.AddTail(piece[i]);
+// Appends the points of the spline's next piece to its polyline: each piece starts where the one before it ended,
+// and repeated points go.
+void AppendPiece(std::vector<CPoint>& polyline, const CPoint* piece, std::size_t count) {
+  for (std::size_t i = polyline.empty() ? 0 : 1; i < count; ++i) {
+    if (polyline.empty() || polyline.back() != piece[i]) polyline.push_back(piece[i]);
   }
-  RemoveDuplicatePoints(result);
-  if (closed && !result.IsEmpty()) result.RemoveTail();
-  output = std::move(result);
+}
+
+bool SameBits(const SplineTangent& a, const SplineTangent& b) {
+  return std::bit_cast<std::uint64_t>(a.x) == std::bit_cast<std::uint64_t>(b.x) &&
+         std::bit_cast<std::uint64_t>(a.y) == std::bit_cast<std::uint64_t>(b.y);
+}
+
+}  // namespace
+
+int FitSplineThroughPoints(const IntPointList& input, int closed, IntPointList& output, int naturalEnds,
+                           double tolerance) {
+  const std::vector<CPoint> points(input.begin(), input.end());
+  std::vector<CPoint> p, piece, result;
+  std::vector<double> h;
+  std::vector<SplineTangent> m;
+  if (!SolveThrough(points, closed != 0, naturalEnds != 0, p, h, m)) {
+    output.RemoveAll();
+    for (const CPoint& point : points) output.AddTail(point);
+    return 0;
+  }
+  for (std::size_t k = 1; k < p.size(); ++k) {
+    FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], h[k - 1], tolerance, piece);
+    AppendPiece(result, piece.data(), piece.size());
+  }
+  if (closed) result.pop_back();
+  output.RemoveAll();
+  for (const CPoint& point : result) output.AddTail(point);
   return 1;
+}
+
+bool SplineFitter::Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output) {
+  Fitted& fit = m_next;
+  if (!SolveThrough(input, m_closed, m_naturalEnds, fit.keys, m_chords, fit.tangents)) {
+    m_last.keys.clear();
+    output = input;
+    return false;
+  }
+  // A piece between points both before the first change of the points or both after the last one is the piece
+  // of the same index (counted from that end) in the last fit; it is taken over when its tangents are the same.
+  const std::vector<CPoint>& p = fit.keys;
+  const std::vector<SplineTangent>& m = fit.tangents;
+  const std::size_t n = p.size(), last = m_last.keys.size();
+  std::size_t head = 0, tail = 0;
+  while (head < std::min(n, last) && p[head] == m_last.keys[head]) ++head;
+  while (tail < std::min(n, last) - head && p[n - 1 - tail] == m_last.keys[last - 1 - tail]) ++tail;
+  fit.points.clear();
+  fit.starts.assign(1, 0);
+  for (std::size_t k = 1; k < n; ++k) {
+    std::size_t before = 0;  // the same piece in the last fit; none at 0
+    if (k < head) {
+      before = k;
+    } else if (k - 1 >= n - tail) {
+      before = k + last - n;
+    }
+    if (before > 0 && SameBits(m[k - 1], m_last.tangents[before - 1]) && SameBits(m[k], m_last.tangents[before])) {
+      fit.points.insert(fit.points.end(), m_last.points.begin() + std::ptrdiff_t(m_last.starts[before - 1]),
+                        m_last.points.begin() + std::ptrdiff_t(m_last.starts[before]));
+    } else {
+      FlattenSplinePiece(p[k - 1], p[k], m[k - 1], m[k], m_chords[k - 1], m_tolerance, m_scratch);
+      fit.points.insert(fit.points.end(), m_scratch.begin(), m_scratch.end());
+    }
+    fit.starts.push_back(fit.points.size());
+  }
+  output.clear();
+  for (std::size_t k = 1; k < n; ++k) {
+    AppendPiece(output, fit.points.data() + fit.starts[k - 1], fit.starts[k] - fit.starts[k - 1]);
+  }
+  if (m_closed) output.pop_back();
+  std::swap(m_last, m_next);
+  return true;
 }
 
 }  // namespace kuv

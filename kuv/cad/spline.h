@@ -34,4 +34,31 @@ bool ResolveSplineTangents(const std::vector<CPoint>& p, const std::vector<doubl
 void FlattenSplinePiece(CPoint from, CPoint to, SplineTangent m0, SplineTangent m1, double h, double tolerance,
                         std::vector<CPoint>& out);
 
+// FitSplineThroughPoints on arrays, for a spline fitted again and again after changes to a few of its points: a
+// piece whose ends and tangents are those of a piece of the last fit (to the bit) takes over that piece's points,
+// so a fit flattens only the pieces that changed. The output is that of FitSplineThroughPoints.
+class SplineFitter {
+ public:
+  SplineFitter(bool closed, bool naturalEnds, double tolerance)
+      : m_closed(closed), m_naturalEnds(naturalEnds), m_tolerance(tolerance) {}
+
+  // False, with `output` the input, where FitSplineThroughPoints answers 0.
+  bool Fit(const std::vector<CPoint>& input, std::vector<CPoint>& output);
+
+ private:
+  bool m_closed, m_naturalEnds;
+  double m_tolerance;
+  // A fit: its distinct points and tangents, and the points of its pieces one after the other, piece k (from point
+  // k - 1 to point k) from starts[k - 1] to starts[k].
+  struct Fitted {
+    std::vector<CPoint> keys;
+    std::vector<SplineTangent> tangents;
+    std::vector<CPoint> points;
+    std::vector<std::size_t> starts;
+  };
+  Fitted m_last, m_next;  // the last fit, and room for the next
+  std::vector<double> m_chords;
+  std::vector<CPoint> m_scratch;
+};
+
 }  // namespace kuv

@@ -4,17 +4,22 @@
 
 #include <memory>
 
+#include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/parm/default_table.h"
+#include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
+class CBitmap;
 class CBrush;
 class CDC;
 class CGdiObject;
@@ -26,6 +31,16 @@ namespace kuv {
 class CDesignContent;
 class CDrawBRect;
 class CDrawObject;
+class CTrueView2;
+struct tagStitchShader;
+
+// A picture the editing state keeps for the form drawing, with the colour its copies leave out.
+struct tagMarkerBitmap {
+  CBitmap* Bitmap = nullptr;  // not owned; null while there is none
+  COLORREF TransparentColor = 0;
+};
+struct tagFirework;
+struct tagSpecialModeRecord;
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -126,6 +141,16 @@ struct tagDocEditState {
   BYTE m_bHasDirectionLine = 0;
   tagxypoint m_ptReference[2];
   tagxypoint m_ptDirection[2];
+  // An adjust line in its special mode (1) sews its patch record; neither is owned.
+  INT m_nSpecialMode = 0;
+  tagSpecialModeRecord* m_pSpecialMode = nullptr;
+  // The running line's start and end stitch lengths, and the adjust line asking for its division mode (not owned).
+  StitchLengthLists m_StitchLengths;
+  CDrawObject* m_pAdjustObject = nullptr;
+  tagFirework* m_pCurrentMotif = nullptr;      // the adjust line's motif while it generates; not owned
+  DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
+  BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
+  tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
 
   // --- Parameter dialogs ---
   // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.
@@ -145,6 +170,53 @@ struct tagDocEditState {
 
   // --- Display switches ---
   INT ShowStitch = 1;  // stitch lines are shown (and hit)
+
+  // --- Stitch cursor ---
+  INT m_nCurStitch = 0;     // CurrentStitchNo: the design-wide number of the current stitch (0 = none)
+  INT m_nStitchCount = 0;   // StitchTotal: the number of stitches in the design
+
+  // --- Design colours ---
+  std::unique_ptr<ColorSelPalList> m_pColorSelPals;  // the design's colour list; null until the document makes it
+  COLORREF m_clrBackground = 0;    // also the transparent colour of the sequin and form pictures
+  COLORREF m_clrObject = 0;        // pixel colour of sewn needle points in style 4
+  COLORREF m_clrSelected = 0;      // pixel colour of sewn needle points in style 1, dots of parameter points
+  COLORREF m_clrStitchPoint = 0;   // needle point marks outside the simulation
+
+  // --- Stitch display: needle points and function-code marks ---
+  CDC* m_pStitchDC = nullptr;         // stitches are drawn here; the repaint sets it to the current DC
+  INT m_nPointOffsetX = 0;            // design units added to every needle point outside the back buffer
+  INT m_nPointOffsetY = 0;
+  INT m_nSimPos = 0;                  // during the stitch simulation: stitches numbered below it are sewn
+  BYTE m_byNeedlePointSize = 0;       // 0 to 4: colour dots have the radius size + 1
+  INT m_bColorDots = 0;               // parameter points are drawn as colour dots
+  INT m_nNeedlePointMode = 0;         // how parameter points are sized: 0 by relative zoom, 1 by zoom
+  CPen* m_pStitchPointPen = nullptr;  // outline marks outside the simulation and of unsewn stitches
+  CPen* m_pSewnPen = nullptr;         // square marks of sewn stitches
+  CPen* m_pSewnHighlightPen = nullptr;
+  CPen* m_pPlusPen = nullptr;         // plus and circle marks of sewn stitches; normal pen of function-code marks
+  CPen* m_pFuncHighlightPen = nullptr;  // highlighted function-code marks
+  INT m_bShowFuncMarks = 0;           // function-code marks are drawn
+
+  // --- Realistic (simulated) stitch view ---
+  INT m_bRealisticView = 0;     // the simulated display is shown
+  BYTE m_nRealisticStyle = 0;   // 0 thread tiles, 1 gradient threads, 2 pixel threads
+  double m_dThreadWidth = 1.0;  // |zoom x 8|, at least 1: the width of a gradient thread's shape
+  float m_fThreadPenWidth = 1.0f;  // the same as the gradient thread's pen width
+  INT m_nSurroundColorCount = 1;
+  tagGradientColorCache m_GradientCache;  // colours and graphics of the gradient style, for one repaint
+  CTrueView2* m_pTrueView = nullptr;                  // the tile cache; not owned (the content owns it)
+  tagTrueViewColorList* m_pTrueViewColors = nullptr;  // the realistic colour list; not owned
+  tagStitchShader* m_pStitchShader = nullptr;         // the pixel thread renderer; null while there is none
+  BYTE m_bUseAlternateState = 0;  // the realistic colour list and tile cache come from m_pAlternateState
+  tagDocEditState* m_pAlternateState = nullptr;  // the partner state (of an embedded design); not owned
+
+  // --- Form pictures ---
+  tagMarkerBitmap m_MarkerBitmaps[2];  // the two stored pictures
+  BYTE m_bSequinBackColor = 0;   // form pictures are filled with the forms' second colour
+  BYTE m_bFormsFromPartner = 0;  // form table pictures come from the partner state's default table
+
+  // --- Outline editing ---
+  BYTE m_nCurveType = 1;  // what node insertion makes of a straight piece: 1 Bezier, 2 arc, 3 and 5 spline points
 
   // --- Snap points ---
   BYTE m_bSnapToCrossings = 0;   // outline crossings are collected and the cursor snaps to them

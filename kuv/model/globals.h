@@ -12,6 +12,8 @@ inline BYTE g_bMachineImport = 0;
 // Raised during the step of a stitch file import whose colour changes must keep no function code: the function
 // code writer then leaves a colour change unwritten.
 inline BYTE g_bKeepColourChange = 0;
+// The machine the design is made for (0 by default); machine 14 sews the extension lock at an object's end.
+inline BYTE g_byMachineSetting = 0;
 
 // Twice the column width in design units, written by the column engine before it builds a column's lines; the
 // corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.
@@ -31,6 +33,10 @@ inline float g_fUiScale = 1.0f;
 // The mode the program runs in, fixed for a run: 0 Embroidery, 1 Quilting. Set at start from "Main"/"SoftType"
 // of systemPara.opt.
 inline BYTE g_RunningMode = 0;
+
+// Quilting mode: a jump connection shorter than this many millimetres becomes one move. Set by the quilting
+// link line settings; 0 until they are read.
+inline double g_dQuiltingMinLinkLength = 0.0;
 
 // The software type setting (0 Embroidery, 1 Quilting): the running mode at start, changed by the
 // Embroidery/Quilting switch, which takes effect at the next start. Chooses the file-dialog memory file.

@@ -1,5 +1,6 @@
-// The codes a parameter set is keyed by: the input style an object was digitized with and the stitch type that
-// sews it. Both are stored as bytes in the set; these enums name them.
+// The codes a parameter set is keyed by (the input style an object was digitized with and the stitch type that
+// sews it, both stored as bytes in the set), the two codes stitch generation routes by (geometry kind and tool
+// subtype) and the two codes of every object (kind and type).
 #pragma once
 
 #include "platform/base/types.h"
@@ -49,6 +50,46 @@ enum class StitchType : BYTE {
   Boring = 18,
   Zigzag = 19,
   CurveTatami = 20,
+};
+
+// Byte 0 of the geometry block handed to stitch generation: what the input points describe.
+enum class GeometryKind : BYTE {
+  OuterConnection = 0,  // connecting stitches between objects or members
+  InnerConnection = 1,  // connecting stitches inside an object
+  Manual = 2,           // every input point a needle point
+  Path = 3,             // an open path
+  CentreLine = 4,       // one path widened to a column
+  OppositeEdge = 5,     // two-rail column entered by opposite edges
+  DoubleEdge = 6,       // two-rail column entered as double edge
+  Region = 7,
+  Region8 = 8,
+  Figure = 9,  // three or five points
+  PointGroups = 10,
+  Region11 = 11,
+};
+
+// The subtype code a drawing tool (and an object drawn with it) writes into the editing state before stitches
+// are generated; the generators choose their variant by it. Codes not listed choose nothing special.
+enum class ToolSubtype : BYTE {
+  None = 0,
+  ManualSequin = 1,
+  SequinFill = 3,
+  MotifRun = 4,
+  RopeStitch = 5,
+  FillSequins = 6,
+  BoringRectangle = 7,
+  BoringRhombus = 8,
+  BoringEllipse = 9,
+  BoringPolygon = 10,
+  BoringIrregularPolygon = 11,
+  PointsAsStitches = 13,
+  TatamiTool = 30,
+  OppositeEdgeColumn = 34,
+  DoubleEdgeColumn = 35,
+  CentreLineColumn = 36,
+  TatamiTool2 = 38,
+  EmbroiderTwice = 45,
+  EmbroiderThreeTimes = 46,
 };
 
 // The code each object class's constructor stores in CDrawObject::Kind; the tool objects and the link line keep 0.

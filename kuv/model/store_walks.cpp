@@ -26,6 +26,33 @@ bool HasOwnStitches(const CDrawObjectNew* entry) {
   return entry->pObject != nullptr && entry->pObject->HasStitchData && entry->pObject->GetStitchList() != nullptr;
 }
 
+// Stitched in the sense of the link routines: HasStitches and a stitch list that is not empty.
+bool IsStitchedObject(CDrawObject* object) {
+  if (object == nullptr || !object->HasStitches()) return false;
+  const StitchPointList* stitches = object->GetStitchList();
+  return stitches != nullptr && !stitches->IsEmpty();
+}
+
+CDrawObjectNew* FindChainEntry(CDrawObject& object, const CDesignContent& content) {
+  if (object.ChainEntry != nullptr && object.ChainEntry->pObject == &object) return object.ChainEntry;
+  for (CDrawObjectNew* e = content.m_pHead; e != nullptr; e = e->pNext) {
+    if (e->pObject == &object) return e;
+  }
+  return nullptr;
+}
+
+// The colour number of the first stitched object met from the host's neighbour along `step`.
+template <class Step>
+INT NeighbourColor(const CDesignContent* content, CDrawObject& host, Step step) {
+  if (content == nullptr) return -1;
+  CDrawObjectNew* entry = FindChainEntry(host, *content);
+  if (entry == nullptr) return -1;
+  for (CDrawObjectNew* e = step(entry); e != nullptr; e = step(e)) {
+    if (IsStitchedObject(e->pObject)) return e->pObject->GetColorNumber();
+  }
+  return -1;
+}
+
 bool IsLinkCandidate(const CDrawObject& object) {
   return object.IsModified() && !object.IsLocked() && object.HasStitches();
 }
@@ -92,10 +119,7 @@ void ExtendBoxByObjectExtents(BYTE& first, CDrawObject& object, double& minX, do
 bool IsFirstStitchedObject(CDrawObject& object, tagDocEditState& ctx) {
   if (ctx.m_pCanvas == nullptr) return false;
   for (CDrawObjectNew* e = ctx.m_pCanvas->m_pHead; e != nullptr; e = e->pNext) {
-    CDrawObject* candidate = e->pObject;
-    if (candidate == nullptr || !candidate->HasStitches()) continue;
-    const StitchPointList* stitches = candidate->GetStitchList();
-    if (stitches != nullptr && !stitches->IsEmpty()) return candidate->ObjectNumber == object.ObjectNumber;
+    if (IsStitchedObject(e->pObject)) return e->pObject->ObjectNumber == object.ObjectNumber;
   }
   return false;
 }
@@ -124,6 +148,43 @@ CDrawObjectNew* NextObjectWithStitches(CDrawObjectNew* entry) {
     if (HasOwnStitches(e)) return e;
   }
   return nullptr;
+}
+
+CDrawObject* GetPrevObject(CDrawObject& object, const CDesignContent& content) {
+  CDrawObjectNew* entry = FindChainEntry(object, content);
+  return entry != nullptr && entry->pPrev != nullptr ? entry->pPrev->pObject : nullptr;
+}
+
+CDrawObject* GetNextObject(CDrawObject& object, const CDesignContent& content) {
+  CDrawObjectNew* entry = FindChainEntry(object, content);
+  return entry != nullptr && entry->pNext != nullptr ? entry->pNext->pObject : nullptr;
+}
+
+INT NextObjectColor(const CDesignContent* content, tagDocEditState&, CDrawObject& host) {
+  return NeighbourColor(content, host, [](CDrawObjectNew* e) { return e->pNext; });
+}
+
+INT PrevObjectColor(const CDesignContent* content, tagDocEditState&, CDrawObject& host) {
+  return NeighbourColor(content, host, [](CDrawObjectNew* e) { return e->pPrev; });
+}
+
+SequencePosition GetObjectSequencePosition(const CDesignContent* content, tagDocEditState& ctx, CDrawObject& host) {
+  // The first stitched object from the head and the last from the tail: both walks end at once in most designs.
+  INT first = 0;
+  INT last = 0;
+  if (content != nullptr) {
+    for (CDrawObjectNew* e = content->m_pHead; e != nullptr && first == 0; e = e->pNext) {
+      if (IsStitchedObject(e->pObject)) first = e->pObject->ObjectNumber;
+    }
+    for (CDrawObjectNew* e = content->m_pTail; e != nullptr && last == 0; e = e->pPrev) {
+      if (IsStitchedObject(e->pObject)) last = e->pObject->ObjectNumber;
+    }
+  }
+  const INT number = host.ObjectNumber;
+  if (first == 0 || (first == number && last == number)) return SequencePosition::Only;
+  if (first == number) return SequencePosition::First;
+  if (last == number) return SequencePosition::Last;
+  return PassesSequenceTest(ctx, host) ? SequencePosition::Inside : SequencePosition::Between;
 }
 
 CDrawObjectNew* FindTopmostPickableObject(CDrawObjectNew* entry, tagDocEditState& state) {

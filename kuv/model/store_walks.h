@@ -8,6 +8,7 @@
 
 namespace kuv {
 
+class CDesignContent;
 class CDrawObject;
 class CDrawObjectNew;
 struct tagDocEditState;
@@ -41,6 +42,28 @@ bool IsFirstStitchedObject(CDrawObject& object, tagDocEditState& ctx);
 bool FindStitchedPredecessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found);
 // Walking from the head towards the tail, the first such object past `object`.
 bool FindStitchedSuccessor(tagDocEditState& ctx, CDrawObject& object, CDrawObject*& found);
+
+// The object before / after `object` in the design's sequence, found through its cached chain entry or, when the
+// cache does not hold it, by a search of the chain; null when there is none.
+CDrawObject* GetPrevObject(CDrawObject& object, const CDesignContent& content);
+CDrawObject* GetNextObject(CDrawObject& object, const CDesignContent& content);
+
+// The colour number (GetColorNumber) of the nearest stitched object (HasStitches with a non-empty stitch list)
+// sewn after / before the host; -1 when there is none or no content.
+INT NextObjectColor(const CDesignContent* content, tagDocEditState& ctx, CDrawObject& host);
+INT PrevObjectColor(const CDesignContent* content, tagDocEditState& ctx, CDrawObject& host);
+
+// The host's place among the stitched objects of the design.
+enum class SequencePosition : INT {
+  Only = 0,     // the only stitched object (or there is none)
+  First = 1,    // the first of several
+  Last = 2,     // the last of several
+  Inside = 3,   // in between, passing the store's sequence test
+  Between = 4,  // in between otherwise
+};
+SequencePosition GetObjectSequencePosition(const CDesignContent* content, tagDocEditState& ctx, CDrawObject& host);
+// The object store's further test on an object sewn between others, which tells position 3 from 4.
+bool PassesSequenceTest(tagDocEditState& ctx, CDrawObject& host);
 
 // Walking towards the head from the entry itself (the store's tail for a pick): the first object that is neither
 // locked nor hidden, that the editing state lets be picked (basic shapes and pictures only when allowed, no raw

@@ -124,6 +124,57 @@ TEST_F(CadDxfReader, BlocksAreStoredWhenTheyHoldSomethingRead) {
   EXPECT_TRUE(file.m_EntityBlock.m_CurveList.IsEmpty());
 }
 
+// A wavy fit-point spline: `wave` sets its shape.
+std::string FitPointSpline(int wave) {
+  std::string text = "0\nSPLINE\n70\n8\n71\n3\n74\n7\n";
+  for (int i = 0; i < 7; ++i) {
+    text += "11\n" + std::to_string(i * 10 + wave) + "\n21\n" + std::to_string((i * wave) % 7 * 5) + "\n";
+  }
+  return text;
+}
+
+TEST_F(CadDxfReader, SplinesEvaluatedSideBySideComeOutAsOneByOne) {
+  std::string body;
+  std::vector<std::vector<CPointData>> alone;
+  for (int wave = 1; wave <= 9; ++wave) {
+    body += FitPointSpline(wave) + kLine;
+    const CAuBlockInfor one = files.ReadEntities(FitPointSpline(wave));
+    ASSERT_EQ(one.m_CurveList.GetCount(), 1);
+    alone.push_back(test::PointsOf(one.m_CurveList.GetHead().m_Curve.m_PointList));
+  }
+  const CAuBlockInfor block = files.ReadEntities(body);
+  ASSERT_EQ(block.m_CurveList.GetCount(), 18);
+  POSITION pos = block.m_CurveList.GetHeadPosition();
+  for (const std::vector<CPointData>& expected : alone) {
+    const std::vector<CPointData> points = test::PointsOf(block.m_CurveList.GetNext(pos).m_Curve.m_PointList);
+    ASSERT_EQ(points.size(), expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_EQ(points[i].m_dX, expected[i].m_dX);
+      EXPECT_EQ(points[i].m_dY, expected[i].m_dY);
+      EXPECT_EQ(points[i].m_nType, expected[i].m_nType);
+    }
+    EXPECT_EQ(block.m_CurveList.GetNext(pos).m_Curve.m_PointList.GetCount(), 2);  // the line after it
+  }
+}
+
+TEST_F(CadDxfReader, ASplineRefusedAmongOthersRefusesTheDrawing) {
+  // Control points a hundred kilometres apart: sampled to 0.05 the curve would have too many points.
+  std::string endless = "0\nSPLINE\n71\n3\n";
+  const int count = 600;
+  for (int i = 0; i < 4; ++i) endless += "40\n0\n";
+  for (int i = 1; i < count - 3; ++i) endless += "40\n" + std::to_string(i) + "\n";
+  for (int i = 0; i < 4; ++i) endless += "40\n" + std::to_string(count - 3) + "\n";
+  for (int i = 0; i < count; ++i) {
+    endless += "10\n" + std::to_string(i * 100000) + "\n20\n" + (i % 2 ? "100000000" : "-100000000") + "\n";
+  }
+  std::string body;
+  for (int wave = 1; wave <= 8; ++wave) body += FitPointSpline(wave) + (wave == 5 ? endless : "");
+  CReadAutoCAD reader;
+  EXPECT_EQ(reader.ReadFile(files.Write(EntitiesSection(body)), 0, 0), 0);
+  EXPECT_NE(reader.m_strError.ToUtf8().find("more points than can be read"), std::string::npos)
+      << reader.m_strError.ToUtf8();
+}
+
 TEST_F(CadDxfReader, FilesWithoutEntitiesReadAsEmpty) {
   for (const std::string& text : {std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nEOF\n"),
                                   std::string()}) {

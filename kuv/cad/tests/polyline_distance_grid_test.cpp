@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
+#include "kuv/cad/line_distance.h"
+#include "kuv/cad/point_math.h"
 #include "kuv/cad/polyline_distance_grid.h"
 #include "kuv/cad/polyline_measure.h"
 
@@ -19,6 +22,30 @@ void ExpectSameAsEverySegment(const std::vector<CPoint>& path, std::mt19937& ran
     ASSERT_EQ(grid.Distance(p), expected) << p.x << "," << p.y;
     for (double tolerance : {-1.0, 0.0, 0.5, 3.0, 40.0, expected, expected - 0.01}) {
       ASSERT_EQ(grid.IsWithin(p, tolerance), expected <= tolerance) << p.x << "," << p.y << " " << tolerance;
+    }
+  }
+}
+
+TEST(CadPolylineDistanceGrid, SegmentDistanceTakesTheFootByItsParameter) {
+  // The definition: the foot counts when its parameter along the longer axis lies in [0, 1].
+  const auto byParameter = [](CPoint p, CPoint a, CPoint b) {
+    if (a == b) return cadmath::Distance(p, a);
+    const CPoint foot = ProjectPointOnLineInt(p, a, b);
+    const double t = ParamAlongSegmentInt(foot, a, b);
+    if (t >= 0.0 && t <= 1.0) return cadmath::Distance(p, foot);
+    return std::min(cadmath::Distance(p, a), cadmath::Distance(p, b));
+  };
+  std::mt19937 random(99);
+  for (const int spread : {3, 50, 100000, 1000000000}) {
+    std::uniform_int_distribution<int> coordinate(-spread, spread);
+    for (int i = 0; i < 100000; ++i) {
+      const CPoint a(coordinate(random), coordinate(random));
+      // Ends on a line, at the same place, or anywhere; points beside, beyond and on the segment.
+      const CPoint anywhere(coordinate(random), coordinate(random));
+      const CPoint b = i % 5 == 0 ? a : i % 5 == 1 ? CPoint(a.x, anywhere.y) : anywhere;
+      const CPoint p = i % 3 == 0 ? CPoint(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2)
+                                  : CPoint(coordinate(random), coordinate(random));
+      ASSERT_EQ(DistanceToPolylineSegment(p, a, b), byParameter(p, a, b)) << spread << " " << i;
     }
   }
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "cad_test_util.h"
@@ -8,6 +10,7 @@
 #include "kuv/cad/point_in_polygon.h"
 #include "kuv/cad/polyline_cleanup.h"
 #include "kuv/cad/polyline_cut.h"
+#include "kuv/cad/polyline_deviation.h"
 #include "kuv/cad/polyline_intersection.h"
 #include "kuv/cad/polyline_locate.h"
 #include "kuv/cad/polyline_measure.h"
@@ -87,6 +90,45 @@ TEST(CadPolylineMeasure, DistancesToPolylines) {
 
   EXPECT_DOUBLE_EQ(MaxDeviationFromPolyline(Polyline({{2, 1}, {5, 4}, {11, 8}}), path), 4.0);
   EXPECT_EQ(MaxDeviationFromPolyline(IntPointList(), path), kCadNoDistance);
+}
+
+TEST(CadPolylineMeasure, DeviationIsTheLargestSmallestDistanceWhateverChangesBetweenTargets) {
+  // Against the plain definition (every vertex against every segment), for a target that changes in places from
+  // one measure to the next, as a refitted spline does, and for targets with repeated and single points.
+  const auto plain = [](const std::vector<CPoint>& from, const std::vector<CPoint>& to) {
+    double worst = -1;
+    for (const CPoint& p : from) {
+      worst = std::max(worst, DistancePointToPolylineArray(p, INT_PTR(to.size()), to.data()));
+    }
+    return worst;
+  };
+  std::mt19937 random(5);
+  for (int outline = 0; outline < 20; ++outline) {
+    std::vector<CPoint> vertices, target;
+    for (int i = 0; i < 300; ++i) {
+      vertices.emplace_back(i * 300, int(30000 * std::sin(i * 0.05 + outline)) + int(random() % 200));
+    }
+    for (int i = 0; i <= 60; ++i) target.emplace_back(i * 1500, int(30000 * std::sin(i * 0.25 + outline)));
+    PolylineDeviation deviation(vertices);
+    for (int round = 0; round < 40; ++round) {
+      ASSERT_EQ(deviation.To(target), plain(vertices, target)) << outline << " " << round;
+      ASSERT_EQ(deviation.To(target), plain(vertices, target));  // the same target again
+      const std::size_t at = random() % target.size();
+      const unsigned change = random() % 4;
+      if (change == 0) {
+        target[at].y += int(random() % 3001) - 1500;
+      } else if (change == 1) {
+        target.insert(target.begin() + std::ptrdiff_t(at), target[at]);  // a repeated point
+      } else if (change == 2 && target.size() > 2) {
+        target.erase(target.begin() + std::ptrdiff_t(at));
+      } else {
+        for (CPoint& p : target) p.x += 7;
+      }
+    }
+  }
+  PolylineDeviation single(std::vector<CPoint>{{0, 0}, {3, 4}});
+  EXPECT_EQ(single.To(std::vector<CPoint>{{0, 0}}), 5.0);
+  EXPECT_EQ(single.To(std::vector<CPoint>()), kCadNoDistance);
 }
 
 TEST(CadPointInPolygon, InsideBoundaryOutside) {

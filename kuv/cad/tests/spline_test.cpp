@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "cad_test_util.h"
@@ -94,6 +95,41 @@ TEST(CadSpline, EndConditionsShapeTheEndSegments) {
   for (const CPoint& p : parabolic) {
     const double expected = 400.0 - 400.0 * (p.x - 500.0) * (p.x - 500.0) / 250000.0;
     EXPECT_NEAR(p.y, expected, 1.5) << p.x;
+  }
+}
+
+TEST(CadSpline, FitterGivesWhatTheWholeFitGivesAsKeysChange) {
+  // Keys along a wave, changed a few at a time as the outline fitting changes them: every fit must be the one
+  // FitSplineThroughPoints makes from scratch, pieces taken over from the last fit or not.
+  std::mt19937 random(11);
+  for (int closed : {0, 1}) {
+    SplineFitter fitter(closed != 0, true, 500.0);
+    std::vector<CPoint> keys;
+    for (int i = 0; i < 40; ++i) keys.emplace_back(i * 10000, int(20000 * std::sin(i * 0.4)));
+    if (closed) keys.push_back(keys.front());
+    for (int round = 0; round < 60; ++round) {
+      std::vector<CPoint> fitted;
+      const bool ok = fitter.Fit(keys, fitted);
+      IntPointList whole;
+      for (const CPoint& key : keys) whole.AddTail(key);
+      IntPointList expected;
+      ASSERT_EQ(ok ? 1 : 0, FitSplineThroughPoints(whole, closed, expected, 1, 500.0));
+      ASSERT_EQ(fitted, PointsOf(expected)) << "round " << round;
+      // Move, add or drop a key or two somewhere inside.
+      const std::size_t at = 1 + random() % (keys.size() - 2);
+      const unsigned change = random() % 3;
+      if (change == 0) {
+        keys[at].y += int(random() % 2001) - 1000;
+      } else if (change == 1) {
+        keys.insert(keys.begin() + std::ptrdiff_t(at), CPoint((keys[at - 1].x + keys[at].x) / 2, keys[at].y + 777));
+      } else if (keys.size() > 8) {
+        keys.erase(keys.begin() + std::ptrdiff_t(at));
+      }
+    }
+    // Too few keys: the input comes back, and the next fit starts afresh.
+    std::vector<CPoint> fitted;
+    EXPECT_FALSE(fitter.Fit({{0, 0}, {10, 0}}, fitted));
+    EXPECT_EQ(fitted, (std::vector<CPoint>{{0, 0}, {10, 0}}));
   }
 }
 

@@ -20,6 +20,15 @@ tagsu_dPOINT Midpoint(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
   return m;
 }
 
+// The vectors origin->a and origin->b, as the signed angle between them measures them.
+struct VectorPair {
+  double ux, uy, vx, vy, cross;
+
+  VectorPair(const tagsu_dPOINT& origin, const tagsu_dPOINT& a, const tagsu_dPOINT& b)
+      : ux(a.x - origin.x), uy(a.y - origin.y), vx(b.x - origin.x), vy(b.y - origin.y), cross(vx * uy - ux * vy) {}
+  double Cosine() const { return (ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)); }
+};
+
 tagsu_dPOINT NewPoint(double x, double y, BYTE kind) {
   tagsu_dPOINT p;
   p.x = x;
@@ -54,19 +63,24 @@ bool ComputeArcSweep(std::span<const tagsu_dPOINT, 3> piece, ArcSweep& arc) {
   return true;
 }
 
-void HalvesAtMiddle(std::span<const tagsu_dPOINT, 4> piece, std::array<tagsu_dPOINT, 7>& out) {
-  const tagsu_dPOINT &p0 = piece[0], &p1 = piece[1], &p2 = piece[2], &p3 = piece[3];
+}  // namespace
+
+void SplitBezierAtMiddle(std::span<const tagsu_dPOINT, 4> piece, std::span<tagsu_dPOINT, 7> out) {
+  // Copies first: `out` may share storage with the piece.
+  const tagsu_dPOINT p0 = piece[0], p1 = piece[1], p2 = piece[2], p3 = piece[3];
   const tagsu_dPOINT q1 = Midpoint(p0, p1), h = Midpoint(p1, p2), q2 = Midpoint(p2, p3);
   const tagsu_dPOINT r1 = Midpoint(q1, h), r2 = Midpoint(h, q2);
   const tagsu_dPOINT m = Midpoint(r1, r2);
-  out = {p0,
-         NewPoint(q1.x, q1.y, kPointBezierControl),
-         NewPoint(r1.x, r1.y, kPointBezierControl),
-         NewPoint(m.x, m.y, kPointBezierInRun),
-         NewPoint(r2.x, r2.y, kPointBezierControl),
-         NewPoint(q2.x, q2.y, kPointBezierControl),
-         p3};
+  out[0] = p0;
+  out[1] = NewPoint(q1.x, q1.y, kPointBezierControl);
+  out[2] = NewPoint(r1.x, r1.y, kPointBezierControl);
+  out[3] = NewPoint(m.x, m.y, kPointBezierInRun);
+  out[4] = NewPoint(r2.x, r2.y, kPointBezierControl);
+  out[5] = NewPoint(q2.x, q2.y, kPointBezierControl);
+  out[6] = p3;
 }
+
+namespace {
 
 // A piece halved at the middle, with the box of the curve of its seven points.
 struct HalvedPiece {
@@ -152,14 +166,20 @@ double PointToBoxDistance(const tagsu_dPOINT& point, const tagsu_dBOX& box) {
 }
 
 double SignedAngleBetweenVectors(const tagsu_dPOINT& origin, const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
-  const double ux = a.x - origin.x, uy = a.y - origin.y;
-  const double vx = b.x - origin.x, vy = b.y - origin.y;
-  const double cross = vx * uy - ux * vy;
-  if (cross == 0) return 0;
+  const VectorPair pair(origin, a, b);
+  if (pair.cross == 0) return 0;
   // Rounding can carry the cosine of nearly parallel vectors just past +-1.
-  const double cosine = std::clamp((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)), -1.0, 1.0);
-  const double angle = std::acos(cosine);
-  return cross > 0 ? -angle : angle;
+  const double angle = std::acos(std::clamp(pair.Cosine(), -1.0, 1.0));
+  return pair.cross > 0 ? -angle : angle;
+}
+
+bool TurnOppositeWays(const tagsu_dPOINT& origin, const tagsu_dPOINT& a, const tagsu_dPOINT& b1,
+                      const tagsu_dPOINT& b2) {
+  // Each angle takes the sign of its cross product, and is 0 where that is 0 or where the cosine comes to 1 or
+  // more (or is no number); below 1 the arc cosine is never 0.
+  const VectorPair first(origin, a, b1), second(origin, a, b2);
+  if (first.cross == 0 || second.cross == 0 || (first.cross > 0) == (second.cross > 0)) return false;
+  return first.Cosine() < 1 && second.Cosine() < 1;
 }
 
 void BezierPointAt(double t, tagsu_dPOINT& out, std::span<const tagsu_dPOINT, 4> piece) {
@@ -237,7 +257,7 @@ bool NearestPointOnBezier(std::span<const tagsu_dPOINT, 4> piece, const tagsu_dP
 
 void SplitBezierAtMiddle(std::span<const tagsu_dPOINT, 4> piece, DesignPointList& out) {
   std::array<tagsu_dPOINT, 7> halves;
-  HalvesAtMiddle(piece, halves);
+  SplitBezierAtMiddle(piece, halves);
   for (const tagsu_dPOINT& p : halves) out.AddTail(p);
 }
 

@@ -21,6 +21,10 @@ double PointToBoxDistance(const tagsu_dPOINT& point, const tagsu_dBOX& box);
 // The angle from origin->a to origin->b, positive when the turn goes the way direction angles grow (from +x towards
 // +y); 0 for parallel vectors, whether they point the same way or opposite ways.
 double SignedAngleBetweenVectors(const tagsu_dPOINT& origin, const tagsu_dPOINT& a, const tagsu_dPOINT& b);
+// Whether SignedAngleBetweenVectors(origin, a, b1) * SignedAngleBetweenVectors(origin, a, b2) < 0, without the
+// arc cosines: the answer is always the same.
+bool TurnOppositeWays(const tagsu_dPOINT& origin, const tagsu_dPOINT& a, const tagsu_dPOINT& b1,
+                      const tagsu_dPOINT& b2);
 
 // The curve point at t (de Casteljau). Only x and y of out are written.
 void BezierPointAt(double t, tagsu_dPOINT& out, std::span<const tagsu_dPOINT, 4> piece);
@@ -45,6 +49,8 @@ bool NearestPointOnBezier(std::span<const tagsu_dPOINT, 4> piece, const tagsu_dP
 // Appends the two halves of the piece split at 0.5 as seven points: the start as it is, five new points of mark 0
 // and kinds 3, 3, 2, 3, 3, and the end as it is.
 void SplitBezierAtMiddle(std::span<const tagsu_dPOINT, 4> piece, DesignPointList& out);
+// The same seven points into an array.
+void SplitBezierAtMiddle(std::span<const tagsu_dPOINT, 4> piece, std::span<tagsu_dPOINT, 7> out);
 
 // The two part arcs of the arc split at t: start, middle of the first part (kind 5), split point (kind 4), middle
 // of the second part (kind 5), end; start and end keep their bytes, the new points have mark 0. Points in a line

@@ -12,6 +12,7 @@
 #include "kuv/geometry/points/point_extent.h"
 #include "kuv/geometry/points/points_at_distance.h"
 #include "kuv/model/wait_cursor.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/parm/parm_set.h"
 
 namespace kuv {
@@ -97,6 +98,28 @@ void RotateRecords(StitchFillList& records, double radians, double cx, double cy
     r.x = cx + dx * c - dy * s;
     r.y = cy + dy * c + dx * s;
   }
+}
+
+// The values of the record the mode reads; that record must be given.
+LineFillValues ValuesOfRecords(const tagSatinParm* satin, const tagSimpleTowelParm* simpleTowel,
+                               const tagTowelParm* towel, BYTE mode) {
+  LineFillValues values;
+  if (mode == kLineFillSatinRegion) {
+    values.spacing = satin->m_dSpacing * 10;
+    values.runStep = satin->m_dSplitLength * 10;
+    values.jump = satin->m_dSplitLength * 10;
+  } else if (mode == kLineFillSimpleTowel) {
+    values.spacing = simpleTowel->m_dSpacing * 10;
+    values.runStep = simpleTowel->m_dTowelLength * 10;
+    values.angle = 90.0;
+    values.jump = simpleTowel->m_dSpacing * 10;
+  } else {
+    values.spacing = towel->m_dRowInterval * 10;
+    values.runStep = towel->m_dColumnInterval * 10;
+    values.angle = towel->m_dAngle;
+    values.jump = towel->m_dLinkStep * 10;
+  }
+  return values;
 }
 
 }  // namespace
@@ -196,30 +219,18 @@ int FillRegionWithLineValues(StitchPointList& out, LineFillContext& context, con
 }
 
 bool LineFillValuesOf(const tagStitchParmSet& parameters, BYTE mode, LineFillValues& values) {
-  values = LineFillValues();
-  if (mode == kLineFillSatinRegion) {
-    const tagSatinParm* satin = parameters.m_pSatin.get();
-    if (satin == nullptr) return false;
-    values.spacing = satin->m_dSpacing * 10;
-    values.runStep = satin->m_dSplitLength * 10;
-    values.jump = satin->m_dSplitLength * 10;
-    return true;
-  }
-  if (mode == kLineFillSimpleTowel) {
-    const tagSimpleTowelParm* towel = parameters.m_pSimpleTowel.get();
-    if (towel == nullptr) return false;
-    values.spacing = towel->m_dSpacing * 10;
-    values.runStep = towel->m_dTowelLength * 10;
-    values.angle = 90.0;
-    values.jump = towel->m_dSpacing * 10;
-    return true;
-  }
+  const tagSatinParm* satin = parameters.m_pSatin.get();
+  const tagSimpleTowelParm* simpleTowel = parameters.m_pSimpleTowel.get();
   const tagTowelParm* towel = parameters.m_pTowel.get();
-  if (towel == nullptr) return false;
-  values.spacing = towel->m_dRowInterval * 10;
-  values.runStep = towel->m_dColumnInterval * 10;
-  values.angle = towel->m_dAngle;
-  values.jump = towel->m_dLinkStep * 10;
+  const bool present = mode == kLineFillSatinRegion   ? satin != nullptr
+                       : mode == kLineFillSimpleTowel ? simpleTowel != nullptr
+                                                      : towel != nullptr;
+  values = present ? ValuesOfRecords(satin, simpleTowel, towel, mode) : LineFillValues();
+  return present;
+}
+
+bool LineFillValuesOf(const tagStitchParamBlock& block, BYTE mode, LineFillValues& values) {
+  values = ValuesOfRecords(&block.m_Satin, &block.m_SimpleTowel, &block.m_Towel, mode);
   return true;
 }
 

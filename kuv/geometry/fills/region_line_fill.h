@@ -13,6 +13,7 @@
 
 namespace kuv {
 
+struct tagStitchParamBlock;
 struct tagStitchParmSet;
 
 inline constexpr BYTE kLineFillSatinRegion = 10;
@@ -45,6 +46,8 @@ void BuildFillPasses(LineFillContext& context, const DesignPointList& points, co
 // towel length as the run step), other modes the new-towel group of the towel record (row interval, column
 // interval, angle, connection step). False when the set has no such record.
 bool LineFillValuesOf(const tagStitchParmSet& parameters, BYTE mode, LineFillValues& values);
+// The same from the by-value records of a generation block, which always has them.
+bool LineFillValuesOf(const tagStitchParamBlock& block, BYTE mode, LineFillValues& values);
 
 // The fill with the values of the object's parameter set (LineFillValuesOf); without the record the output is
 // only emptied. Always answers 0.

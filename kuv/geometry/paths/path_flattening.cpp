@@ -9,7 +9,6 @@
 #include "kuv/geometry/curves/curve_evaluation.h"
 #include "kuv/geometry/paths/path_ranges.h"
 #include "kuv/geometry/curves/spline_runs.h"
-#include "kuv/stitch/columnengine/column_rails.h"
 #include "platform/base/exceptions.h"
 
 namespace kuv {
@@ -36,27 +35,25 @@ void AppendAsVertex(DesignPointList& out, tagsu_dPOINT point) {
 // or non-finite its coordinates, flattening then ends in bounded time. A piece of any design needs far fewer.
 constexpr int kMaxHalvingsPerPiece = 1 << 16;
 
-void FlattenChain(const DesignPointList& chain, double tolerance, DesignPointList& out, int halvings, int* budget);
-
 // One piece: S-shaped pieces are halved before anything else, then pieces whose middle strays from the chord's
-// middle by more than the tolerance.
+// middle by more than the tolerance. The halves follow at once, in order, sharing the piece's budget.
 void FlattenPiece(std::span<const tagsu_dPOINT, 4> piece, double tolerance, DesignPointList& out, int halvings,
                   int& budget) {
   if (halvings < kMaxBezierHalvings && budget > 0) {
-    bool halve = SignedAngleBetweenVectors(piece[0], piece[3], piece[2]) *
-                     SignedAngleBetweenVectors(piece[0], piece[3], piece[1]) <
-                 0;
+    // The handles lie on opposite sides of the chord.
+    bool halve = TurnOppositeWays(piece[0], piece[3], piece[2], piece[1]);
     if (!halve) {
-      std::array<tagsu_dPOINT, 7> split;
-      columnengine::SplitCubicBezier(split, piece, 0.5);
+      tagsu_dPOINT middle;
+      BezierPointAt(0.5, middle, piece);
       const tagxypoint chordMiddle{(piece[0].x + piece[3].x) / 2, (piece[0].y + piece[3].y) / 2};
-      halve = PointDistance(split[3], chordMiddle) > tolerance;
+      halve = PointDistance(middle, chordMiddle) > tolerance;
     }
     if (halve) {
       --budget;
-      DesignPointList halves(7);
+      std::array<tagsu_dPOINT, 7> halves;
       SplitBezierAtMiddle(piece, halves);
-      FlattenChain(halves, tolerance, out, halvings + 1, &budget);
+      FlattenPiece(std::span<const tagsu_dPOINT, 4>(halves.data(), 4), tolerance, out, halvings + 1, budget);
+      FlattenPiece(std::span<const tagsu_dPOINT, 4>(halves.data() + 3, 4), tolerance, out, halvings + 1, budget);
       return;
     }
   }
@@ -64,8 +61,8 @@ void FlattenPiece(std::span<const tagsu_dPOINT, 4> piece, double tolerance, Desi
   AppendAsVertex(out, piece[3]);
 }
 
-// `budget` is shared by the halves of one piece; a chain given by the caller (null) starts one per piece.
-void FlattenChain(const DesignPointList& chain, double tolerance, DesignPointList& out, int halvings, int* budget) {
+// Each piece of the chain has a budget of its own.
+void FlattenChain(const DesignPointList& chain, double tolerance, DesignPointList& out) {
   std::array<tagsu_dPOINT, 4> piece;
   for (POSITION pos = chain.GetHeadPosition(); pos != nullptr;) {
     POSITION at = pos;
@@ -75,8 +72,8 @@ void FlattenChain(const DesignPointList& chain, double tolerance, DesignPointLis
       piece[std::size_t(taken)] = chain.GetNext(at);
     }
     if (taken < 4) break;
-    int ownBudget = kMaxHalvingsPerPiece;
-    FlattenPiece(piece, tolerance, out, halvings, budget != nullptr ? *budget : ownBudget);
+    int budget = kMaxHalvingsPerPiece;
+    FlattenPiece(piece, tolerance, out, 0, budget);
   }
   if (out.IsEmpty()) AppendPointList(chain, out);
 }
@@ -191,7 +188,7 @@ POSITION RefinePiece(DesignPointList& out, POSITION start, double length, int ha
 }  // namespace
 
 void FlattenBezierPath(const DesignPointList& chain, double tolerance, DesignPointList& out) {
-  FlattenChain(chain, tolerance, out, 0, nullptr);
+  FlattenChain(chain, tolerance, out);
 }
 
 void FlattenPathToPolyline(DesignPointList& out, const DesignPointList& path, BYTE closed) {

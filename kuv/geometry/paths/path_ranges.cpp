@@ -34,6 +34,24 @@ LONG RoundUpFromHalf(double value) {
   return LONG(whole) + (value - whole > 0.5 ? 1 : 0);
 }
 
+// Drops each point within epsilon in x and in y of the point kept before it, where `applies` (kept, point) holds.
+template <class Applies>
+void DropRepeatedPoints(DesignPointList& points, Applies applies) {
+  POSITION pos = points.GetHeadPosition();
+  if (pos == nullptr) return;
+  const tagsu_dPOINT* kept = &points.GetNext(pos);
+  while (pos != nullptr) {
+    const POSITION here = pos;
+    const tagsu_dPOINT& p = points.GetNext(pos);
+    const bool repeated = std::fabs(p.x - kept->x) <= kPlanarEpsilon && std::fabs(p.y - kept->y) <= kPlanarEpsilon;
+    if (repeated && applies(*kept, p)) {
+      points.RemoveAt(here);
+    } else {
+      kept = &p;
+    }
+  }
+}
+
 }  // namespace
 
 void AppendPointList(const DesignPointList& source, DesignPointList& out) {
@@ -392,19 +410,13 @@ void RemoveNearDuplicatePoints(DesignPointList& points) {
 }
 
 void DropRepeatedLinePoints(DesignPointList& points) {
-  POSITION pos = points.GetHeadPosition();
-  if (pos == nullptr) return;
-  const tagsu_dPOINT* kept = &points.GetNext(pos);
-  while (pos != nullptr) {
-    const POSITION here = pos;
-    const tagsu_dPOINT& p = points.GetNext(pos);
-    if (p.kind == kPointLine && kept->kind == kPointLine && std::fabs(p.x - kept->x) <= kPlanarEpsilon &&
-        std::fabs(p.y - kept->y) <= kPlanarEpsilon) {
-      points.RemoveAt(here);
-    } else {
-      kept = &p;
-    }
-  }
+  DropRepeatedPoints(points, [](const tagsu_dPOINT& kept, const tagsu_dPOINT& p) {
+    return p.kind == kPointLine && kept.kind == kPointLine;
+  });
+}
+
+void BuildAuxOutlinePath(DesignPointList& path, const void*) {
+  DropRepeatedPoints(path, [](const tagsu_dPOINT&, const tagsu_dPOINT&) { return true; });
 }
 
 }  // namespace kuv

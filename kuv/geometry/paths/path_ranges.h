@@ -23,6 +23,10 @@ void AppendDesignPointList(const DesignPointList& source, DesignPointList& out, 
 void RemoveNearDuplicatePoints(DesignPointList& points);
 // A line point (kind 0) within 1e-6 in x and in y of the line point before it goes; the earlier one stays.
 void DropRepeatedLinePoints(DesignPointList& points);
+// The path of a line's auxiliary record (a mode and two distances): a point within 1e-6 in x and in y of the
+// point before it goes, whatever its kind. How the record derives further paths from it is not known, so the
+// path otherwise stays as it is.
+void BuildAuxOutlinePath(DesignPointList& path, const void* auxRecord);
 
 // Empties out and copies the range; answers the path position of the last copied point (null for a null start).
 POSITION CopyPointListRange(DesignPointList& out, const DesignPointList& path, POSITION start, POSITION end);

@@ -36,4 +36,12 @@ static_assert(offsetof(tagSTITCH_PT, role) == 16 && offsetof(tagSTITCH_PT, color
               offsetof(tagSTITCH_PT, value) == 32 && offsetof(tagSTITCH_PT, angle) == 40 &&
               offsetof(tagSTITCH_PT, tailValue) == 48);
 
+// A new needle point at (x, y): every attribute 0, the angle unset.
+inline tagSTITCH_PT StitchPointAt(double x, double y) {
+  tagSTITCH_PT s;
+  s.x = x;
+  s.y = y;
+  return s;
+}
+
 }  // namespace kuv

@@ -1,20 +1,17 @@
 #include "kuv/model/lines/line_end_codes.h"
 
-#include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
+#include "kuv/model/lines/code_words.h"
 
 namespace kuv {
 namespace {
 
 enum class Placement { None, InPlace, InsertBefore, InsertBeforeTwice, InsertAfterFirst, Append, AppendTwice };
 
-// What a code does to the copy of the chosen stitch; -1 leaves a byte as it is.
+// What a code does to the copy of the chosen stitch.
 struct CodeEffect {
   Placement placement = Placement::None;
-  int funcCode = -1;
-  int kind = -1;
-  int jump = -1;
-  bool colour = false;  // the colour byte takes the word's value + 1
+  tagCodeBytes bytes;
 };
 
 constexpr int kColourChange = 1;
@@ -22,20 +19,20 @@ constexpr int kColourChange = 1;
 CodeEffect StartEffect(int code) {
   using enum Placement;
   switch (code) {
-    case 1: return {InPlace, 0, 0};
-    case 2: return {InsertBefore, 0, 5};
-    case 3: return {InPlace, 0, 5, 1};
-    case 4: return {InPlace, 0, 0, 1};
-    case 5: return {InsertBefore, 6, 0};
-    case 6: return {InsertBeforeTwice, 6, 0};
-    case 7: return {InsertAfterFirst, 0, 0, 2};
-    case 8: return {InsertAfterFirst, 0, 0, 3};
-    case 9: return {InsertBefore, kColourChange, -1, -1, true};
-    case 11: return {InsertBefore, 10, 0, -1, true};
-    case 18: return {InsertBefore, 11, 0};
-    case 23: return {InsertBefore, 15, 0};
-    case 25: return {InsertBefore, 17, 0};
-    case 27: return {InsertBefore, 19, 0};
+    case 1: return {InPlace, {0, 0}};
+    case 2: return {InsertBefore, {0, 5}};
+    case 3: return {InPlace, {0, 5, 1}};
+    case 4: return {InPlace, {0, 0, 1}};
+    case 5: return {InsertBefore, {6, 0}};
+    case 6: return {InsertBeforeTwice, {6, 0}};
+    case 7: return {InsertAfterFirst, {0, 0, 2}};
+    case 8: return {InsertAfterFirst, {0, 0, 3}};
+    case 9: return {InsertBefore, {kColourChange, -1, -1, true}};
+    case 11: return {InsertBefore, {10, 0, -1, true}};
+    case 18: return {InsertBefore, {11, 0}};
+    case 23: return {InsertBefore, {15, 0}};
+    case 25: return {InsertBefore, {17, 0}};
+    case 27: return {InsertBefore, {19, 0}};
     default: return {};
   }
 }
@@ -43,43 +40,28 @@ CodeEffect StartEffect(int code) {
 CodeEffect EndEffect(int code) {
   using enum Placement;
   switch (code) {
-    case 1: return {InPlace, 0, 0};
-    case 2: return {InPlace, 0, 5};
-    case 3: return {InPlace, 0, 5, 1};
-    case 4: return {InPlace, 0, 0, 1};
-    case 5: return {Append, 6, 0};
-    case 6: return {AppendTwice, 6, 0};
-    case 7: return {Append, 0, 0, 2};
-    case 8: return {Append, 0, 0, 3};
-    case 9: return {Append, kColourChange, -1, -1, true};
-    case 11: return {Append, 10, 0, -1, true};
-    case 19: return {Append, 12, 0};
-    case 24: return {Append, 16, 0};
-    case 26: return {Append, 18, 0};
-    case 28: return {Append, 20, 0};
+    case 1: return {InPlace, {0, 0}};
+    case 2: return {InPlace, {0, 5}};
+    case 3: return {InPlace, {0, 5, 1}};
+    case 4: return {InPlace, {0, 0, 1}};
+    case 5: return {Append, {6, 0}};
+    case 6: return {AppendTwice, {6, 0}};
+    case 7: return {Append, {0, 0, 2}};
+    case 8: return {Append, {0, 0, 3}};
+    case 9: return {Append, {kColourChange, -1, -1, true}};
+    case 11: return {Append, {10, 0, -1, true}};
+    case 19: return {Append, {12, 0}};
+    case 24: return {Append, {16, 0}};
+    case 26: return {Append, {18, 0}};
+    case 28: return {Append, {20, 0}};
     default: return {};
   }
-}
-
-int CodeOf(INT word) { return word & 0xFFFF; }
-int ValueOf(INT word) { return SHORT(WORD(UINT(word) >> 16)); }
-
-// Colour numbers are stored plus one; anything that would leave 0 to 100 is stored as none.
-BYTE ColourByte(int value) {
-  const unsigned stored = unsigned(value + 1);
-  return stored <= 100 ? BYTE(stored) : 0;
 }
 
 void Apply(StitchPointList& list, POSITION chosen, const CodeEffect& effect, int value) {
   if (effect.placement == Placement::None) return;
   tagSTITCH_PT copy = list.GetAt(chosen);
-  if (!g_bMachineImport) {
-    const bool keepColourChange = effect.funcCode == kColourChange && g_bKeepColourChange;
-    if (effect.funcCode >= 0 && !keepColourChange) copy.funcCode = BYTE(effect.funcCode);
-    if (effect.kind >= 0) copy.kind = BYTE(effect.kind);
-    if (effect.jump >= 0) copy.subCode = BYTE(effect.jump);
-  }
-  if (effect.colour) copy.color = ColourByte(value);
+  WriteCodeBytes(copy, effect.bytes, value);
   switch (effect.placement) {
     case Placement::InPlace: list.SetAt(chosen, copy); break;
     case Placement::InsertBeforeTwice: list.AddHead(copy); [[fallthrough]];

@@ -1,10 +1,6 @@
 // The three request records a line object's stitch computation hands to the stitch dispatcher, filled from its
 // line data, and the mirror conversion that turns the records of old design files back into a parameter set.
-//
-// The geometry record's neutral slots carry, for the line objects: m_nCounts[0..2] the start code word, the end
-// code word and the colour number; m_Markers[0] and [1] the start and end stitch records; m_Points[3] and [4] the
-// start and end points (slots 0 to 2 belong to the owner classes); m_byFlags[0] the closed flag; m_nMidlineTail
-// the compound-fill byte of geometry kind 7.
+// The geometry record's neutral slots are named in generation_blocks.h.
 #pragma once
 
 #include "kuv/model/parm/generation_blocks.h"
@@ -13,15 +9,6 @@
 namespace kuv {
 
 struct tagLineObjData;
-
-inline constexpr int kGeometryStartCodeSlot = 0;
-inline constexpr int kGeometryEndCodeSlot = 1;
-inline constexpr int kGeometryColorSlot = 2;
-inline constexpr int kGeometryStartRecordSlot = 0;
-inline constexpr int kGeometryEndRecordSlot = 1;
-inline constexpr int kGeometryStartPointSlot = 3;
-inline constexpr int kGeometryEndPointSlot = 4;
-inline constexpr int kGeometryClosedFlag = 0;
 
 // The geometry kind, the code words, the colour number and the kind-specific record (kinds 4, 7, 11 and 14).
 void FillGeometryFromParmSet(const tagStitchParmSet& parm, tagGroupParamBlock& record);

@@ -23,8 +23,8 @@
 #include "kuv/model/parm/list_copies.h"
 #include "kuv/model/stitch_codes.h"
 #include "kuv/model/store_walks.h"
-#include "kuv/stitch/dispatch/connecting_stitches.h"
 #include "kuv/stitch/dispatch/stitch_dispatch.h"
+#include "kuv/stitch/paths/connecting_stitches.h"
 
 namespace kuv {
 namespace {

@@ -71,6 +71,20 @@ struct tagGroupParamBlock {
   tagTextParm m_Text;
 };
 
+// The neutral slots of the geometry block as the line objects fill them and the generators read them: the start
+// and end code words and the colour number (m_nCounts); the start and end stitch records of a connecting run
+// (m_Markers); the stitch start and end points of a path (m_Points; slots 0 to 2 belong to the owner classes);
+// the closed-path flag (m_byFlags). m_nMidlineTail holds the compound-fill byte of geometry kind 7, which the
+// region fill reads as its tatami method (0 ordinary, 1 or 2 skeleton tatami).
+inline constexpr int kGeometryStartCodeSlot = 0;
+inline constexpr int kGeometryEndCodeSlot = 1;
+inline constexpr int kGeometryColorSlot = 2;
+inline constexpr int kGeometryStartRecordSlot = 0;
+inline constexpr int kGeometryEndRecordSlot = 1;
+inline constexpr int kGeometryStartPointSlot = 3;
+inline constexpr int kGeometryEndPointSlot = 4;
+inline constexpr int kGeometryClosedFlag = 0;
+
 // Copies every member; the copied groups' shape payloads refer to the copied entries.
 void CopyGroupParamBlock(tagGroupParamBlock& target, const tagGroupParamBlock& source);
 

@@ -19,12 +19,14 @@ class StoreObject : public CDrawObject {
   void ComputeStitchExtent() override { hasExtents = computable; }
   StitchPointList* GetStitchList() override { return hasList ? &stitches : nullptr; }
   bool HitTestStitches(tagDocEditState&) override { return underCursor; }
+  INT GetColorNumber() override { return colour; }
 
   tagsu_dBOX extents;
   bool hasExtents = false;
   bool computable = false;
   bool hasList = false;
   bool underCursor = false;
+  INT colour = 0;
   StitchPointList stitches;
 };
 
@@ -175,6 +177,43 @@ TEST(NeighbourWithStitches, SkipsObjectsWithoutStitchesAndEndsAtTheChainEnds) {
   EXPECT_EQ(PrevObjectWithStitches(s.head), nullptr);
   EXPECT_EQ(NextObjectWithStitches(s.head), &s.entries[3]);
   EXPECT_EQ(PrevObjectWithStitches(s.tail), &s.entries[0]);
+}
+
+TEST(SequenceNeighbours, NeighboursColoursAndThePlaceAmongTheStitchedObjects) {
+  Store<5> s;
+  CDesignContent content;
+  content.m_pHead = s.head;
+  content.m_pTail = s.tail;
+  tagDocEditState state;
+  for (size_t i = 0; i < s.objects.size(); ++i) {
+    StoreObject& o = s.objects[i];
+    o.ObjectNumber = INT(i) + 1;
+    o.colour = INT(i) * 10;
+    o.HasStitchData = true;
+    o.hasList = true;
+    o.stitches.AddTail(tagSTITCH_PT());
+  }
+  s.objects[2].stitches.RemoveAll();  // not stitched
+  s.objects[1].ChainEntry = &s.entries[3];  // a stale cache is not trusted
+
+  EXPECT_EQ(GetPrevObject(s.objects[1], content), &s.objects[0]);
+  EXPECT_EQ(GetNextObject(s.objects[1], content), &s.objects[2]);
+  EXPECT_EQ(GetPrevObject(s.objects[0], content), nullptr);
+  EXPECT_EQ(GetNextObject(s.objects[4], content), nullptr);
+  StoreObject stranger;
+  EXPECT_EQ(GetNextObject(stranger, content), nullptr);
+
+  EXPECT_EQ(NextObjectColor(&content, state, s.objects[1]), 30);  // past the unstitched one
+  EXPECT_EQ(PrevObjectColor(&content, state, s.objects[3]), 10);
+  EXPECT_EQ(NextObjectColor(&content, state, s.objects[4]), -1);
+  EXPECT_EQ(PrevObjectColor(nullptr, state, s.objects[3]), -1);
+
+  EXPECT_EQ(GetObjectSequencePosition(&content, state, s.objects[0]), SequencePosition::First);
+  EXPECT_EQ(GetObjectSequencePosition(&content, state, s.objects[4]), SequencePosition::Last);
+  EXPECT_EQ(GetObjectSequencePosition(&content, state, s.objects[3]), SequencePosition::Between);
+  for (StoreObject* o : {&s.objects[0], &s.objects[1], &s.objects[4]}) o->stitches.RemoveAll();
+  EXPECT_EQ(GetObjectSequencePosition(&content, state, s.objects[3]), SequencePosition::Only);
+  EXPECT_EQ(GetObjectSequencePosition(nullptr, state, s.objects[3]), SequencePosition::Only);
 }
 
 TEST(SelectFirstForPointEdit, GivesTheFirstSelectedObjectNodeEditing) {

@@ -5,8 +5,9 @@
 #include "kuv/geometry/points/design_point.h"
 
 namespace kuv {
-struct tagStitchObjectContext;
-}
+struct tagDocEditState;
+using tagStitchObjectContext = tagDocEditState;
+}  // namespace kuv
 
 namespace kuv::columnengine {
 

@@ -6,8 +6,9 @@
 #include "kuv/stitch/columnengine/running_walk.h"
 
 namespace kuv {
-struct tagStitchObjectContext;
-}
+struct tagDocEditState;
+using tagStitchObjectContext = tagDocEditState;
+}  // namespace kuv
 
 namespace kuv::columnengine {
 

@@ -193,15 +193,8 @@ bool PointAtPathDistance(tagsu_dPOINT& point, const DesignPointList& polyline, d
 
 void GetPathLength(const DesignPointList& path, double& length) {
   length = 0;
-  if (path.GetCount() < 2) return;
-  POSITION pos = path.GetHeadPosition();
-  const tagsu_dPOINT* from = &path.GetNext(pos);
-  while (pos != nullptr) {
-    const tagsu_dPOINT& point = path.GetNext(pos);
-    if (point.kind == kPointBezierControl && pos != nullptr) continue;
-    length += PointDistance(*from, point);
-    from = &point;
-  }
+  ForEachMeasuredSegment(path,
+                         [&](const tagsu_dPOINT& from, const tagsu_dPOINT& to) { length += PointDistance(from, to); });
 }
 
 bool PointAtDistanceTowards(const tagsu_dPOINT& from, const tagsu_dPOINT& towards, double distance, tagsu_dPOINT& out) {

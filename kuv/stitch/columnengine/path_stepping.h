@@ -23,6 +23,20 @@ bool PointAtPathDistance(tagsu_dPOINT& point, const DesignPointList& polyline, d
 // control point is measured up to that point.
 void GetPathLength(const DesignPointList& path, double& length);
 
+// Hands each segment that GetPathLength measures, in order, to visit(from, to).
+template <class Visit>
+void ForEachMeasuredSegment(const DesignPointList& path, Visit&& visit) {
+  POSITION pos = path.GetHeadPosition();
+  if (pos == nullptr) return;
+  const tagsu_dPOINT* from = &path.GetNext(pos);
+  while (pos != nullptr) {
+    const tagsu_dPOINT& to = path.GetNext(pos);
+    if (to.kind == kPointBezierControl && pos != nullptr) continue;
+    visit(*from, to);
+    from = &to;
+  }
+}
+
 // out = from + (towards - from) * distance / |towards - from|, not clamped to the segment; true. For points at most
 // 1e-6 apart: false, with out = from only when the distance is below 1e-6 (otherwise out is left). Only x and y of
 // out are written.

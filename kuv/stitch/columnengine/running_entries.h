@@ -8,7 +8,8 @@
 namespace kuv {
 class CDrawObject;
 struct tagStitchParamBlock;
-struct tagStitchObjectContext;
+struct tagDocEditState;
+using tagStitchObjectContext = tagDocEditState;
 }  // namespace kuv
 
 namespace kuv::columnengine {

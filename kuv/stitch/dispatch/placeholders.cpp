@@ -6,37 +6,28 @@
 
 namespace kuv {
 
-// Stand-in: makes no stitches.
+// Stand-ins: make no stitches.
 bool GenerateStitchesKind4(tagStitchParamBlock&, tagEffectParamBlock&, DesignPointList&, tagDocEditState*,
                            tagGroupParamBlock&, StitchPointList&) {
   return false;
 }
-
-}  // namespace kuv
-
-// --- stitch dispatch ---
-#include "kuv/stitch/dispatch/stitch_dispatch.h"
-
-namespace kuv {
-
-// Stand-in: makes no stitches.
-INT GenerateObjectStitches(tagEffectParamBlock&, tagStitchParamBlock&, tagDocEditState*, StitchPointList&,
-                           DesignPointList*, tagGroupParamBlock&, INT, tagRailDivide*, CList<INT, INT>*, BYTE, void*) {
-  return 0;
+void GenerateStitchesKind4Subtype36(DesignPointList&, tagDocEditState*) {}
+bool GenerateStitchesKind5(DesignPointList&, StitchPointList&, tagRailDivide*, tagDocEditState*, tagGroupParamBlock&,
+                           tagEffectParamBlock&, tagStitchParamBlock&, INT) {
+  return false;
 }
-
-// Stand-in: leaves the list as it is.
-INT RegulateStitchLengths(StitchPointList&, double, double) { return 1; }
+void GenerateStitchesKind5Subtype34(tagDocEditState*, DesignPointList&, tagGroupParamBlock&) {}
+void GenerateStitchesKind6Subtype35(tagGroupParamBlock&, tagDocEditState*) {}
+void GenerateStitchesKind9(DesignPointList&, tagGroupParamBlock&, tagStitchParamBlock&, StitchPointList&) {}
 
 }  // namespace kuv
 
-// --- connecting stitches ---
-#include "kuv/stitch/dispatch/connecting_stitches.h"
+// --- shaded stitches ---
+#include "kuv/stitch/dispatch/shaded_stitch.h"
 
 namespace kuv {
 
-// Stand-in: makes no stitches.
-void GenerateStitchesBetweenPoints(const tagxypoint&, const tagxypoint&, StitchPointList&, tagGroupParamBlock&,
-                                   tagStitchParamBlock&) {}
+// Stand-in: draws nothing.
+void DrawShadedStitch(tagStitchShader&, CDC&, POINT, POINT, const COLORREF*) {}
 
 }  // namespace kuv

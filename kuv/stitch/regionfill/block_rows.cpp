@@ -10,11 +10,16 @@ namespace kuv::regionfill {
 
 namespace {
 
+enum class RowsForm {
+  kTatami,
+  kTexture,  // the end travel crosses the rows at their midpoints; no row is marked as an edge row
+};
+
 // The path across the rows after the end row: from the end row's stitching end (`from`) over each row but the
-// block's final one, at a growing share of its length, to the stitching start of the final row once the rows
-// after the end row have been turned round.
+// block's final one, at a growing share of its length (at its midpoint in the texture form), to the stitching
+// start of the final row once the rows after the end row have been turned round.
 void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool atFirst, const su_CalcPoint& from,
-                    BYTE forward, su_CalcList& travel) {
+                    BYTE forward, RowsForm form, su_CalcList& travel) {
   AppendPointCopy(travel, from);
   // Sewn in turn, the final row would start at its last point when this is set.
   bool atLast = forward != 0;
@@ -26,14 +31,14 @@ void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool a
       AppendPointCopy(travel, atLast ? RowEnd(row) : RowStart(row));
       break;
     }
-    AppendPointCopy(travel, PointAlongRow(row, crossed / rows));
+    AppendPointCopy(travel, PointAlongRow(row, form == RowsForm::kTexture ? 0.5 : crossed / rows));
     ++crossed;
     atLast = !atLast;
   }
 }
 
-void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoice& end, su_CalcList& points,
-             su_CalcList& runs) {
+void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoice& end, RowsForm form,
+             su_CalcList& points, su_CalcList& runs) {
   if (item.travel.head) AppendTravelRun(item.travel, points, runs);
   const su_FillBlock& block = BlockOf(item.block);
   const bool atFirst = item.enterAtFirst != 0;
@@ -49,7 +54,9 @@ void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoi
     run.forward = ((i % 2 == 0) == (item.enterAtStart != 0)) ? 1 : 0;
     run.blockId = item.blockId;
     run.rowIndex = row.index;
-    if (endBlock) {
+    if (form == RowsForm::kTexture) {
+      run.edgeRow = 0;
+    } else if (endBlock) {
       // The first visited row of a one-block fill is where the fill starts; it is the odd one out.
       const bool odd = singleBlock && i == 0;
       run.edgeRow = (atFirst != odd) ? 1 : 0;
@@ -58,7 +65,7 @@ void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoi
     }
     if (endBlock && node == end.row) {
       OwnedCalcList<> travel;
-      BuildEndTravel(block, node, atFirst, *PointOf(run.forward ? last : first), run.forward, travel.list);
+      BuildEndTravel(block, node, atFirst, *PointOf(run.forward ? last : first), run.forward, form, travel.list);
       AppendTravelRun(travel.list, points, runs);
       travelRun = runs.tail;
     }
@@ -66,13 +73,23 @@ void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoi
   if (travelRun && travelRun != runs.tail) ReverseTrailingRuns(points, runs, travelRun->next, runs.tail);
 }
 
+void LayAll(bool singleBlock, const su_RowEndChoice& end, const su_CalcList& order, RowsForm form,
+            su_CalcList& points, su_CalcList& runs) {
+  for (const su_CalcNode* node = order.head; node; node = node->next)
+    LayItem(*static_cast<const su_FillOrderItem*>(node->data), singleBlock, end, form, points, runs);
+}
+
 }  // namespace
 
 void LayBlockRows(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
                   su_CalcList& runs) {
-  const bool singleBlock = blocks.count == 1;
-  for (const su_CalcNode* node = order.head; node; node = node->next)
-    LayItem(*static_cast<const su_FillOrderItem*>(node->data), singleBlock, end, points, runs);
+  LayAll(blocks.count == 1, end, order, RowsForm::kTatami, points, runs);
+}
+
+void LayTextureBlockRows(const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
+                         su_CalcList& runs) {
+  // No row is marked, so a one-block fill needs no telling apart.
+  LayAll(false, end, order, RowsForm::kTexture, points, runs);
 }
 
 }  // namespace kuv::regionfill

@@ -13,5 +13,9 @@ namespace kuv::regionfill {
 // the end row and its block.
 void LayBlockRows(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
                   su_CalcList& runs);
+// The texture form: the travel after the end row crosses the rows between at their midpoints, and every row run has
+// edgeRow 0.
+void LayTextureBlockRows(const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
+                         su_CalcList& runs);
 
 }  // namespace kuv::regionfill

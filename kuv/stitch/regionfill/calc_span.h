@@ -30,6 +30,11 @@ struct su_StitchRun {
   INT blockId = -1;
   INT rowIndex = -1;  // the row's scan line; -1 for travel
   BYTE edgeRow = 0;
+  // Motif rows only: the row's piece number on its scan line, and the contours (0 the outer one, 1 ... n the
+  // holes) on which the run begins and ends as it is sewn.
+  INT segment = 0;
+  INT startHole = 0;
+  INT endHole = 0;
 };
 
 }  // namespace kuv::regionfill

@@ -63,10 +63,7 @@ void RemoveLastPoint(su_StitchRun& run, su_CalcList& points) {
 }
 
 void DivideTravelRun(su_StitchRun& run, su_CalcList& points, const NeedleValues& values) {
-  if (values.region)
-    ResampleRun(values.travelLength, run, points, *values.region);
-  else
-    ResampleRun(values.travelLength, run, points);
+  ResampleRun(values.travelLength, run, points, values.region);
 }
 
 }  // namespace kuv::regionfill

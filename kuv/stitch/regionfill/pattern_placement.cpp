@@ -135,14 +135,14 @@ int PlacePatternOnRun(const su_StitchRun& run, su_CalcList& points, std::span<co
 }
 
 void PlacePatternOnRows(su_CalcList& runs, su_CalcList& points, std::span<const su_PatternShape> shapes,
-                        std::span<const int> sequence) {
+                        std::span<const int> sequence, const MidpointRegionTest* region) {
   int position = 0;
   for (su_CalcNode* node = runs.head; node; node = node->next) {
     su_StitchRun& run = RunOf(node);
     if (run.kind == kRunRow)
       PlacePatternOnRun(run, points, shapes, sequence, position);
     else
-      ResampleRun(kTravelStep, run, points);
+      ResampleRun(kTravelStep, run, points, region);
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace kuv::regionfill {
 
+class MidpointRegionTest;
+
 // Places the markers of one run, measured from its stitching start (its first point when `forward` is set, else its
 // last), into the point list between the run points that enclose them. The shapes from sequence[position] on are
 // taken while they fit; one fitting shape is centred, more are spread with equal gaps so the last ends at the usable
@@ -19,9 +21,9 @@ int PlacePatternOnRun(const su_StitchRun& run, su_CalcList& points, std::span<co
                       std::span<const int> sequence, int& position);
 
 // The tatami pattern fill: the markers of every row run, the sequence running on from the first; every other run
-// resampled to a step of 40.
+// resampled to a step of 40, inside the region when one is given.
 void PlacePatternOnRows(su_CalcList& runs, su_CalcList& points, std::span<const su_PatternShape> shapes,
-                        std::span<const int> sequence);
+                        std::span<const int> sequence, const MidpointRegionTest* region = nullptr);
 
 // The satin pattern fill sews every row twice: back from its last point to its first through plain points at the
 // marker places, then forward with the markers. A row of even index gets a copy that carries the markers, laid

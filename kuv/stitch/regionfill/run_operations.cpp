@@ -70,6 +70,10 @@ int ResampleRun(double step, su_StitchRun& run, su_CalcList& points) {
   return Resample(step, run, points, [](const su_CalcNode*, const su_CalcNode*) { return true; });
 }
 
+int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest* region) {
+  return region ? ResampleRun(step, run, points, *region) : ResampleRun(step, run, points);
+}
+
 int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest& region) {
   return Resample(step, run, points, [&](const su_CalcNode* at, const su_CalcNode* dropped) {
     return !dropped->next || region.IsSegmentInside(*PointOf(at), *PointOf(dropped->next));

@@ -17,6 +17,8 @@ int ResampleRun(double step, su_StitchRun& run, su_CalcList& points);
 // The same; a point is removed only when the stitch that then joins its neighbours stays inside the region, so a
 // run that follows the region round a hole is not cut short across it.
 int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest& region);
+// The one or the other, by whether a region is given.
+int ResampleRun(double step, su_StitchRun& run, su_CalcList& points, const MidpointRegionTest* region);
 
 // Puts the runs from `from` through `last` (the run list's tail) at the end of the run list in reverse order, each
 // run's points moved to the end of the point list in their own order. Runs before `from` stay where they are;

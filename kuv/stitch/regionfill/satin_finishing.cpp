@@ -25,7 +25,8 @@ su_CalcPoint Midpoint(const su_CalcNode* a, const su_CalcNode* b) {
 
 }  // namespace
 
-int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_CalcList& points) {
+int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_CalcList& points,
+                    const MidpointRegionTest* region) {
   switch (block.m_Satin.m_byTipType) {
     case kSatinFinishStaggered: StaggerSatinRowEnds(runs); break;
     case kSatinFinishMiddleRows: InsertSatinMiddleRows(points, runs); break;
@@ -34,7 +35,7 @@ int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_Calc
   }
   const double step = block.m_InnerLine.m_dRunLength * 10;
   for (su_CalcNode* node = runs.head; node; node = node->next)
-    if (RunOf(node).kind == kRunTravel) ResampleRun(step, RunOf(node), points);
+    if (RunOf(node).kind == kRunTravel) ResampleRun(step, RunOf(node), points, region);
   return 1;
 }
 

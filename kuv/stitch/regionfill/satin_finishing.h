@@ -11,6 +11,8 @@ struct tagStitchParamBlock;
 
 namespace kuv::regionfill {
 
+class MidpointRegionTest;
+
 enum SatinFinishMode : BYTE {
   kSatinFinishNone = 0,
   kSatinFinishStaggered = 1,
@@ -18,8 +20,10 @@ enum SatinFinishMode : BYTE {
   kSatinFinishAlternating = 3,  // any other value finishes nothing
 };
 
-// Applies the mode, then resamples every travel run (kind 2) to the travel stitch length x 10. Answers 1.
-int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_CalcList& points);
+// Applies the mode, then resamples every travel run (kind 2) to the travel stitch length x 10, inside the region
+// when one is given. Answers 1.
+int FinishSatinRuns(const tagStitchParamBlock& block, su_CalcList& runs, su_CalcList& points,
+                    const MidpointRegionTest* region = nullptr);
 
 // Each row run followed by a run of the same block (both block numbers 0 or more) has its last point moved halfway
 // to that run's last point.

@@ -1,20 +1,15 @@
 #include "kuv/stitch/regionfill/tatami_region.h"
 
+#include <vector>
+
 #include "kuv/model/parm/generation_blocks.h"
-#include "kuv/stitch/regionfill/block_building.h"
 #include "kuv/stitch/regionfill/block_links.h"
-#include "kuv/stitch/regionfill/block_merging.h"
 #include "kuv/stitch/regionfill/block_rows.h"
-#include "kuv/stitch/regionfill/contour_gathering.h"
-#include "kuv/stitch/regionfill/crossing_numbering.h"
 #include "kuv/stitch/regionfill/driver_routines.h"
-#include "kuv/stitch/regionfill/graded_scan_lines.h"
+#include "kuv/stitch/regionfill/driver_stages.h"
+#include "kuv/stitch/regionfill/pattern_placement.h"
 #include "kuv/stitch/regionfill/row_needles.h"
-#include "kuv/stitch/regionfill/run_end_passes.h"
 #include "kuv/stitch/regionfill/run_output.h"
-#include "kuv/stitch/regionfill/scan_crossings.h"
-#include "kuv/stitch/regionfill/start_end_rows.h"
-#include "kuv/stitch/regionfill/stitch_point_conversion.h"
 #include "kuv/stitch/regionfill/underlay_layers.h"
 
 namespace kuv::regionfill {
@@ -38,40 +33,13 @@ TatamiDriverValues ReadTatamiDriverValues(const tagStitchParamBlock& block) {
 void LayTatamiRuns(const DesignPointList& outline, const tagGroupParamBlock& region, const tagEffectParamBlock& effects,
                    const tagStitchParamBlock& block, BYTE offset, double inset, FillWorkSet& work) {
   const TatamiDriverValues values = ReadTatamiDriverValues(block);
-
-  work.AllocateHoles(CountHoleGroups(region));
-  GatherContoursInset(outline, region, work.outer, work.Holes(), offset, inset);
-  IndexContours(work.outer, work.Holes());
-
-  GatherDirectionLine(outline, work.direction, region);
-  ComputeFillFrame(work.outer, work.direction, work.frame, 1);
-  if (effects.m_Degrade.m_bOn)
-    LayGradedScanLinesHalf(work.scanRuns, effects, work.scanPoints, work.direction, work.frame, values.rowSpacing);
-  else
-    LayScanLines(work.frame, work.direction, work.scanPoints, work.scanRuns, values.rowSpacing);
-
-  CrossScanLines(work.outer, work.Holes(), work.scanPoints, work.scanRuns);
-  NumberCrossings(work.Holes(), work.scanPoints, work.outer);
-
-  BuildFillBlocks(work.scanRuns, work.blocks);
-  MergeStackedBlocks(work.blocks);
-  DropIsolatedBlocks(work.blocks);
-  BuildPairOutlines(work.blocks);
-
-  FindStartEndRows(work.blocks, work.startPoint, work.endPoint, work.startRow, work.endRow);
-  if (work.blocks.head) {
-    if (work.order.head) DeleteFillOrder(work.order);
-    work.tree.region = work.startRow.block;
-    BuildRegionTree(work.blocks, work.startRow.block, work.tree, work.tree);
-    EmitTreeFillOrder(work.tree, work.endRow.block, work.order);
-  }
+  FrontStages stages;
+  stages.offset = offset;
+  stages.inset = inset;
+  LayTreeOrderedBlocks(outline, region, &effects, stages, values.rowSpacing, work);
   LinkTreeOrder(TreeLinkForm::kTatami, work.tree, work.startRow, work.links, work.blocks, work.order, 1);
   LayBlockRows(work.blocks, work.endRow, work.order, work.points, work.runs);
-
-  if (effects.m_Sawtooth.m_bOn) RandomizeRunEnds(effects, work.runs);
-  if (effects.m_ShortStitch.m_bOn) ApplyEdgeLengthPattern(work.runs, effects, values.rowSpacing);
-  if (effects.m_Compensate.m_bOn) ExtendRunEnds(effects, work.runs);
-
+  ApplyRunEndPasses(effects, work.runs, values.rowSpacing);
   PlaceRowNeedles(work.direction, work.outer, work.points, work.runs, block, values.travelStep, work.references, 0,
                   work.Holes());
 }
@@ -81,12 +49,39 @@ void FillTatamiRegion(DesignPointList& outline, tagGroupParamBlock& region, tagE
   FillWorkSet work(region);
   if (effects.m_Underlay.m_bOn) {
     LayUnderlayForTatami(outline, region, effects, block, output);
-    // The fill goes on from where the underlay left the needle.
-    if (!output.IsEmpty()) StitchPtToCalcPoint(output.GetTail(), work.startPoint);
+    StartAfterUnderlay(output, work);
   }
   LayTatamiRuns(outline, region, effects, block, offset, inset, work);
   WriteRunsToStitchList(output, work.runs);
   DropStitchesNearTravelEnds(output, ReadTatamiDriverValues(block).minTravelEnd);
+}
+
+void FillTatamiRegionSequence(DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,
+                              const tagStitchParamBlock& block, StitchPointList& output) {
+  const double rowSpacing = block.m_Tatami.m_dSpacing * 10 * 0.5;
+  if (rowSpacing < 0) return;
+  FillWorkSet work(region);
+  const INT_PTR before = output.GetCount();
+  if (effects.m_Underlay.m_bOn) {
+    LayUnderlayForTatami(outline, region, effects, block, output);
+    StartAfterUnderlay(output, work);
+  }
+  const bool underlaid = output.GetCount() > before;
+  const POSITION fillStart = output.GetTailPosition();
+
+  FrontStages stages;
+  stages.scan = ScanForm::kFromBase;
+  LayTreeOrderedBlocks(outline, region, &effects, stages, rowSpacing, work);
+  LinkTreeOrder(TreeLinkForm::kTatami, work.tree, work.startRow, work.links, work.blocks, work.order, 1);
+  LayBlockRows(work.blocks, work.endRow, work.order, work.points, work.runs);
+  ApplyRunEndPasses(effects, work.runs, rowSpacing);
+  std::vector<su_PatternShape> shapes;
+  std::vector<int> sequence;
+  BuildPatternSequence(effects, region, shapes, sequence);
+  const std::optional<MidpointRegionTest> inside = RegionOf(work);
+  PlacePatternOnRows(work.runs, work.points, shapes, sequence, inside ? &*inside : nullptr);
+  WriteRunsToStitchList(output, work.runs);
+  if (underlaid) RespaceFrom(fillStart, output, FillRespacingLength(block));
 }
 
 }  // namespace kuv::regionfill

@@ -29,6 +29,12 @@ TatamiDriverValues ReadTatamiDriverValues(const tagStitchParamBlock& block);
 void FillTatamiRegion(DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,
                       const tagStitchParamBlock& block, StitchPointList& output, BYTE offset, double inset);
 
+// The pattern-sequence tatami fill: the tatami rows (at half the stitch spacing, no smallest spacing) with the
+// markers of the effect block's pattern sequence in place of needles, travel cut into steps of 40. The needle
+// points are brought to even steps only when an underlay left needle points, from its last one.
+void FillTatamiRegionSequence(DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,
+                              const tagStitchParamBlock& block, StitchPointList& output);
+
 // The pipeline without underlay and output: contours, scan lines, blocks, order, runs, run end passes and needles,
 // into the work set (whose start point the underlay may have moved).
 void LayTatamiRuns(const DesignPointList& outline, const tagGroupParamBlock& region, const tagEffectParamBlock& effects,

@@ -8,6 +8,7 @@
 
 #include "kuv/stitch/regionfill/block_links.h"
 #include "kuv/stitch/regionfill/block_refs.h"
+#include "kuv/stitch/regionfill/motif_clipping.h"
 #include "kuv/stitch/regionfill/owned_calc_list.h"
 #include "kuv/stitch/regionfill/point_geometry.h"
 #include "kuv/stitch/regionfill/point_list_copies.h"
@@ -70,6 +71,15 @@ std::vector<const su_FillBlock*> PathBlocks(const su_CalcList& path) {
   std::vector<const su_FillBlock*> blocks;
   for (const su_CalcNode* cell = path.head; cell; cell = cell->next) blocks.push_back(&BlockOf(BlockOfCell(cell)));
   return blocks;
+}
+
+// The point of segment a-b nearest to x; a when the two coincide.
+su_CalcPoint FootOnSegment(const su_CalcPoint& a, const su_CalcPoint& b, const su_CalcPoint& x) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double squared = dx * dx + dy * dy;
+  const double t = squared > 0 ? std::clamp(((x.x - a.x) * dx + (x.y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
+  return CalcPointAt(a.x + t * dx, a.y + t * dy);
 }
 
 }  // namespace
@@ -221,15 +231,14 @@ su_CalcPoint BridgePoint(const su_FillBlock& a, const su_FillBlock& b) {
 su_CalcPoint InsideRowPoint(const su_FillBlock& m, const su_CalcPoint& x) {
   const double height = ToLastRow(m, m.midFirst);
   const bool nearFirst = ToFirstRow(m, x) < ToLastRow(m, x);
-  su_CalcPoint foot;
-  if (nearFirst)
-    FootOfPerpendicular(foot, m.firstStart, m.firstEnd, x);
-  else
-    FootOfPerpendicular(foot, m.lastStart, m.lastEnd, x);
+  // The foot stays on the row: one beyond its ends would take the point out of the block.
+  const su_CalcPoint foot =
+      nearFirst ? FootOnSegment(m.firstStart, m.firstEnd, x) : FootOnSegment(m.lastStart, m.lastEnd, x);
   const double inset = height > 10 ? 5 : 0.2 * height;
   su_CalcPoint inside;
   PointAtDistance(inside, foot, x, -inset);
-  return inside;
+  // Where the block narrows at the row's end the point would leave it; the row itself is then the way in.
+  return !m.outline.head || IsPointInCalcPolygon(m.outline, inside) >= 0 ? inside : foot;
 }
 
 void SpineWalk(su_CalcList& travel, const su_CalcPoint& x, const su_FillBlock& m) {

@@ -48,7 +48,8 @@ su_CalcPoint ExitCorner(const su_FillOrderItem& item);
 
 // The midpoint of the shorter of the two rows by which blocks A and B face each other.
 su_CalcPoint BridgePoint(const su_FillBlock& a, const su_FillBlock& b);
-// A point just inside M beyond its first or last row, whichever lies nearer to X.
+// A point just inside M beyond its first or last row, whichever lies nearer to X, from the point of that row
+// nearest to X.
 su_CalcPoint InsideRowPoint(const su_FillBlock& m, const su_CalcPoint& x);
 // Appends M's spine, starting at the end nearer to X.
 void SpineWalk(su_CalcList& travel, const su_CalcPoint& x, const su_FillBlock& m);

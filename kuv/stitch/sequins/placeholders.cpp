@@ -10,3 +10,14 @@ namespace kuv {
 void PostProcessStitchList(StitchPointList&, const tagEffectParamBlock&) {}
 
 }  // namespace kuv
+
+// --- sequin fill of a closed outline ---
+#include "kuv/stitch/sequins/outline_sequin_fill.h"
+
+namespace kuv {
+
+// Stand-in: appends nothing.
+void FillOutlineWithSequins(StitchPointList&, tagDocEditState*, const DesignPointList&, tagGroupParamBlock&,
+                            tagEffectParamBlock&) {}
+
+}  // namespace kuv

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "kuv/geometry/points/design_distances.h"
@@ -75,6 +76,49 @@ TEST(SignedAngleBetweenVectors, SignFollowsTheTurnAndParallelIsZero) {
   const double tiny = SignedAngleBetweenVectors(Pt(0, 0), Pt(1e8, 1), Pt(3e8, 3.0000000001));
   EXPECT_FALSE(std::isnan(tiny));
   EXPECT_NEAR(tiny, 0, 1e-9);
+}
+
+TEST(TurnOppositeWays, AgreesWithTheProductOfTheSignedAngles) {
+  const auto expected = [](const tagsu_dPOINT& o, const tagsu_dPOINT& a, const tagsu_dPOINT& b1,
+                           const tagsu_dPOINT& b2) {
+    return SignedAngleBetweenVectors(o, a, b1) * SignedAngleBetweenVectors(o, a, b2) < 0;
+  };
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  const struct Case {
+    tagsu_dPOINT a, b1, b2;
+  } cases[] = {
+      {Pt(10, 0), Pt(3, 2), Pt(7, -2)},                         // an S: opposite sides
+      {Pt(10, 0), Pt(3, 2), Pt(7, 2)},                          // an arch
+      {Pt(10, 0), Pt(0, 0), Pt(7, -2)},                         // a handle on the start
+      {Pt(10, 0), Pt(-3, 0), Pt(7, -2)},                        // a handle back along the chord
+      {Pt(1e8, 1), Pt(3e8, 3.0000000001), Pt(1, -1)},           // nearly parallel: the cosine rounds to 1
+      {Pt(1e300, 1e300), Pt(-1e300, 2e300), Pt(2e300, -1e300)},  // the lengths overflow
+      {Pt(inf, 0), Pt(1, 1), Pt(1, -1)},
+      {Pt(10, 0), Pt(nan, 1), Pt(1, -1)},
+      {Pt(1e-300, 0), Pt(1e-310, 1e-310), Pt(1e-310, -1e-310)},  // subnormal products
+  };
+  const tagsu_dPOINT origin = Pt(0, 0);
+  for (const Case& c : cases) {
+    EXPECT_EQ(TurnOppositeWays(origin, c.a, c.b1, c.b2), expected(origin, c.a, c.b1, c.b2)) << c.a.x << " " << c.b1.x;
+  }
+  // Handles nearly along the chord, at every scale, where the cosine comes to 1 by rounding alone.
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  int opposite = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const double scale = std::pow(10.0, 12 * unit(random)), slant = std::pow(10.0, -16 + 8 * (unit(random) + 1));
+    const tagsu_dPOINT o = Pt(scale * unit(random), scale * unit(random));
+    const tagsu_dPOINT a = Pt(o.x + scale * unit(random), o.y + scale * unit(random));
+    const auto along = [&](double sign) {
+      const double t = 2 * unit(random), dx = a.x - o.x, dy = a.y - o.y;
+      return Pt(o.x + t * dx - sign * slant * dy * unit(random), o.y + t * dy + sign * slant * dx * unit(random));
+    };
+    const tagsu_dPOINT b1 = along(1), b2 = along(-1);
+    const bool turns = expected(o, a, b1, b2);
+    opposite += turns ? 1 : 0;
+    ASSERT_EQ(TurnOppositeWays(o, a, b1, b2), turns) << i;
+  }
+  EXPECT_GT(opposite, 1000);
 }
 
 TEST(BezierPointAt, EndsMiddleAndOnlyCoordinatesWritten) {

@@ -377,5 +377,23 @@ TEST(ExpandSplineRun, ClosedRunWithAStopReturnsToTheStart) {
   }
 }
 
+TEST(ExpandSplineRun, LeavesTheWalkOnTheLinePointAfterTheRun) {
+  // The curve runs through the line point that ends the run; the walk goes on from that point, which begins the
+  // next piece. A run that reaches the path's end uses the path up.
+  const Path path{Pt(0, 0), Pt(10, 10, kSpline), Pt(20, 10, kSpline), Pt(30, 0), Pt(40, 0)};
+  POSITION pos = path.at[1];
+  DesignPointList out;
+  ExpandSplineRun(pos, path.list, out, path[0], nullptr, 0, 0);
+  EXPECT_EQ(pos, path.at[3]);
+  ExpectSame(out.GetTail(), path[3]);
+
+  const Path ending{Pt(0, 0), Pt(10, 10, kSpline), Pt(20, 0)};
+  POSITION end = ending.at[1];
+  DesignPointList curve;
+  ExpandSplineRun(end, ending.list, curve, ending[0], nullptr, 0, 0);
+  EXPECT_EQ(end, nullptr);
+  ExpectSame(curve.GetTail(), ending[2]);
+}
+
 }  // namespace
 }  // namespace kuv

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "kuv/geometry/tests/geometry_test_util.h"
-#include "kuv/model/wait_cursor.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/parm/parm_set.h"
+#include "kuv/model/wait_cursor.h"
 
 namespace kuv {
 namespace {
@@ -131,6 +132,27 @@ TEST(RegionLineFill, EachModeReadsItsOwnRecord) {
   EXPECT_TRUE(out.IsEmpty());
 }
 
+
+TEST(RegionLineFill, AGenerationBlockGivesTheValuesOfItsRecords) {
+  tagStitchParmSet parameters;
+  tagStitchParamBlock block;
+  block.m_Satin.m_dSpacing = 0.5;
+  block.m_SimpleTowel.m_dTowelLength = 0.7;
+  block.m_Towel.m_dAngle = 30;
+  EnsureRecord(parameters.m_pSatin) = block.m_Satin;
+  EnsureRecord(parameters.m_pSimpleTowel) = block.m_SimpleTowel;
+  EnsureRecord(parameters.m_pTowel) = block.m_Towel;
+  for (BYTE mode : {kLineFillSatinRegion, kLineFillSimpleTowel, kLineFillTowel}) {
+    LineFillValues fromSet;
+    LineFillValues fromBlock;
+    ASSERT_TRUE(LineFillValuesOf(parameters, mode, fromSet));
+    ASSERT_TRUE(LineFillValuesOf(block, mode, fromBlock));
+    EXPECT_EQ(fromBlock.spacing, fromSet.spacing) << int(mode);
+    EXPECT_EQ(fromBlock.runStep, fromSet.runStep) << int(mode);
+    EXPECT_EQ(fromBlock.angle, fromSet.angle) << int(mode);
+    EXPECT_EQ(fromBlock.jump, fromSet.jump) << int(mode);
+  }
+}
 TEST(RegionLineFill, TheTowelFillCrossesItsSecondPassAtNinetyDegreesMore) {
   tagStitchParmSet parameters;
   tagTowelParm& towel = EnsureRecord(parameters.m_pTowel);

@@ -64,8 +64,8 @@ TEST_F(LineStitchComputation, AKeepRequestLeavesTheStitchesWhereANormalOneRegene
   Compute(kGenerateKeep);
   EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0, 1, 2, 3, 4}));
   EXPECT_EQ(object.data.m_nGenerateMode, 0);
-  Compute(kGenerateNormal);  // the dispatcher stand-in gives nothing back
-  EXPECT_TRUE(object.data.m_StitchList.IsEmpty());
+  Compute(kGenerateNormal);  // regenerated: the connection between the line's two unset end stitches
+  EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0}));
 }
 
 TEST_F(LineStitchComputation, StoredStitchesStayWhenOnlyTheEffectsChanged) {
@@ -263,9 +263,12 @@ TEST_F(LinkLineComputation, TheHostsEndCodeFinishesTheLinkAndAnEntryLinkRefreshe
   host.data.m_Parm.m_nObjAttr2 = 5;
   object.host = &host;
   object.entry = true;
-  SetTwo(Stitch(0, 0), Stitch(500, 0));
+  SetStitches(object.data, {Stitch(0, 0), Stitch(250, 0), Stitch(500, 0)});
   Compute(kGenerateKeep);
-  EXPECT_EQ(object.data.m_StitchList.GetCount(), 3);
+  // The only object's entry link: its start marked 7 in front and its last stitch gone; the host's stop (a copy of
+  // the first stitch, as no stitch jumps) appended.
+  EXPECT_EQ(Xs(object.data.m_StitchList), (std::vector<double>{0, 0, 250, 0}));
+  EXPECT_EQ(object.data.m_StitchList.GetHead().funcCode, 7);
   EXPECT_EQ(object.data.m_StitchList.GetTail().funcCode, 6);
   EXPECT_EQ(host.linkRefreshes, 1);
 }

@@ -270,8 +270,12 @@ TEST(MarkedStitchPreview, RunsAreJoinedToTheUnmovedStitchesAroundThemAndTheOffse
     object.stitches.AddTail(s);
   }
   DrawMovedMarkedStitches(view.state, object);
-  EXPECT_EQ(view.Calls(), (std::vector<std::string>{"MoveTo 0,0", "LineTo 15,1", "MoveTo 15,1", "LineTo 25,1",
-                                                    "MoveTo 30,0", "LineTo 25,1", "MoveTo 30,0", "LineTo 45,1"}));
+  // The runs, then a parameter point mark (a plus of size 3 at zoom 1) on each moved stitch.
+  EXPECT_EQ(view.Calls(), (std::vector<std::string>{"MoveTo 0,0",   "LineTo 15,1",  "MoveTo 15,1",  "LineTo 25,1",
+                                                    "MoveTo 30,0",  "LineTo 25,1",  "MoveTo 30,0",  "LineTo 45,1",
+                                                    "MoveTo 15,-2", "LineTo 15,5",  "MoveTo 12,1",  "LineTo 19,1",
+                                                    "MoveTo 25,-2", "LineTo 25,5",  "MoveTo 22,1",  "LineTo 29,1",
+                                                    "MoveTo 45,-2", "LineTo 45,5",  "MoveTo 42,1",  "LineTo 49,1"}));
   EXPECT_EQ(g_dPendingStitchOffsetX, 5);
   EXPECT_EQ(g_dPendingStitchOffsetY, 1);
   g_dPendingStitchOffsetX = 0;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -33,6 +34,17 @@ inline std::vector<std::pair<double, double>> XYs(const su_CalcList& list) {
 }
 
 using XYList = std::vector<std::pair<double, double>>;
+
+// A coordinate and a point list's XYs rounded to 1e-9, so that computed points compare exactly.
+inline double Rounded(double value) { return std::round(value * 1e9) / 1e9; }
+inline XYList RoundedXYs(const su_CalcList& list) {
+  XYList xy = XYs(list);
+  for (auto& [x, y] : xy) {
+    x = Rounded(x);
+    y = Rounded(y);
+  }
+  return xy;
+}
 
 // The node at a position, counted from the head; the list must be long enough.
 inline su_CalcNode* NodeAt(const su_CalcList& list, int position) {

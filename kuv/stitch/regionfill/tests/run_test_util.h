@@ -38,6 +38,19 @@ inline std::vector<INT> RowIndexes(const std::vector<RunView>& runs) {
   return rows;
 }
 
+// Spans (su_CalcSpan) that are freed with the list.
+struct OwnedSpans {
+  su_CalcList list;
+  OwnedSpans() = default;
+  OwnedSpans(const OwnedSpans&) = delete;
+  OwnedSpans& operator=(const OwnedSpans&) = delete;
+  ~OwnedSpans() { CalcListDeleteAll<su_CalcSpan>(list); }
+  void Add(su_CalcNode* first, su_CalcNode* last, INT index = 0) {
+    CalcListAddTail(list, new su_CalcSpan{first, last, 0, index, 0});
+  }
+  const su_CalcSpan& At(int position) const { return *static_cast<const su_CalcSpan*>(NodeAt(list, position)->data); }
+};
+
 struct OwnedRuns {
   su_CalcList points;
   su_CalcList runs;

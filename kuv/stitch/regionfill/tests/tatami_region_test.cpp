@@ -6,7 +6,6 @@
 #include <cmath>
 #include <vector>
 
-#include "kuv/geometry/points/segment_tests.h"
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/tests/live_allocations.h"
 #include "kuv/stitch/regionfill/calc_span.h"
@@ -14,11 +13,15 @@
 #include "kuv/stitch/regionfill/driver_routines.h"
 #include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/tests/region_outline_test_util.h"
+#include "kuv/stitch/regionfill/tests/square_region_test_util.h"
 
 namespace kuv::regionfill {
 namespace {
 
 using test::RegionOutline;
+using test::Square;
+using test::SquareRegion;
+using test::SquareWithTwoHoles;
 
 constexpr double kPi = 3.141592653589793;
 // The default tatami values in internal units: stitch length, shortest stitch, travel step, row spacing.
@@ -42,57 +45,6 @@ struct TatamiRegion {
   void Fill() { FillTatamiRegion(outline.points, outline.groups, effects, block, output, 0, 0); }
   void Lay(FillWorkSet& work) { LayTatamiRuns(outline.points, outline.groups, effects, block, 0, 0, work); }
 };
-
-using Polygon = std::vector<tagxypoint>;
-
-Polygon Square(double x, double y, double side) { return {{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}}; }
-
-// A square with square holes, as the fill gets it and as the checks see it.
-struct SquareRegion {
-  Polygon outer;
-  std::vector<Polygon> holes;
-
-  void AddTo(RegionOutline& outline) const {
-    const auto add = [&](BYTE kind, const Polygon& p) { outline.AddSquare(kind, p[0].x, p[0].y, p[1].x - p[0].x); };
-    add(kGroupOuterContour, outer);
-    for (const Polygon& hole : holes) add(kGroupHole, hole);
-  }
-
-  // Inside or on a contour (within rounding).
-  bool Contains(double x, double y) const {
-    if (ToEdges(outer, x, y) < 1e-6) return true;
-    for (const Polygon& hole : holes) {
-      if (ToEdges(hole, x, y) < 1e-6) return true;
-    }
-    if (IsPointInPolygon(outer.data(), int(outer.size()), x, y) < 0) return false;
-    for (const Polygon& hole : holes) {
-      if (IsPointInPolygon(hole.data(), int(hole.size()), x, y) > 0) return false;
-    }
-    return true;
-  }
-
-  double ToContours(double x, double y) const {
-    double best = ToEdges(outer, x, y);
-    for (const Polygon& hole : holes) best = std::min(best, ToEdges(hole, x, y));
-    return best;
-  }
-  static double ToEdges(const Polygon& polygon, double x, double y) {
-    double best = 1e100;
-    for (size_t i = 0; i < polygon.size(); ++i)
-      best = std::min(best, ToSegment(polygon[i], polygon[(i + 1) % polygon.size()], x, y));
-    return best;
-  }
-  static double ToSegment(const tagxypoint& a, const tagxypoint& b, double x, double y) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double squared = dx * dx + dy * dy;
-    const double t = squared > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / squared, 0.0, 1.0) : 0.0;
-    return std::hypot(x - a.x - t * dx, y - a.y - t * dy);
-  }
-};
-
-// The 100 x 100 square with two 20 x 20 holes.
-SquareRegion SquareWithTwoHoles() { return {Square(0, 0, 100), {Square(15, 20, 20), Square(60, 55, 20)}}; }
 
 // The points of a run in stitching order.
 std::vector<const su_CalcPoint*> StitchOrder(const su_StitchRun& run) {
@@ -277,19 +229,8 @@ TEST_P(SquareWithHoles, StitchesStayInTheRegionWithinTheirLengthsAndCoverIt) {
     }
   }
 
-  // Every point of a 5-unit grid in the region lies within a row spacing of a stitch. Along the contours the
-  // outermost scan line may lie up to a spacing inside, and the notch tip cuts back every other row end, so there
-  // it is two.
-  for (double x = 0; x <= 100; x += 5) {
-    for (double y = 0; y <= 100; y += 5) {
-      if (!square.Contains(x, y)) continue;
-      double nearest = 1e100;
-      for (size_t k = 1; k < stitches.size(); ++k)
-        nearest = std::min(nearest, SquareRegion::ToSegment(stitches[k - 1], stitches[k], x, y));
-      const double allowed = square.ToContours(x, y) > 2 * kRowSpacing ? kRowSpacing : 2 * kRowSpacing;
-      EXPECT_LE(nearest, allowed) << x << " " << y;
-    }
-  }
+  // Every point of a 5-unit grid in the region lies within a row spacing of a stitch (two along the contours).
+  EXPECT_EQ(square.Uncovered(stitches, kRowSpacing), 0);
 
   // Stitch lengths, run by run: the notch tip leaves out needles within 5 of a row end, so a row stitch reaches
   // at most L + 5; travel stitches reach at most T, but for the last of each run, which division leaves whole.

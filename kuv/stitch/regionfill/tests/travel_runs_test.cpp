@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "kuv/stitch/regionfill/block_links.h"
 #include "kuv/stitch/regionfill/block_merging.h"
+#include "kuv/stitch/regionfill/motif_clipping.h"
 #include "kuv/stitch/regionfill/start_end_rows.h"
 #include "kuv/stitch/regionfill/tests/block_test_util.h"
 #include "kuv/stitch/regionfill/tests/point_list_test_util.h"
@@ -14,6 +16,7 @@ namespace kuv::regionfill {
 namespace {
 
 using test::Across;
+using test::RoundedXYs;
 using test::TestBlocks;
 using test::TestLinks;
 using test::TestOrder;
@@ -21,16 +24,6 @@ using test::TestRegion;
 using test::TestRow;
 using test::TestTree;
 using test::XYList;
-
-// XYs rounded to 1e-9, so that computed points compare exactly.
-XYList RoundedXYs(const su_CalcList& list) {
-  XYList xy = test::XYs(list);
-  for (auto& [x, y] : xy) {
-    x = std::round(x * 1e9) / 1e9;
-    y = std::round(y * 1e9) / 1e9;
-  }
-  return xy;
-}
 
 TEST(TravelDirect, CloseCornersNeedNoTravelAndNeighbouringLinesAStraightOne) {
   struct Case {
@@ -82,6 +75,21 @@ TEST(TravelDirect, FarLinesRunInsideTheLaterBlockAndAlongItsSpine) {
     expected.emplace_back(0, c.laterRows.back());
     EXPECT_EQ(RoundedXYs(item.travel), expected);
   }
+}
+
+TEST(InsideRowPoint, StaysInTheBlockWhereItsRowEndsShortOfThePoint) {
+  TestBlocks blocks;
+  // A wedge: rows 10 apart narrowing to the right, all ending on the slanted side x + y = 100.
+  su_CalcNode* wedge = blocks.Add({Across(40, 0, 60, 4), Across(50, 0, 50, 5), Across(60, 0, 40, 6)});
+  BuildPairOutlines(blocks.list);
+  const su_FillBlock& block = BlockOf(wedge);
+  // Below the first row and beyond its end: the point is found 5 from the row's end, inside the block.
+  const su_CalcPoint beyond = InsideRowPoint(block, CalcPointAt(90, 20));
+  EXPECT_NEAR(std::hypot(beyond.x - 60, beyond.y - 40), 5, 1e-9);
+  EXPECT_GE(IsPointInCalcPolygon(block.outline, beyond), 0);
+  // Where even that leaves the block (at the wedge's tip), the point stays on the row's end.
+  const su_CalcPoint tip = InsideRowPoint(block, CalcPointAt(61, -100));
+  EXPECT_EQ(std::make_pair(test::Rounded(tip.x), test::Rounded(tip.y)), std::make_pair(60.0, 40.0));
 }
 
 TEST(TravelFromStart, StartBlockSewnFirstRunsFromTheStartRowAlongItsSpine) {

@@ -1,0 +1,18 @@
+// The pixel thread display of a stitch: each stitch drawn pixel by pixel in a ramp of shades of its thread colour,
+// as if lit from one side.
+#pragma once
+
+#include "platform/base/geometry.h"
+#include "platform/base/types.h"
+
+class CDC;
+
+namespace kuv {
+
+struct tagStitchShader;  // the lighting settings and segment geometry of one design
+
+// Draws the stitch from `from` to `to` (view pixels) pixel by pixel in the colours of `ramp` (20 shades, darkest
+// first), after moving the DC's position to `from`; a stitch longer than the shader's maximum in x or y is not drawn.
+void DrawShadedStitch(tagStitchShader& shader, CDC& dc, POINT from, POINT to, const COLORREF* ramp);
+
+}  // namespace kuv
