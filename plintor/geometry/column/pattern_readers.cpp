@@ -5,7 +5,6 @@
 
 #include "plintor/base/numeric.h"
 #include "plintor/geometry/kernel/region_kernel.h"
-#include "plintor/geometry/regionfill/pattern_scan.h"
 #include "plintor/objects/pattern.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/stitch/object_dispatch.h"
@@ -106,18 +105,7 @@ int CRegionKernel::FetchPatternOverlay(tagBITMAP_LATTICE* out, const void* refer
   if (kind != PATTERN_KIND_VECTOR) return 0;
 
   // A vector pattern's outlines rasterised into the cells of one tile, in the free scratch.
-  const tagPATTERN_INFO& info = static_cast<const CVectorPattern*>(object)->m_info;
-  CPatternScan scan;
-  scan.Load(object, GetBottom(), GetFreeSize(), 1.0);
-  int lowRow = 0, highRow = 0, cells = 0;
-  const int* raster = scan.Scan(lowRow, highRow, cells);
-  if (!raster || cells <= 0 || highRow < lowRow) return 0;
-  *out = tagBITMAP_LATTICE{TruncToInt(info.dWidth),    highRow - lowRow,           TruncToInt(info.dSpacing1),
-                           TruncToInt(info.dOffset1),  TruncToInt(info.dSpacing2), TruncToInt(info.dOffset2),
-                           cells,                      nullptr,                    nullptr,
-                           info.ptReference.x,         info.ptReference.y};
-  NormaliseBitmapLattice(out);
-  return CopyPatternTables(*out, raster + cells, static_cast<long long>(highRow) - lowRow + 2, raster);
+  return PatternFromVector(*static_cast<const CVectorPattern*>(object), GetBottom(), GetFreeSize(), 1.0, *out);
 }
 
 }  // namespace plintor

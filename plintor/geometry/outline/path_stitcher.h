@@ -174,8 +174,8 @@ class CPathStitcher {
   CCurve* m_pHeadCurve = nullptr;
   POSITION m_posStart = nullptr;
   POSITION m_posEnd = nullptr;
+  CWorkBlock m_block{nExitCode, m_szExitMsg, BLOCK_MESSAGE_SIZE};  // writes the text below when it runs out
   char m_szExitMsg[BLOCK_MESSAGE_SIZE] = {};
-  CWorkBlock m_block{nExitCode, m_szExitMsg, sizeof(m_szExitMsg)};
 
  private:
   // Locks, limits and repeats on the run of n plain points at start (the bottom just after it).

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "plintor/base/numeric.h"
+#include "plintor/geometry/regionfill/pattern_scan.h"
 #include "plintor/objects/pattern.h"
+#include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/stitch/object_dispatch.h"
 
 namespace plintor {
@@ -86,6 +88,28 @@ int PatternFromBitmap(const CBitmapPattern& pattern, tagCEED_PATTERN& out) {
                         info.ptReference.y};
   NormalizePatternLattice(out);
   return CopyPatternTables(out, pattern.m_rowIndex.GetData(), pattern.m_rowIndex.GetSize(), pattern.m_runs.GetData());
+}
+
+int PatternFromVector(const CVectorPattern& pattern, BYTE* block, int blockSize, double scale, tagCEED_PATTERN& out) {
+  const tagPATTERN_INFO& info = pattern.m_info;
+  CPatternScan scan;
+  scan.Load(const_cast<CVectorPattern*>(&pattern), block, blockSize, scale);
+  int lowRow = 0, highRow = 0, count = 0;
+  const int* table = scan.Scan(lowRow, highRow, count);
+  if (!table || count <= 0 || highRow < lowRow) return 0;
+  out = tagCEED_PATTERN{TruncToInt(info.dWidth * scale),
+                        highRow - lowRow,
+                        TruncToInt(info.dSpacing1 * scale),
+                        TruncToInt(info.dOffset1 * scale),
+                        TruncToInt(info.dSpacing2 * scale),
+                        TruncToInt(info.dOffset2 * scale),
+                        count,
+                        nullptr,
+                        nullptr,
+                        info.ptReference.x,
+                        info.ptReference.y};
+  NormalizePatternLattice(out);
+  return CopyPatternTables(out, table + count, static_cast<long long>(highRow) - lowRow + 2, table);
 }
 
 void FreePatternTables(tagCEED_PATTERN& pattern) {

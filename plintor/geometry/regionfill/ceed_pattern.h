@@ -8,6 +8,7 @@
 namespace plintor {
 
 class CBitmapPattern;
+class CVectorPattern;
 
 // Kinds of the pattern objects of a pattern list (GetPatternKind).
 constexpr int PATTERN_KIND_VECTOR = 700;
@@ -47,6 +48,9 @@ int CopyPatternTables(tagCEED_PATTERN& out, const int* rowStarts, long long rowS
 // The record of a bitmap pattern: its six lattice doubles truncated, its origin and its tables (normalised);
 // 0 when its tables do not fit (CopyPatternTables).
 int PatternFromBitmap(const CBitmapPattern& pattern, tagCEED_PATTERN& out);
+// The record of a vector pattern: its outlines flattened at the scale and scanned into needle rows in the lent
+// block, its width and lattice times the scale (truncated), its origin, normalised; 0 when the scan yields nothing.
+int PatternFromVector(const CVectorPattern& pattern, BYTE* block, int blockSize, double scale, tagCEED_PATTERN& out);
 // Frees the two tables and forgets them.
 void FreePatternTables(tagCEED_PATTERN& pattern);
 

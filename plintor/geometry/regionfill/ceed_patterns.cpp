@@ -7,7 +7,6 @@
 #include "plintor/base/numeric.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/regionfill/ceed.h"
-#include "plintor/geometry/regionfill/pattern_scan.h"
 #include "plintor/objects/pattern.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/objects/stitchshapes/ceed.h"
@@ -19,31 +18,6 @@ namespace plintor {
 namespace {
 
 CObList* PatternList(const CCeed* owner) { return owner ? &const_cast<CCeed*>(owner)->m_patterns : nullptr; }
-
-// The pattern table of a vector pattern: its outlines scanned into needle rows in the engine's block.
-int PatternFromVector(const CVectorPattern& pattern, BYTE* block, int blockSize, tagCEED_PATTERN& out) {
-  const tagPATTERN_INFO& info = pattern.m_info;
-  if (info.dWidth == 0 || info.dHeight == 0) return 0;
-  const double scale = 1.0 / g_dResolution;
-  CPatternScan scan;
-  scan.Load(const_cast<CVectorPattern*>(&pattern), block, blockSize, scale);
-  int lowRow = 0, highRow = 0, count = 0;
-  const int* table = scan.Scan(lowRow, highRow, count);
-  if (!table || count <= 0 || highRow < lowRow) return 0;
-  out = tagCEED_PATTERN{TruncToInt(info.dWidth * scale),
-                        highRow - lowRow,
-                        TruncToInt(info.dSpacing1 * scale),
-                        TruncToInt(info.dOffset1 * scale),
-                        TruncToInt(info.dSpacing2 * scale),
-                        TruncToInt(info.dOffset2 * scale),
-                        count,
-                        nullptr,
-                        nullptr,
-                        info.ptReference.x,
-                        info.ptReference.y};
-  NormalizePatternLattice(out);
-  return CopyPatternTables(out, table + count, static_cast<long long>(highRow) - lowRow + 2, table);
-}
 
 double WordsToDouble(const int32_t* words) {
   const std::uint64_t bits =
@@ -131,8 +105,12 @@ int CEED::LoadPatternRecord(tagCEED_PATTERN* record, POSITION position) {
   }
   if (const CObject* bitmap = GetBitmapPatternAt(position))
     return PatternFromBitmap(*static_cast<const CBitmapPattern*>(bitmap), *record);
-  if (const CObject* vector = GetVectorPatternAt(position))
-    return PatternFromVector(*static_cast<const CVectorPattern*>(vector), m_pBlock, m_nBlockSize, *record);
+  if (const CObject* vector = GetVectorPatternAt(position)) {
+    // A pattern without extent has no tile to scan.
+    const auto& pattern = *static_cast<const CVectorPattern*>(vector);
+    if (pattern.m_info.dWidth == 0 || pattern.m_info.dHeight == 0) return 0;
+    return PatternFromVector(pattern, m_pBlock, m_nBlockSize, 1.0 / g_dResolution, *record);
+  }
   return 0;
 }
 
