@@ -119,6 +119,15 @@ double VertexSweepAngle(double x1, double y1, double xv, double yv, double x3, d
   return AngleSweep(h, g, DIR_INCREASING);
 }
 
+double SignedTurnAbout(POINT p, POINT q, double cx, double cy, int turning) {
+  const double a = VectorAngleInModeD(p.x - cx, cy - p.y, AXIS_Y_UP);
+  const double b = VectorAngleInModeD(q.x - cx, cy - q.y, AXIS_Y_UP);
+  double d = turning ? b - a : a - b;
+  if (d < -g_Pi) d += g_TwoPi;
+  if (d > g_Pi) d -= g_TwoPi;
+  return d;
+}
+
 double VertexSweepAngleInt(POINT p1, POINT vertex, POINT p3) {
   return VertexSweepAngle(p1.x, p1.y, vertex.x, vertex.y, p3.x, p3.y);
 }

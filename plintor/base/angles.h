@@ -45,6 +45,9 @@ void AngleToVector(tagDPOINT& out, double a, double r);
 // The increasing turn in [0, 2*pi) from the ray V->P3 to the ray V->P1 (points with y down).
 double VertexSweepAngle(double x1, double y1, double xv, double yv, double x3, double y3);
 double VertexSweepAngleInt(POINT p1, POINT vertex, POINT p3);
+// The signed turn about the centre (y down) from the direction of p to that of q (turning 1) or from q to p
+// (turning 0), in (-pi, pi].
+double SignedTurnAbout(POINT p, POINT q, double cx, double cy, int turning);
 
 // Half the sum of a and b scaled to length 1000 each; out = b and 0 when either is the zero vector.
 int BisectorVector(double ax, double ay, double bx, double by, tagDPOINT& out);

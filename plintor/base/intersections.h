@@ -31,4 +31,12 @@ int SegmentsIntersect(POINT a1, POINT a2, POINT b1, POINT b2);
 // How the infinite lines through the segments meet (LINES_ kinds); the meeting point in out for LINES_CROSS.
 int LineIntersectionKind(POINT a1, POINT a2, POINT b1, POINT b2, POINT& out);
 
+// The line through a and b against the line through c and d. 1: they meet within 2e9 units, at (u, v).
+// Otherwise (u, v) is a unit direction and the code says why: 0 parallel lines or a meeting too far off (ok = 0
+// for the latter; the direction is the normal of the first line, or (1, 0) when a line is vertical), -1 both
+// horizontal (0, 1), -2 / -3 both lines single points (vertical / the direction between them), -4 / -5 the first
+// line a point standing off the second (vertical second / its normal), -6 / -7 the same with the roles exchanged.
+// A point line that does not stand off the other line is taken against that line's integer midpoint.
+int MeetLines(POINT a, POINT b, POINT c, POINT d, double& u, double& v, int& ok);
+
 }  // namespace plintor

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/io/archive.h"
 #include "plintor/base/profile_keys.h"
 #include "plintor/base/record_version.h"
@@ -49,5 +51,13 @@ void SerializeLinkLinePara(CArchive& ar, tagLINK_LINE_PARA& para) {
 void SaveLinkLinePara(CSettingsProfile& app, const tagLINK_LINE_PARA& para) { WriteKeys(app, kSection, para, kKeys); }
 
 void LoadLinkLinePara(CSettingsProfile& app, tagLINK_LINE_PARA& para) { ReadKeys(app, kSection, para, kKeys); }
+
+void ClampLockFixPlan(tagLOCK_FIX_PLAN& plan) {
+  plan.nEndKind = std::clamp(plan.nEndKind, 0, 3);
+  plan.nStartKind = std::clamp(plan.nStartKind, 0, 2);
+  if (plan.dLength > 10000) plan.dLength = 10000;
+  if (!(plan.dLength >= 0.1)) plan.dLength = 0.1;
+  plan.nCount = std::clamp(plan.nCount, 1, 100);
+}
 
 }  // namespace plintor

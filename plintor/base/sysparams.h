@@ -174,6 +174,9 @@ int IsLinkContextActive();
 // The lock and fix stitches of an object with these link-line settings in the current context: 1 with the step
 // and repeat number of the settings when any is planned, else 0 with step 1.0 and repeat number 1.
 int PlanLockAndFix(const tagLINK_LINE_PARA& para, tagLOCK_FIX_PLAN& plan);
+// The ranges the stitch engines take a plan in: end kind 0..3, start kind 0..2, step 0.1..10000 (also for a step
+// that is not a number), repeat number 1..100.
+void ClampLockFixPlan(tagLOCK_FIX_PLAN& plan);
 
 // ---- embroidery parameters -------------------------------------------------------------------------------------
 

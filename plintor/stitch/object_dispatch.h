@@ -16,8 +16,9 @@ int GetPatternKind(const CObject* object);
 // The outline's attribute block; null when its kind has none.
 tagOBJ_ATTR* GetObjectAttr(CObject* outline);
 
-// The outline's points appended to the pool as tagCEED_POINT records; null when it has none.
-tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed);
+// The outline's points appended to the pool as tagCEED_POINT records, coordinates times scale; null when it has
+// none.
+tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale = 1.0);
 
 // The nodes of the outline's first side, then of its second, appended to the pool; null when it cannot be
 // split.

@@ -17,7 +17,7 @@ int GetPatternKind(const CObject*) { return -1; }
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-tagCEED_POINT* GetObjectFlatPoints(CObject*, CWorkMemPool&, int& count, int& closed) {
+tagCEED_POINT* GetObjectFlatPoints(CObject*, CWorkMemPool&, int& count, int& closed, double) {
   count = 0;
   closed = 0;
   return nullptr;

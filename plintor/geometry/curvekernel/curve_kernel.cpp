@@ -3,10 +3,9 @@
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 
 #include <cstring>
-#include <string>
 
 #include "platform/base/exceptions.h"
-#include "platform/base/format.h"
+#include "plintor/base/work_block.h"
 
 namespace plintor {
 
@@ -85,19 +84,16 @@ tagCEED_POINT* CCurveKernel::ReduceInBlock(int& count) {
   return ReduceToLinesAndArcs(m_pPoints, m_nPoints, m_pBlock, m_nBlockSize, m_nOption, count);
 }
 
+tagCEED_POINT* CCurveKernel::ConvertPathPerSection(int& count) {
+  EnsureBlock();
+  return SplitIntoPieces(m_pPoints, m_nPoints, m_pBlock, m_nBlockSize, m_nOption, count);
+}
+
 // ---- Exit ----
 
 void CCurveKernel::BlockFull(int code, const void* first, const void* second) {
   m_nExitCode = code;
-  // The texts as ever; the buffer holds them whole with 16-digit addresses.
-  const char* format = code == CURVE_EXIT_LOW ? "\n%s,Exit_Code=%d\nCurrentMemTopAdd=%p,EndAdd=%p\n"
-                                              : "\n%s,Exit_Code=%d\nStartAdd=%p,CurrentMemTopAdd=%p\n";
-  const plat::FormatArg args[] = {plat::MakeFormatArg("Memory is not enough!"), plat::MakeFormatArg(code),
-                                  plat::MakeFormatArg(first), plat::MakeFormatArg(second)};
-  const std::string text = plat::FormatA(format, args);
-  const std::size_t n = text.size() < sizeof(m_szMessage) ? text.size() : sizeof(m_szMessage) - 1;
-  std::memcpy(m_szMessage, text.data(), n);
-  m_szMessage[n] = '\0';
+  FormatMemoryExit(m_szMessage, sizeof(m_szMessage), code, first, second);
   throw plat::EngineAbort(code);
 }
 

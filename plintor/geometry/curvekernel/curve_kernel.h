@@ -77,6 +77,8 @@ class CCurveKernel {
   // ---- Entry wrappers: make the 1 MiB block when the record has none, then run the operation ----
 
   tagCEED_POINT* ReduceInBlock(int& count);
+  // The reduction section by section (SplitIntoPieces): a terminator record (kind byte 255) after each section.
+  tagCEED_POINT* ConvertPathPerSection(int& count);
   tagCEED_POINT* OffsetInBlock(int& count);
   POINT* RasterizeInBlock(int& count);
   int CurveBoundsInBlock(RECT& rect);

@@ -3,10 +3,9 @@
 // the 4-byte alignment of ints and points (doubles) are moved down to theirs.
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 #include "platform/base/exceptions.h"
-#include "platform/base/format.h"
+#include "plintor/base/work_block.h"
 #include "plintor/geometry/kernel/region_kernel.h"
 
 namespace plintor {
@@ -33,15 +32,7 @@ void CRegionKernel::InitArena(BYTE* block, int size) {
 
 void CRegionKernel::ArenaFull(int code, const void* first, const void* second) {
   m_nExitCode = code;
-  // The same texts as ever; the buffer holds them whole with 16-digit addresses.
-  const char* format = code == KERNEL_EXIT_BOTTOM ? "\n%s,Exit_Code=%d\nCurrentMemTopAdd=%p,EndAdd=%p\n"
-                                                  : "\n%s,Exit_Code=%d\nStartAdd=%p,CurrentMemTopAdd=%p\n";
-  const plat::FormatArg args[] = {plat::MakeFormatArg("Memory is not enough!"), plat::MakeFormatArg(code),
-                                  plat::MakeFormatArg(first), plat::MakeFormatArg(second)};
-  const std::string text = plat::FormatA(format, args);
-  const std::size_t n = text.size() < sizeof(m_szMessage) ? text.size() : sizeof(m_szMessage) - 1;
-  std::memcpy(m_szMessage, text.data(), n);
-  m_szMessage[n] = '\0';
+  FormatMemoryExit(m_szMessage, sizeof(m_szMessage), code, first, second);
   throw plat::EngineAbort(code);
 }
 

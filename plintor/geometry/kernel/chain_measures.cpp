@@ -47,11 +47,7 @@ double CRegionKernel::SweptAngle(tagPOINT p, tagPOINT q, double cx, double cy, i
 }
 
 double CRegionKernel::AngleStep(tagPOINT p, tagPOINT q, double cx, double cy, int turning) {
-  const double a = AngleAbout(p, cx, cy), b = AngleAbout(q, cx, cy);
-  double d = turning ? b - a : a - b;
-  if (d < -g_Pi) d += g_TwoPi;
-  if (d > g_Pi) d -= g_TwoPi;
-  return d;
+  return SignedTurnAbout(p, q, cx, cy, turning);
 }
 
 double CRegionKernel::AngleBetween(tagPOINT p, tagPOINT q, double cx, double cy) {

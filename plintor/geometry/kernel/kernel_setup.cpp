@@ -67,10 +67,7 @@ void CRegionKernel::ResetState() {
 
 void CRegionKernel::SetCapPara(const tagCAP_PARA& cap) {
   m_capPara = cap;
-  m_capPara.nEndKind = std::clamp(m_capPara.nEndKind, 0, 3);
-  m_capPara.nStartKind = std::clamp(m_capPara.nStartKind, 0, 2);
-  m_capPara.dLength = std::clamp(m_capPara.dLength, 0.1, 10000.0);
-  m_capPara.nCount = std::clamp(m_capPara.nCount, 1, 100);
+  ClampLockFixPlan(m_capPara);
 }
 
 void CRegionKernel::SetRouteEnds(int startX, int startY, int endX, int endY) {

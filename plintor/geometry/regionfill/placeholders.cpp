@@ -1,6 +1,8 @@
 // Stand-ins for region-fill services that other code already calls. Each gives the neutral result its callers
-// handle; the fill engine replaces these bodies when it is built.
+// handle; the owners replace these bodies when they are built: the fill engine's passes (its five virtual
+// operations), the kernel's guide-rail fill, and the shell's scan routines of the pattern scanner.
 #include "plintor/geometry/kernel/region_kernel.h"
+#include "plintor/geometry/regionfill/ceed.h"
 #include "plintor/geometry/regionfill/pattern_scan.h"
 
 namespace plintor {
@@ -11,21 +13,34 @@ int CRegionKernel::RunFill(tagCEED_POINT*, tagKERNEL_CURVE*, int, BYTE*, UINT, i
   return 0;
 }
 
-// Stand-in: the scanner keeps nothing, lists no tiles and scans no cells.
-CPatternScan::CPatternScan() = default;
-CPatternScan::~CPatternScan() = default;
+// Stand-ins: the engine's passes make no points.
+int CEED::Generate(tagCEED_POINT*, tagCEED_POINT*, int, double) { return 0; }
 
-void CPatternScan::InitTiling(const tagPATTERN_TILING*, const RECT*, int, BYTE*, int) {}
+CEED* CEED::ScalePoints(double) { return this; }
 
-POINT* CPatternScan::GetTileOrigins(int& count) {
+void CEED::UnitRegionForePoint(int, int, int, int, int, int, tagCEED_ENDS) {}
+
+void CEED::AddPoint(int, int) {}
+
+int CEED::FillRegion(tagCEED_POINT*, int) {
+  m_nOutTotal = 0;
+  return 0;
+}
+
+// Stand-ins: no scan table and no lattice points.
+int* CPatternScan::BuildScanTable(const tagCEED_POINT*, const int*, const int*, int, BYTE*, int, int& minY,
+                                  int& maxY, int& total) {
+  minY = maxY = 0;
+  total = 0;
+  return nullptr;
+}
+
+POINT* CPatternScan::LatticeToPool(const tagPATTERN_TILING&, const RECT&, int, int& count) {
   count = 0;
   return nullptr;
 }
 
-void CPatternScan::Load(CObject*, BYTE*, int, double) {}
-
-int* CPatternScan::Scan(int& lowRow, int& highRow, int& count) {
-  lowRow = highRow = 0;
+CArray<POINT, POINT>* CPatternScan::LatticeToArray(const tagPATTERN_TILING&, const RECT&, int, int& count) {
   count = 0;
   return nullptr;
 }

@@ -118,11 +118,14 @@ TEST_F(ColumnCaps, PointedStartFindsTipInsetAndSidePoint) {
   const int count = k_.StartCapPointed(route_, Cap(1, 0, 10, 3), p1, p2, p3, 0.25, k, 0, 0);
   EXPECT_EQ(ToPts(std::vector<tagPOINT>{p1, p2, p3}.data(), 3), (Pts{{4, 50}, {21, 50}, {25, 25}}));
   EXPECT_EQ(k, 3);
-  // Running stitches from the tip over the centres to the inset (as many as the path stitcher makes), then P3.
-  ASSERT_GE(count, 1);
-  const Pts points = Appended(from, count);
-  EXPECT_EQ(points.back(), (std::pair<int, int>{25, 25}));
-  for (int i = 0; i + 1 < count; ++i) EXPECT_EQ(points[i].second, 50) << i;
+  // Running stitches from the tip over the centres to the inset, then P3: the 17 on the centre line are shorter
+  // than two steps of 10, so the step is lengthened to one stitch.
+  EXPECT_DOUBLE_EQ(CPathStitcher::FitStep(17, 10, 1), 17);
+  EXPECT_EQ(Appended(from, count), (Pts{{4, 50}, {21, 50}, {25, 25}}));
+  // With a cap step of 4 the same 17 take four steps of 4.25.
+  from = k_.GetBottom();
+  EXPECT_EQ(k_.StartCapPointed(route_, Cap(1, 0, 4, 3), p1, p2, p3, 0.25, k, 0, 0), 6);
+  EXPECT_EQ(Appended(from, 6), (Pts{{4, 50}, {8, 50}, {13, 50}, {17, 50}, {21, 50}, {25, 25}}));
 }
 
 TEST_F(ColumnCaps, PointedStartWithoutATipFallsBackToTheCentreLine) {

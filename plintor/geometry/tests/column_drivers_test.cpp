@@ -11,30 +11,81 @@ namespace {
 using ColumnDrivers = ColumnJobTest;
 
 TEST_F(ColumnDrivers, PlainColumnRunsEndToEnd) {
-  // The backgrounds that walk the rails again get copies of them; the column itself comes out the same.
-  for (const int background : {0, 4}) {
-    SCOPED_TRACE(background);
-    para_.run.nKind = background;
-    CRegionKernel k;
-    Lend(k);
-    int count = -1;
-    const tagPOINT* result = k.Run(&count);
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(reinterpret_cast<const BYTE*>(result), block_.data());
-    Pts expected = PlainZigzag();
-    if (background == 4) {
-      // The cross leads in from the entry through the middle of both column ends (its runs of more than two
-      // points and its fill go through the running-stitch engine), and the column follows on exchanged rails,
-      // from B's start to A's end, before the lead-out back to the exit on rail B.
-      for (auto& [x, y] : expected) x = 400 - x;
-      expected.insert(expected.begin(), {{0, 0}, {200, 975}, {200, 25}});
-      expected.emplace_back(400, 1000);
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(reinterpret_cast<const BYTE*>(result), block_.data());
+  EXPECT_EQ(ToPts(result, count), PlainZigzag());
+  EXPECT_EQ(k.m_nExitCode, 0);
+  // Nothing is left taken at the top of the block.
+  EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
+}
+
+TEST_F(ColumnDrivers, CrossBackgroundRunsBeforeTheColumnOnExchangedRails) {
+  para_.run.nKind = 4;
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(k.m_nExitCode, 0);
+  EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
+  const Pts points = ToPts(result, count);
+
+  // From the entry to the three-quarter line and along it every 10 (the run step fits the 950 exactly), then to
+  // the middle of the far end.
+  Pts lead = {{0, 0}};
+  for (int y = 25; y <= 975; y += 10) lead.emplace_back(300, y);
+  lead.emplace_back(200, 975);
+  ASSERT_GT(points.size(), lead.size());
+  EXPECT_EQ(Pts(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(lead.size())), lead);
+
+  // The column follows on exchanged rails, from B's start to A's end, after the middle of the start end, and the
+  // lead-out goes back to the exit on rail B.
+  Pts column = PlainZigzag();
+  for (auto& [x, y] : column) x = 400 - x;
+  column.insert(column.begin(), {200, 25});
+  column.emplace_back(400, 1000);
+  ASSERT_GT(points.size(), lead.size() + column.size());
+  const auto fillEnd = points.end() - static_cast<std::ptrdiff_t>(column.size());
+  EXPECT_EQ(Pts(fillEnd, points.end()), column);
+
+  // Between them the slanted fill, its strokes sewn as running stitches: inside the inset lines, no stitch
+  // longer than twice the run step.
+  const auto fill = points.begin() + static_cast<std::ptrdiff_t>(lead.size());
+  ASSERT_GT(fillEnd - fill, 100);
+  for (auto p = fill; p != fillEnd; ++p) {
+    EXPECT_TRUE(p->first >= 10 && p->first <= 390 && p->second >= 25 && p->second <= 975) << p->first << " "
+                                                                                          << p->second;
+    if (p != fill) {
+      EXPECT_LE(std::hypot(p->first - (p - 1)->first, p->second - (p - 1)->second), 20.0);
     }
-    EXPECT_EQ(ToPts(result, count), expected);
-    EXPECT_EQ(k.m_nExitCode, 0);
-    // Nothing is left taken at the top of the block.
-    EXPECT_EQ(k.m_pHigh, block_.data() + kBlockSize);
   }
+}
+
+TEST_F(ColumnDrivers, ColumnStartedMidRailTravelsAlongTheCentreLine) {
+  // Entered on rail A at 455: the column is split, the travel runs down the centre line to the middle of the
+  // first stitch, 405 in running stitches of 10.125 (the run step fitted), and the column is sewn rung by rung.
+  para_.ptStart = POINT{0, 455};
+  CRegionKernel k;
+  Lend(k);
+  int count = -1;
+  const tagPOINT* result = k.Run(&count);
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(k.m_entryExit.bSplit, 1);
+  const Pts points = ToPts(result, count);
+  const Pts column = PlainZigzag();
+  ASSERT_EQ(points.size(), 2 + 40 + column.size());
+  EXPECT_EQ(points[0], (std::pair<int, int>{0, 455}));
+  const double step = CPathStitcher::FitStep(405, para_.run.dRunStep, 1);
+  EXPECT_DOUBLE_EQ(step, 10.125);
+  for (int i = 1; i <= 41; ++i) {
+    EXPECT_EQ(points[i].first, 200) << i;
+    EXPECT_NEAR(points[i].second, 455 - (i - 1) * step, 0.5) << i;
+  }
+  EXPECT_EQ(Pts(points.begin() + 42, points.end()), column);
 }
 
 TEST_F(ColumnDrivers, WidthLawMeasuresTheWidthsBeforePairing) {

@@ -139,14 +139,12 @@ TEST_F(ColumnRoute, TravelStartsFromTheStartEdgeMidpointTowardsTheColumnStart) {
   route_.nExitSecond = 3;
   route_.nExitFirst = 2;
   Build();
+  // The 45 from (50, 50) to C0 fit two steps of 22.5 (the run step 20 lengthened), rounded half away from zero.
   const Pts leadIn = LeadIn();
-  ASSERT_GE(leadIn.size(), 1u);
-  EXPECT_EQ(leadIn.front(), (std::pair<int, int>{-50, 50}));
-  for (std::size_t i = 1; i < leadIn.size(); ++i) {
-    EXPECT_EQ(leadIn[i].second, 50) << i;  // on the centre line
-    EXPECT_LE(leadIn[i].first, 50) << i;
-    EXPECT_GE(leadIn[i].first, 5) << i;
-  }
+  EXPECT_EQ(leadIn, (Pts{{-50, 50}, {50, 50}, {28, 50}, {5, 50}}));
+  const double step = CPathStitcher::FitStep(45, 20, 1);
+  for (std::size_t i = 2; i < leadIn.size(); ++i)
+    EXPECT_NEAR(leadIn[i - 1].first - leadIn[i].first, step, 1) << i;
   EXPECT_EQ(k_.m_bSwapRails, 0);
   // Without half spacing the lead-in hands over at the exit rung, the middle run runs to the column end.
   EXPECT_EQ(k_.m_nLeadInRung, 3);

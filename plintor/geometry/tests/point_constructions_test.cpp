@@ -36,6 +36,18 @@ TEST_F(PointConstructions, RunningStitchesOfShortPolylines) {
   EXPECT_EQ(ToPts(reinterpret_cast<const tagPOINT*>(bottom), 4), (Pts{{0, 0}, {0, 4}, {0, 8}, {0, 9}}));
 }
 
+TEST_F(PointConstructions, LongerPolylinesRunThroughThePathStitcher) {
+  k_.m_dMinLen = 1;
+  k_.m_dMaxLen = 1000;
+  const std::vector<tagPOINT> corner = ToPoints({{0, 0}, {100, 0}, {100, 100}});
+  BYTE* bottom = k_.GetBottom();
+  BYTE* const top = k_.m_pHigh;
+  ASSERT_EQ(k_.RunAlongPolyline(corner.data(), 3, 50, 0), 5);
+  EXPECT_EQ(ToPts(reinterpret_cast<const tagPOINT*>(bottom), 5), (Pts{{0, 0}, {50, 0}, {100, 0}, {100, 50}, {100, 100}}));
+  EXPECT_EQ(k_.GetBottom(), bottom + 5 * sizeof(tagPOINT));
+  EXPECT_EQ(k_.m_pHigh, top);
+}
+
 TEST(PointConstruction, StepTowardStopsAtTheFarEndUnlessExtending) {
   const tagPOINT p{0, 0}, q{10, 0}, same{3, 3};
   struct Case {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -260,8 +261,12 @@ TEST_F(ColumnBackground, TwoRungCombinedKindsRunBetweenEndPointsOnly) {
   Column(400, {0, 1000});
   PlainPlan();
   Build(7);
-  // Mesh: run 1, EM, SM, EM and the run back on the three-quarter line (the fills make no point here).
-  EXPECT_EQ(Lead(), (Pts{{0, 0}, {300, 250}, {300, 750}, {200, 750}, {200, 250}, {200, 750}, {300, 750}, {300, 250}}));
+  // Mesh: run 1, EM, the slanted fill, SM, the mirrored fill, EM and the run back on the three-quarter line. The
+  // run step is longer than the column, so each stroke of a fill is sewn as one stitch between its corners.
+  EXPECT_EQ(Lead(), (Pts{{0, 0},     {300, 250}, {300, 750}, {200, 750}, {60, 588},  {340, 750}, {60, 475},
+                         {340, 637}, {60, 363},  {340, 525}, {60, 250},  {340, 412}, {200, 250}, {50, 423},
+                         {350, 250}, {50, 532},  {350, 359}, {50, 641},  {350, 468}, {50, 750},  {350, 577},
+                         {200, 750}, {300, 750}, {300, 250}}));
 }
 
 TEST_F(ColumnBackground, CrossAndDoubleEdgeWithATravellingTieInHasNoEndApex) {
@@ -276,6 +281,34 @@ TEST_F(ColumnBackground, CrossAndDoubleEdgeWithATravellingTieInHasNoEndApex) {
   ASSERT_NE(e3 + 1, lead.end());
   EXPECT_EQ(*(e3 + 1), std::make_pair(350, 750));
   EXPECT_EQ(std::find(lead.begin(), lead.end(), std::make_pair(100, 750)), lead.end()) << "no E1";
+}
+
+TEST_F(ColumnBackground, EveryKindRunsInsideTheColumnInRunningStitches) {
+  // A narrow column with a rung every 40: the steps between the named points of a background are short, so
+  // every stitch of the pieces is a running stitch (at most twice the run step of 20, the most that fitting the
+  // step lengthens it) and none leaves the column.
+  constexpr int kWidth = 40;
+  constexpr double kRunStep = 20;
+  std::vector<int> ys;
+  for (int y = 0; y <= 1000; y += 40) ys.push_back(y);
+  k_.m_runPara = tagKERNEL_RUN_PARA{0, 5, kRunStep, 10};
+  for (int kind = 1; kind <= 7; ++kind) {
+    SCOPED_TRACE(kind);
+    k_.SetBottom(Start());
+    Column(kWidth, ys);
+    PlainPlan();
+    Build(kind);
+    ASSERT_GT(k_.m_nLeadIn, 2);
+    for (const Pts& piece : {Lead(), Middle(), Tail()}) {
+      for (std::size_t i = 0; i < piece.size(); ++i) {
+        const auto [x, y] = piece[i];
+        EXPECT_TRUE(x >= 0 && x <= kWidth && y >= 0 && y <= 1000) << i << ": " << x << " " << y;
+        if (i == 0) continue;
+        const double d = std::hypot(x - piece[i - 1].first, y - piece[i - 1].second);
+        EXPECT_LE(d, 2 * kRunStep) << i << ": " << x << " " << y;
+      }
+    }
+  }
 }
 
 TEST_F(ColumnBackground, OneRungLeavesEveryPieceEmpty) {

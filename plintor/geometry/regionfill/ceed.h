@@ -1,0 +1,352 @@
+// The region fill engine: one object turns one region, given as outline point lists, into fill stitches. Callers
+// construct it, initialise it (parameter block, outline records, points, a private block), optionally call
+// setters, run it and read the result, then destroy it. The motif fill derives from it and overrides the five
+// virtual operations.
+//
+// Every array of a fill comes from the caller's private block: results and growing arrays from the bottom, scratch
+// of known size from the top. A routine that cannot go on leaves the whole fill through the exit: it stores an
+// exit code (and mostly a text) and throws plat::EngineAbort, which the entry's guard (RunGuarded) catches; the
+// entry then returns no points. Only the per-outline records and the pattern tables live on the heap.
+//
+// Coordinates are 32-bit integers with y pointing down; angles are radians taken with y pointing up.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "platform/base/geometry.h"
+#include "platform/base/types.h"
+#include "plintor/base/curvepoint.h"
+#include "plintor/base/geom.h"
+#include "plintor/base/sysparams.h"
+#include "plintor/base/work_block.h"
+#include "plintor/base/workpool.h"
+#include "plintor/geometry/column/pattern_lattice.h"
+#include "plintor/geometry/outline/path_stitcher.h"
+#include "plintor/geometry/regionfill/ceed_records.h"
+
+namespace plintor {
+
+class CCeed;
+
+// Memory modes: what the destructor frees besides the per-outline records and the pattern tables.
+constexpr int CEED_MEM_BLOCK_AND_POINTS = 0;  // the block and the input point array
+constexpr int CEED_MEM_NONE = 1;              // nothing of the caller's arrays (set by the constructor)
+constexpr int CEED_MEM_ALL = 2;               // also the parameter block and the outline records
+constexpr int CEED_MEM_POOL = 3;              // nothing: the arrays lie in the caller's work pool
+
+// Exit codes of a fill besides the block's 1 and 2.
+constexpr int CEED_EXIT_NO_ORDER = 3;
+constexpr int CEED_EXIT_BACK_LINK = 9;
+constexpr int CEED_EXIT_NO_BORDER = 10;
+constexpr int CEED_EXIT_NO_UNIT = 11;
+
+// A result of the circle through three points: the centre and radius, and their rounded values when all lie
+// within 2e9 (zero otherwise).
+struct tagCEED_CIRCLE {
+  double cx = 0;
+  double cy = 0;
+  double r = 0;
+  int nCx = 0;
+  int nCy = 0;
+  int nR = 0;
+};
+
+class CEED {
+ public:
+  // Memory mode 1 and the defaults.
+  CEED();
+  virtual ~CEED();
+  CEED(const CEED&) = delete;
+  CEED& operator=(const CEED&) = delete;
+
+  // ---- Virtual operations, in slot order ----
+
+  // The whole fill: the number of output points, 0 after an exit (m_nExitCode then says which).
+  virtual int Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density);
+  virtual CEED* ScalePoints(double factor);
+  virtual void UnitRegionForePoint(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
+                                   tagCEED_ENDS ends);
+  // Appends a travel point, splitting a long move.
+  virtual void AddPoint(int x, int y);
+  // Turns the walked path into needle points: their count, also in m_nOutTotal.
+  virtual int FillRegion(tagCEED_POINT* path, int count);
+
+  // ---- Set-up ----
+
+  void SetDefaults();
+  // Keeps pointers to the caller's arrays and block; frees the pattern tables and records of an earlier Init.
+  void Init(tagCEED_POINT* points, tagCEED_OUTLINE* outlines, int nOutlines, tagCEED_PARAMS* params, BYTE* block,
+            int blockSize);
+  // The fields of the parameter block and the per-outline records; always 1.
+  int SetParams(tagCEED_OUTLINE* outlines, int n, tagCEED_PARAMS* params);
+  // Points of the region outlines (kind 1) copied to the top of the block, each marked with its outline's
+  // number.
+  void CollectFillPoints();
+
+  // ---- Parameters ----
+
+  void SetStartEnd(int x1, int y1, int x2, int y2) {
+    m_ptStart = POINT{x1, y1};
+    m_ptEnd = POINT{x2, y2};
+  }
+  // The fill angle of the direction line from (x1, y1) to (x2, y2); none for a single point.
+  void SetDirection(int x1, int y1, int x2, int y2);
+  void SetAngle(double angle) {
+    m_dAngle = angle;
+    m_bAngle = angle != 0;
+  }
+  int HasAngle() const { return m_bAngle; }
+  double GetAngle() const { return m_dAngle; }
+  void SetSnapBorder(int v) { m_bSnapBorder = v; }
+  int GetSnapBorder() const { return m_bSnapBorder; }
+  void SetRefY(int v) { m_nRefY = v; }
+  int GetRefY() const { return m_nRefY; }
+  void SetTravelInset(int v) { m_nTravelInset = v; }
+  int GetTravelInset() const { return m_nTravelInset; }
+  void SetUnderlayEdge(int v) { m_nUnderlayEdge = v; }
+  int GetUnderlayEdge() const { return m_nUnderlayEdge; }
+  void SetUnderlay(int v) { m_nUnderlay = v; }
+  int GetUnderlay() const { return m_nUnderlay; }
+  void SetDensity(double v) { m_dDensity = v; }
+  double GetDensity() const { return m_dDensity; }
+  void SetUnderlayDensity(double v) { m_dUnderlayDensity = v; }
+  double GetUnderlayDensity() const { return m_dUnderlayDensity; }
+  void SetBorderMode(int v) { m_nBorderMode = v; }
+  int GetBorderMode() const { return m_nBorderMode; }
+  void SetTravelStep(int v) { m_nTravelStep = v; }
+  int GetTravelStep() const { return m_nTravelStep; }
+  void SetUnderlayStep(int v) { m_nUnderlayStep = v; }
+  int GetUnderlayStep() const { return m_nUnderlayStep; }
+  void SetTraceChains(int v) { m_bTraceChains = v; }
+  int GetTraceChains() const { return m_bTraceChains; }
+  // Copies the options and clamps them: end kind 0..3, start kind 0..2, length 0.1..10000, count 1..100.
+  void SetLockOptions(const tagLOCK_STITCH_PARA& lock);
+  void SetPatKind(int v) { m_nPatKind = v; }
+  int GetPatKind() const { return m_nPatKind; }
+  void SetBorderType(int v) { m_nBorderType = v; }
+  int GetBorderType() const { return m_nBorderType; }
+  void SetStepLimits(double minStep, double maxStep) {
+    m_dMinStep = minStep;
+    m_dMaxStep = maxStep;
+  }
+  double GetMinStep() const { return m_dMinStep; }
+  double GetMaxStep() const { return m_dMaxStep; }
+  int SetTurnRowsRaw(int v) { return std::exchange(m_bTurnRowsRaw, v); }
+  int GetTurnRowsRaw() const { return m_bTurnRowsRaw; }
+  int SetBorderFollow(int v) { return m_nBorderFollow = v; }
+  int GetBorderFollow() const { return m_nBorderFollow; }
+  int SetRowEndInset(int v) { return std::exchange(m_nRowEndInset, v); }
+  int GetRowEndInset() const { return m_nRowEndInset; }
+  int SetSeqMode(int v) { return std::exchange(m_nSeqMode, v); }
+  int GetSeqMode() const { return m_nSeqMode; }
+  void SetCloseSnap(int v) { m_nCloseSnap = v; }
+  void SetSnapPoints(int point, int ref) {
+    m_iSnapPoint = point;
+    m_iSnapRef = ref;
+  }
+  // The texture record as its 14 stored words (the double words low half first; words 1 and 13 are padding),
+  // normalised; the whole fill then has the slant texture.
+  void SetSlantWords(const int32_t words[14]);
+
+  // ---- Patterns through the owner (null, or 0, without an owner or for an object of another kind) ----
+
+  CObject* GetSlantTextureAt(POSITION position) const;
+  CObject* GetVectorPatternAt(POSITION position) const;
+  CObject* GetBitmapPatternAt(POSITION position) const;
+  // Width, height and lattice of a vector or bitmap pattern (vector lengths times m_dPatScale), its origin,
+  // normalised; 0 for another object.
+  int GetPatternTile(tagPATTERN_TILING* tile, POSITION position) const;
+  // The whole fill's slant texture when one is at the position; otherwise nothing changes.
+  void SetSlantTexture(POSITION position);
+  // The whole fill's needle pattern (kind 702), or none (0) when it cannot be loaded.
+  void SetFillPattern(POSITION position);
+  // 1 with the needle pattern of the object at the position (the built-in square for no position or an empty
+  // list), 0 when there is none.
+  int LoadPatternRecord(tagCEED_PATTERN* record, POSITION position);
+
+  // The lattice's shifts reduced by its steps (a zero step leaves them).
+  static void NormalizeLattice(tagCEED_PATTERN& pattern);
+  static void NormalizeTile(tagPATTERN_TILING& tile);
+  static void NormalizeLatticeWords(int& stepY, int& shiftX, int& stepX, int& shiftY);
+  // The step rounded (at least 1), shift A brought into [0, 1), the sum of both shifts cut to its fraction when
+  // above 1 in size, and both shifts in units of the period.
+  static void NormalizeSlant(tagCEED_SLANT& slant);
+
+  // ---- Private block ----
+
+  void AttachBlock(BYTE* base, int size) { m_block.Attach(base, size); }
+  BYTE* AllocBottom(int count, int size) { return m_block.AllocBottom(count, size); }
+  void FreeBottom(int bytes) { m_block.FreeBottom(bytes); }
+  void SetBottom(BYTE* p) { m_block.SetBottom(p); }
+  BYTE* GetBottom() const { return m_block.GetBottom(); }
+  int GetFreeSize() const { return m_block.GetFreeSize(); }
+  BYTE* AllocTop(int count, int size) { return m_block.AllocTop(count, size); }
+  // count records of T at the top, aligned for T (records holding doubles or pointers).
+  template <class T>
+  T* AllocTopOf(int count) {
+    return m_block.AllocTopOf<T>(count);
+  }
+  void FreeTop(int bytes) { m_block.FreeTop(bytes); }
+  void SetTop(BYTE* p) { m_block.SetTop(p); }
+  void ResetTop() { m_block.ResetTop(); }
+  BYTE* MoveBottomToTop(BYTE* p, int bytes) { return m_block.MoveBottomToTop(p, bytes); }
+  BYTE* MoveTopToBottom(BYTE* p, int bytes) { return m_block.MoveTopToBottom(p, bytes); }
+  void RotateBlock(BYTE* p, int first, int second) { m_block.RotateBlock(p, first, second); }
+  const char* GetExitMessage() const { return m_szExitMsg; }
+
+  // ---- Exit ----
+
+  // The guard of an entry: runs body with the exit code cleared; 0 when it ran through, else the code of the
+  // exit that ended it (then also in m_nExitCode). Other exceptions pass on.
+  template <class Body>
+  int RunGuarded(Body&& body) {
+    m_nExitCode = 0;
+    const int code = RunToExit(m_jmpEnv, std::forward<Body>(body));
+    if (code != 0) m_nExitCode = code;
+    return code;
+  }
+  // Leaves the fill with the code; the exit text stays as it was.
+  [[noreturn]] void ExitFill(int code);
+  // Leaves the fill with the code after formatting the text with shownCode (its %d) into the exit text;
+  // m_nExitCode holds shownCode until the guard stores the code.
+  [[noreturn]] void ExitFill(int code, const char* format, int shownCode);
+
+  // ---- Plane geometry (angles of vectors with y up, in [0, 2 pi)) ----
+
+  static int RoundCoord(double v);
+  static double Distance(int x1, int y1, int x2, int y2);
+  static double PointDistance(int x1, int y1, int x2, int y2);
+  static double RecordDistance(tagCEED_POINT a, tagCEED_POINT b);
+  static int QuadrantOfInt(int dx, int dy);
+  static int QuadrantOf(double dx, double dy);
+  // -2 pi for the zero vector.
+  static double AngleOfInt(int dx, int dy);
+  static double AngleOf(double dx, double dy);
+  // The direction from the first point to the second.
+  static double AngleBetween(int x1, int y1, int x2, int y2);
+  // The direction of the line from point 1 to point 2 in (-pi, pi].
+  static double LineAngle(int x1, int y1, int x2, int y2);
+  // The sweep at V from the direction of P to that of Q (ccw) or back, in [0, 2 pi).
+  static double AngleAtVertex(POINT p, POINT q, POINT v, bool ccw);
+  // The direction at fraction f of the counter-clockwise sweep from V->P to V->Q (not normalised).
+  static double DirectionInAngle(POINT p, POINT q, POINT v, double f);
+  // The signed turn at V from the direction of Q to that of P (reverse: from P to Q), in (-pi, pi].
+  static double SignedAngleAt(POINT p, POINT q, POINT v, bool reverse);
+  static POINT Midpoint(int x1, int y1, int x2, int y2);
+  static POINT PointAlong(int x1, int y1, int x2, int y2, double f);
+  // The point d from point 1 towards point 2: point 1 for d <= 0, point 2 for d beyond it (unless extend is set
+  // and the points are at least 1 apart).
+  static POINT PointAtDistance(int x1, int y1, int x2, int y2, double d, bool extend);
+  static POINT PointAtAngle(int x, int y, double angle, double r);
+  // With P, A on one row and B, D next to them on the adjacent row: s runs from the adjacent row (0) to P's row
+  // (1), t from P's side (0) to A's side (1).
+  static POINT QuadPoint(POINT p, POINT a, POINT b, POINT d, double s, double t);
+  static tagCEED_POINT MakeCeedPoint(int x, int y, int kind);
+  static POINT MakeXY(int x, int y, int ignored);
+  // 1 with the centre and radius of the circle through the points, -1 when there is none.
+  static int CircleThrough(POINT p1, POINT p2, POINT p3, double& cx, double& cy, double& r);
+  static void SolveCircleThrough(POINT p1, POINT p2, POINT p3, tagCEED_CIRCLE& out);
+  // 1 with the meeting point of the two lines in (x, y); otherwise a direction and a code (MeetLines).
+  static int IntersectLines(POINT p1, POINT p2, POINT p3, POINT p4, double& x, double& y, int& valid);
+
+  // ---- The engine, in its documented order ----
+
+  int m_nExitCode = 0;
+  tagENGINE_EXIT m_jmpEnv;
+  CPathStitcher m_pathStitcher;
+  BYTE* m_pBlock = nullptr;
+  int m_nBlockSize = 0;
+  tagCEED_POINT* m_pBorder = nullptr;
+  tagCEED_POINT* m_pOut = nullptr;
+  int m_nTravelStep = 0;
+  POINT m_ptStart{0, 0};
+  POINT m_ptStartB{0, 0};
+  int m_iStartB = 0;
+  int m_iStartUnit = 0;
+  POINT m_ptEnd{0, 0};
+  POINT m_ptEndB{0, 0};
+  int m_iEndB = 0;
+  int m_iEndUnit = 0;
+  int m_bLeadIn = 0;
+  int m_nBorder = 0;
+  int m_nOut = 0;
+  int m_nOutTotal = 0;
+  int m_nContours = 0;
+  int* m_pContourStart = nullptr;
+  int* m_pContourDepth = nullptr;
+  int m_nTurnPairs = 0;
+  POINT* m_pTurnPairs = nullptr;
+  int m_bRowReverse = 0;
+  int m_iCurUnit = 0;
+  int m_iCurRowA = 0;
+  int m_iCurRowB = 0;
+  int m_nLastRowDir = 0;
+  int m_iLastRowFrom = 0;
+  int m_iLastRowTo = 0;
+  tagCEED_POINT* m_pInPts = nullptr;
+  int m_nInPts = 0;
+  tagCEED_OUTLINE* m_pOutlines = nullptr;
+  int m_nOutlines = 0;
+  tagCEED_PARAMS* m_pParams = nullptr;
+  tagCEED_OUTLINE_FILL* m_pOutlineFill = nullptr;  // the engine's
+  tagCEED_POINT* m_pFillPts = nullptr;
+  int m_nFillPts = 0;
+  double m_dOutScale = 1.0;
+  double m_dPatScale = 1.0;
+  double m_dPrecision = 1.0;
+  tagLOCK_STITCH_PARA m_lock{};
+  int m_nStartLockPts = 0;
+  POINT m_startLockPts[5] = {};
+  POINT m_ptEndLock{0, 0};
+  int m_bEndLockPts = 0;
+  POINT m_endLockPts[4] = {};
+  int m_nMemMode = CEED_MEM_NONE;
+  tagCOMPENSATION_PARA m_comp;
+  CCeed* m_pOwner = nullptr;
+  int m_nInitCount = 0;
+  char m_szExitMsg[BLOCK_MESSAGE_SIZE] = {};
+  tagCEED_UNIT* m_pUnits = nullptr;
+  int m_nUnitCap = 0;
+  int m_nUnits = 0;
+  int m_nParts = 0;
+  tagCEED_PART* m_pParts = nullptr;
+  CWorkBlock m_block{m_nExitCode, m_szExitMsg, sizeof(m_szExitMsg)};
+  tagCEED_ROW* m_pRows = nullptr;
+  int m_nRows = 0;
+  int m_nFirstRowNo = 0;
+  int m_bTurnRowsRaw = 0;
+  int m_nBorderFollow = 0;
+  int m_nRowEndInset = 0;
+  int m_nSeqMode = 0;  // 0 plain fill, 1 underlay fill pass, 2 contour run, 3 wrap pass
+  int m_nFlatCount = 0;
+  double m_dDensity = 0;
+  int m_bSnapBorder = 0;
+  int m_bAngle = 0;
+  double m_dAngle = 0;
+  int m_nRefY = 0;
+  int m_nTravelInset = 1;
+  int m_nUnderlay = 0;
+  int m_nUnderlayStep = 0;
+  int m_nUnderlayEdge = 0;
+  double m_dUnderlayDensity = 0;
+  int m_nBorderMode = 0;
+  int m_bTraceChains = 0;
+  int m_nPatKind = 0;
+  int m_nBorderType = 0;
+  double m_dMinStep = 0;
+  double m_dMaxStep = 0;
+  tagCEED_SLANT m_slant{};
+  tagCEED_PATTERN m_pattern{};
+  int m_nCloseSnap = -1;
+  int m_iSnapPoint = -1;
+  int m_iSnapRef = -1;
+
+ private:
+  // The pattern tables and per-outline records of the last SetParams.
+  void FreePatternRecords();
+  // The tables of the whole-fill needle pattern, before it is replaced.
+  void DropFillPattern();
+};
+
+}  // namespace plintor
