@@ -47,6 +47,14 @@ TEST_F(ScrollBarPositionTest, StepsStopAtZeroAndTheControlClampsTheRest) {
     EXPECT_EQ(Scroll(c.start, c.code), c.pos) << c.start << " code " << c.code;
 }
 
+TEST_F(ScrollBarPositionTest, EndGoesToTheRangeMaximum) {
+  SCROLLINFO info;
+  info.fMask = SIF_PAGE;
+  info.nPage = 0;
+  m_bar.SetScrollInfo(&info);
+  EXPECT_EQ(Scroll(40, 35), 100);
+}
+
 TEST_F(ScrollBarPositionTest, TrackingFollowsTheThumb) {
   m_bar.SetScrollPos(10);
   ASSERT_TRUE(plat::UserScroll(m_bar.m_hWnd, SB_THUMBTRACK, 57));
