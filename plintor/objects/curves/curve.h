@@ -60,6 +60,8 @@ class CCurve : public CObject {
   CCurve(const CCurvePoint* points, int count, BOOL close, CWorkBuffer* owner);
   // The joined curve of two drawing objects (join 0..3 picks order and direction, see the join table).
   CCurve(CObject* a, CObject* b, int join, BOOL close, BOOL move);
+  // A curve owns its edit records: copies are made with CopyFrom or Clone.
+  CCurve(const CCurve&) = delete;
   CCurve& operator=(const CCurve&) = delete;
 
   // A new plain CCurve filled by CopyFrom, whatever the class of the source.
