@@ -29,6 +29,8 @@ void ReverseCurvePoints(CCurvePointList& list);
 
 // A new flat curve of the object's outline, owned by the caller; null for kinds without one.
 CCurve* CreateFlatCurveByKind(CObject* object);
+// Whether the object may be selected under the selection filter (null: no filter).
+int IsObjectSelectable(const CObject* object, const void* filter);
 // The head bounds; 0 when the kind has no head.
 int GetObjectBounds(CObject* object, RECT& out);
 // Line colour and (when in 0..199) colour index through the object's class.

@@ -29,6 +29,9 @@ CCurve* CreateFlatCurveByKind(CObject* object) {
   return static_cast<CCurve*>(object)->CreateFlatCopy();
 }
 
+// Stand-in: every object may be selected.
+int IsObjectSelectable(const CObject*, const void*) { return 1; }
+
 // Stand-in: the curve kinds and groups answer.
 int GetObjectBounds(CObject* object, RECT& out) {
   if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {

@@ -26,9 +26,11 @@ class CArtTextEnvelope;
 class CPolyLine;
 class CWorkMemPool;
 struct STITCHPOSITION;
+struct tagDESIGN_STATS;
 struct tagDRAW_CONTEXT;
 struct tagHIT_TARGET;
 struct tagMATRIX3;
+struct tagMODIFY_REQ;
 struct tagOBJ_HIT;
 struct tagOUTPUTTAPE_PARA;
 struct tagSHAPE_HIT;
@@ -197,6 +199,12 @@ class CCurve : public CObject {
   void* WriteStitchPoints(CWorkMemPool* pool, const tagOUTPUTTAPE_PARA* target, int* blockCount,
                           int* recordCount, int* fileCounter, int flags);
   int GetEndPoints(POINT* first, POINT* last) const;
+  // One object, the curve counter, one outline and the points.
+  void AddStatistics(tagDESIGN_STATS* stats) const;
+  // The object command record: 404 reports the curve when its kind is the operand's, 400 reports it, 402 grows
+  // the record's rectangle, 0 transforms by the operand matrix, 200 copies the operand's attributes, 300 copies
+  // the operand. Null when refused, for other codes or a missing operand; else the curve.
+  CObject* DoCommand(tagMODIFY_REQ* record, int queryOnly);
 
   // ---- data ----
   tagOBJ_HEAD m_head;
@@ -217,6 +225,11 @@ class CCurve : public CObject {
   // Hands `records` made from the nodes to the stream writer with the link-line record at the end.
   void* WriteRecords(CWorkMemPool* pool, const tagOUTPUTTAPE_PARA* target, int* blockCount, int* recordCount,
                      int* fileCounter, int flags, int vertexMode);
+  // One object and outline of the given shape counter, with the points.
+  void AddStatisticsAs(tagDESIGN_STATS* stats, int counter) const;
+  // The command record's frame, with the class's own transform and attribute copy.
+  CObject* RunCommand(tagMODIFY_REQ* record, int queryOnly, void (*transform)(CCurve&, const tagMATRIX3&),
+                      void (*copyAttributes)(CCurve&, CObject*));
   // Appends the points of `list` from `from` on, in the given direction, each moved by (dx, dy).
   void AppendMoved(const CCurvePointList& list, POSITION from, bool backwards, int dx, int dy);
 

@@ -6,6 +6,7 @@
 #include "plintor/base/matrix.h"
 #include "plintor/base/record_version.h"
 #include "plintor/base/strings.h"
+#include "plintor/stitch/design_stats.h"
 
 namespace plintor {
 
@@ -94,6 +95,18 @@ void CPolyLine::Transform(const tagMATRIX3& m, int xRef, int yRef, BOOL bSetRef)
 void CPolyLine::ClearPointSelection(BOOL bEndEdit) {
   if (bEndEdit) m_nEditMode = 0;
   for (CCurvePoint& p : m_points) p.bySelected = 0;
+}
+
+void CPolyLine::AddStatistics(tagDESIGN_STATS* stats) const { AddStatisticsAs(stats, STATS_POLYLINE); }
+
+CObject* CPolyLine::DoCommand(tagMODIFY_REQ* record, int queryOnly) {
+  return RunCommand(
+      record, queryOnly,
+      [](CCurve& curve, const tagMATRIX3& m) { static_cast<CPolyLine&>(curve).Transform(m, 0, 0, FALSE); },
+      [](CCurve& curve, CObject* source) {
+        if (const CPolyLine* from = DYNAMIC_DOWNCAST(CPolyLine, source))
+          static_cast<CPolyLine&>(curve).CopyAttributesFrom(from, TRUE);
+      });
 }
 
 void* CPolyLine::WriteStitchPoints(CWorkMemPool* pool, const tagOUTPUTTAPE_PARA* target, int* blockCount,

@@ -52,6 +52,9 @@ class CPolyLine : public CCurve {
   // ---- per-kind operations ----
   void Transform(const tagMATRIX3& m, int xRef, int yRef, BOOL bSetRef);
   void ClearPointSelection(BOOL bEndEdit);
+  // Both object totals, the polyline counter and the points.
+  void AddStatistics(tagDESIGN_STATS* stats) const;
+  CObject* DoCommand(tagMODIFY_REQ* record, int queryOnly);
   void* WriteStitchPoints(CWorkMemPool* pool, const tagOUTPUTTAPE_PARA* target, int* blockCount,
                           int* recordCount, int* fileCounter, int flags);
   // Fraction mode (0 < x < 1): two pieces split at x of the length; count mode (x >= 2): int(x) pieces of equal

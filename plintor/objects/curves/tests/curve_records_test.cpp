@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "plintor/base/workpool.h"
+#include "plintor/base/matrix.h"
 #include "plintor/objects/curves/polyline.h"
+#include "plintor/stitch/design_stats.h"
 #include "plintor/objects/curves/tests/curve_fixture.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/stitchposition.h"
@@ -150,6 +152,75 @@ TEST_F(CurveRecords, ClosestAndNearestPoints) {
   ASSERT_EQ(a.NearestPointOnLine(40, 20, 1.0, &x, &y), 1);
   EXPECT_EQ(x, 40);
   EXPECT_EQ(y, 0);
+}
+
+TEST(CurveCommands, StatisticsCountObjectOutlineAndPoints) {
+  tagDESIGN_STATS stats;
+  CCurve curve;
+  Fill(curve, {{0, 0}, {1, 1}, {2, 2}});
+  CPolyLine polyline;
+  Fill(polyline, {{0, 0}, {1, 1}});
+  curve.AddStatistics(&stats);
+  polyline.AddStatistics(&stats);
+  EXPECT_EQ(stats.nShapes, 2);
+  EXPECT_EQ(stats.nCurves, 2);
+  EXPECT_EQ(stats.nShapeKind[STATS_CURVE], 1);
+  EXPECT_EQ(stats.nShapeKind[STATS_POLYLINE], 1);
+  EXPECT_EQ(stats.nShapePoints, 5);
+  EXPECT_EQ(stats.nMaxShapePoints, 3);
+}
+
+TEST(CurveCommands, CodesReportGrowTransformAndCopy) {
+  CCurve curve;
+  Fill(curve, {{0, 0}, {10, 10}});
+  curve.m_head.m_rcBound = RECT{0, 0, 10, 10};
+  tagMODIFY_REQ record;
+  InitModifyRequest(&record);
+
+  int kind = 11;
+  record.m_nOperation = 404;
+  record.m_pParam = &kind;
+  EXPECT_EQ(curve.DoCommand(&record, 0), nullptr);
+  kind = 4;
+  EXPECT_EQ(curve.DoCommand(&record, 0), &curve);
+  EXPECT_EQ(record.m_pObject, &curve);
+
+  record.m_nOperation = 402;
+  record.m_rect = RECT{20, 20, 30, 30};
+  curve.DoCommand(&record, 0);
+  EXPECT_EQ(CRect(record.m_rect), CRect(0, 0, 30, 30));
+
+  tagMATRIX3 m;
+  SetTranslateMatrix(m, 5, 0);
+  record.m_nOperation = 0;
+  record.m_pParam = &m;
+  EXPECT_EQ(curve.DoCommand(&record, 1), &curve);  // a query changes nothing
+  EXPECT_EQ(curve.m_points.GetHead().x, 0);
+  curve.DoCommand(&record, 0);
+  EXPECT_EQ(curve.m_points.GetHead().x, 5);
+
+  CPolyLine source;
+  source.m_byLinkLine = 1;
+  source.m_cVertexType = POLYLINE_VERTEX_STRIDE;
+  record.m_nOperation = 200;
+  record.m_pParam = static_cast<CObject*>(&source);
+  EXPECT_EQ(curve.DoCommand(&record, 1), &curve);
+  EXPECT_EQ(curve.m_byLinkLine, 0);
+  curve.DoCommand(&record, 0);
+  EXPECT_EQ(curve.m_byLinkLine, 1);
+  CPolyLine target;
+  target.DoCommand(&record, 0);
+  EXPECT_EQ(target.m_cVertexType, POLYLINE_VERTEX_STRIDE);
+
+  record.m_nOperation = 300;
+  curve.DoCommand(&record, 0);
+  EXPECT_TRUE(curve.m_points.IsEmpty());
+  EXPECT_EQ(curve.m_head.m_nKind, OBJKIND_POLYLINE);
+
+  record.m_pParam = nullptr;
+  EXPECT_EQ(curve.DoCommand(&record, 0), nullptr);
+  record.m_nOperation = 1;
+  EXPECT_EQ(curve.DoCommand(&record, 0), nullptr);
 }
 
 TEST(StitchPosition, PathEndsAndCurveNodes) {
