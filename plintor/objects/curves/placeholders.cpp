@@ -16,13 +16,6 @@ int CCurve::CanEditPoints(const tagHIT_TARGET*) { return 0; }
 int CCurve::BeginEditPoints(POINT, tagHIT_TARGET*, int, int) { return 0; }
 int CCurve::EndEditPoints(tagDRAW_CONTEXT*, tagHIT_TARGET*, int, int) { return 0; }
 int CCurve::MovePoints(tagDRAW_CONTEXT*, tagHIT_TARGET*, int, int, int, int) { return 0; }
-int CCurve::FindSegmentEnds(POSITION, POSITION&, POSITION&) { return 0; }
-int CCurve::NextSegment(POSITION, POSITION& end, int& count) {
-  end = nullptr;
-  count = 0;
-  return 255;
-}
-int CCurve::FindNodeControls(POSITION, POSITION&, POSITION&) { return 0; }
 int CCurve::SetPointSelected(tagDRAW_CONTEXT*, tagHIT_TARGET*, int) { return 0; }
 CCurve* CCurve::GetSelectedPoint(tagHIT_TARGET*, int) { return nullptr; }
 CCurve* CCurve::EditPoints(tagHIT_TARGET*, void*) { return nullptr; }
