@@ -100,7 +100,9 @@ TEST(CurveSelect, ModesSetToggleOrKeepTheFlag) {
     curve.m_nSelected = c.selected;
     RECT out{};
     EXPECT_EQ(curve.Select(c.hit, &out, c.mode), c.expected) << c.selected << c.hit << c.mode;
-    if (c.expected) EXPECT_EQ(CRect(out), CRect(1, 2, 3, 4));
+    if (c.expected) {
+      EXPECT_EQ(CRect(out), CRect(1, 2, 3, 4));
+    }
   }
 }
 
