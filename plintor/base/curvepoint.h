@@ -2,8 +2,12 @@
 // was made. The stitch engines read and write them as arrays packed without padding.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
+#include "platform/io/wire.h"
+#include "plintor/base/geom.h"
 
 namespace plintor {
 
@@ -22,6 +26,25 @@ class CCurvePoint {
   CCurvePoint() = default;
   CCurvePoint(int px, int py, BYTE type, BYTE flags) : x(px), y(py), byType(type), byFlags(flags) {}
   CCurvePoint(POINT p, BYTE type, BYTE flags) : x(p.x), y(p.y), byType(type), byFlags(flags) {}
+
+  void SetXY(int px, int py) {
+    x = px;
+    y = py;
+  }
+  // Type, flags and selected from the three low bytes of `bytes`, lowest first.
+  void SetXYType(int px, int py, DWORD bytes);
+  // Same place as a point; the three bytes are not compared.
+  bool operator==(const POINT& p) const { return x == p.x && y == p.y; }
+  void Offset(int dx, int dy) {
+    x += dx;
+    y += dy;
+  }
+  // x and y multiplied (Scale) or divided (ScaleDown) by f, each rounded with RoundToInt.
+  void Scale(double f);
+  void ScaleDown(double f);
+  // Maps the place through m (rounded) and answers the point as it is then.
+  CCurvePoint Transform(const tagMATRIX3& m);
+  void SetSelected(int on) { bySelected = on ? 1 : 0; }
 
   int x = 0;
   int y = 0;
@@ -46,4 +69,23 @@ struct tagCEED_POINT {
 };
 static_assert(sizeof(tagCEED_POINT) == 12, "engines pack these points in 12 bytes");
 
+// A curve hands its nodes to the engines as they are: both records are one 12-byte layout.
+static_assert(offsetof(CCurvePoint, x) == offsetof(tagCEED_POINT, x) &&
+                  offsetof(CCurvePoint, y) == offsetof(tagCEED_POINT, y) &&
+                  offsetof(CCurvePoint, byType) == offsetof(tagCEED_POINT, byKind) &&
+                  offsetof(CCurvePoint, byFlags) == offsetof(tagCEED_POINT, byFlag) &&
+                  offsetof(CCurvePoint, bySelected) == offsetof(tagCEED_POINT, byFlag3),
+              "CCurvePoint and tagCEED_POINT share one layout");
+inline const CCurvePoint* AsCurvePoints(const tagCEED_POINT* p) { return reinterpret_cast<const CCurvePoint*>(p); }
+inline const tagCEED_POINT* AsEnginePoints(const CCurvePoint* p) { return reinterpret_cast<const tagCEED_POINT*>(p); }
+
 }  // namespace plintor
+
+// The stored point: x, y, type, flags, selected and one zero byte.
+template <>
+struct plat::WireTraits<plintor::CCurvePoint>
+    : plat::wire::Layout<plintor::CCurvePoint, 12, plat::wire::Field<&plintor::CCurvePoint::x, 0>,
+                         plat::wire::Field<&plintor::CCurvePoint::y, 4>,
+                         plat::wire::Field<&plintor::CCurvePoint::byType, 8>,
+                         plat::wire::Field<&plintor::CCurvePoint::byFlags, 9>,
+                         plat::wire::Field<&plintor::CCurvePoint::bySelected, 10>, plat::wire::Pad<11, 1>> {};

@@ -2,13 +2,48 @@
 // engines.
 #pragma once
 
+#include "plintor/base/curve_segments.h"
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/objhead.h"
 #include "plintor/base/objkind.h"
 
 namespace plintor {
 
+class CCurve;
 class CWorkMemPool;
+struct STITCHPOSITION;
+struct tagOUTPUTTAPE_PARA;
+
+// ---- kind predicates and the curve point list ----
+
+// Nonzero for the kinds whose classes carry a curve point list: 4, 5, 7, 8, 11-14.
+int HasCurvePointList(OBJECT_KIND kind);
+// The object's point list for those kinds, else null.
+CCurvePointList* GetCurvePointList(CObject* object);
+// 1 for no head, or a head shown and selectable.
+int IsHeadSelectable(const tagOBJ_HEAD* head);
+// Swaps whole points pairwise from both ends; fewer than two points stay.
+void ReverseCurvePoints(CCurvePointList& list);
+
+// ---- per-kind services (only the curve kinds answer so far) ----
+
+// A new flat curve of the object's outline, owned by the caller; null for kinds without one.
+CCurve* CreateFlatCurveByKind(CObject* object);
+// Whether the object may be selected under the selection filter (null: no filter).
+int IsObjectSelectable(const CObject* object, const void* filter);
+// The head bounds; 0 when the kind has no head.
+int GetObjectBounds(CObject* object, RECT& out);
+// Line colour and (when in 0..199) colour index through the object's class.
+void SetObjectColorByKind(CObject* object, COLORREF color, int index);
+// Writes the object's records into the stream as one block after the object header, counting the block and the
+// records; answers the block header, or null when nothing was written.
+void* WritePointRecords(CObject* object, const STITCHPOSITION* records, int count, CWorkMemPool* stream,
+                        const tagOUTPUTTAPE_PARA* target, int* blockCount, int* recordCount, int* fileCounter,
+                        int convert);
+// Until the stream writer is built, WritePointRecords writes nothing and hands the records to this hook when one
+// is set (tests record what an object writes).
+using WritePointRecordsHook = void (*)(CObject* object, const STITCHPOSITION* records, int count);
+extern WritePointRecordsHook g_pfnWritePointRecordsHook;
 
 // 700 vector pattern, 701 bitmap pattern, 703 slant texture, 704 motif, -1 otherwise.
 int GetPatternKind(const CObject* object);

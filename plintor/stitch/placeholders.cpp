@@ -1,6 +1,8 @@
 // Stand-ins for the stitch services that other code already calls (kind dispatch, stitch data, needle positions, I/O
 // ports, the 3D renderer). Each gives the neutral result its callers handle; the owners replace these bodies when
 // they are built.
+#include "plintor/objects/curves/curve.h"
+#include "plintor/objects/group.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/ports.h"
 #include "plintor/stitch/stitch.h"
@@ -8,9 +10,6 @@
 #include "plintor/stitch/stitchpos.h"
 
 namespace plintor {
-
-// Stand-in: no listed kind.
-OBJECT_KIND GetObjectKind(const CObject*) { return OBJKIND_NONE; }
 
 int GetPatternKind(const CObject*) { return -1; }
 
@@ -20,6 +19,46 @@ tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 tagCEED_POINT* GetObjectFlatPoints(CObject*, CWorkMemPool&, int& count, int& closed, double) {
   count = 0;
   closed = 0;
+  return nullptr;
+}
+
+// Stand-in: only curves and polylines make flat copies so far.
+CCurve* CreateFlatCurveByKind(CObject* object) {
+  const OBJECT_KIND kind = GetObjectKind(object);
+  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE) return nullptr;
+  return static_cast<CCurve*>(object)->CreateFlatCopy();
+}
+
+// Stand-in: every object may be selected.
+int IsObjectSelectable(const CObject*, const void*) { return 1; }
+
+// Stand-in: the curve kinds and groups answer.
+int GetObjectBounds(CObject* object, RECT& out) {
+  if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {
+    out = curve->m_head.m_rcBound;
+    return 1;
+  }
+  if (const CGroup* group = DYNAMIC_DOWNCAST(CGroup, object)) {
+    out = group->m_head.m_rcBound;
+    return 1;
+  }
+  return 0;
+}
+
+// Stand-in: the curve kinds and groups answer.
+void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
+  if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
+    curve->SetColor(color, index);
+  else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
+    group->SetMembersColor(color, index);
+}
+
+WritePointRecordsHook g_pfnWritePointRecordsHook = nullptr;
+
+// Stand-in: writes no block; the records go to the recording hook when one is set.
+void* WritePointRecords(CObject* object, const STITCHPOSITION* records, int count, CWorkMemPool*,
+                        const tagOUTPUTTAPE_PARA*, int*, int*, int*, int) {
+  if (g_pfnWritePointRecordsHook) g_pfnWritePointRecordsHook(object, records, count);
   return nullptr;
 }
 

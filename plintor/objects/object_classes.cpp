@@ -1,0 +1,13 @@
+#include "plintor/objects/object_classes.h"
+
+#include "plintor/objects/curves/curve.h"
+#include "plintor/objects/curves/polyline.h"
+
+namespace plintor {
+
+void RegisterObjectClasses() {
+  plat::RegisterClass(RUNTIME_CLASS(CCurve));
+  plat::RegisterClass(RUNTIME_CLASS(CPolyLine));
+}
+
+}  // namespace plintor
