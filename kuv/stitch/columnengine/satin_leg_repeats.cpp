@@ -1,0 +1,70 @@
+#include "kuv/stitch/columnengine/satin_leg_repeats.h"
+
+#include "kuv/stitch/columnengine/path_pieces.h"
+
+namespace kuv::columnengine {
+
+namespace {
+
+constexpr BYTE kLegRole = 6;
+constexpr BYTE kTravelRole = 3;
+
+bool IsTravel(const tagSTITCH_PT& stitch) { return stitch.role == kTravelRole; }
+
+}  // namespace
+
+void RepeatSatinLegs(int start, int repeat, StitchPointList& stitches, int interval) {
+  if (repeat < 2) return;
+  if (repeat % 2 == 0) ++repeat;
+  if (start < 0) start %= interval + 1;
+  POSITION a = stitches.GetHeadPosition();
+  for (int skipped = 0; skipped < start && a != nullptr; ++skipped) stitches.GetNext(a);
+  while (a != nullptr) {
+    POSITION b = a;
+    stitches.GetNext(b);
+    if (b == nullptr) return;
+    const tagSTITCH_PT& first = stitches.GetAt(a);
+    const tagSTITCH_PT& second = stitches.GetAt(b);
+    if (IsTravel(first) && IsTravel(second)) {
+      a = b;
+      continue;
+    }
+    tagSTITCH_PT copyA = first;
+    tagSTITCH_PT copyB = second;
+    if (IsTravel(copyA)) {
+      copyA.role = kLegRole;
+    } else if (IsTravel(copyB)) {
+      copyB.role = kLegRole;
+    }
+    for (int pair = 0; pair < (repeat - 1) / 2; ++pair) {
+      stitches.InsertBefore(b, copyB);
+      stitches.InsertBefore(b, copyA);
+    }
+    a = b;
+    for (int step = 0; step < interval && a != nullptr; ++step) {
+      stitches.GetNext(a);
+      while (a != nullptr && IsTravel(stitches.GetAt(a))) stitches.GetNext(a);
+    }
+  }
+}
+
+void RecoverRailsFromLegs(const StitchPointList& stitches, DesignPointList& firstRail, DesignPointList& secondRail) {
+  POSITION pos = stitches.GetHeadPosition();
+  while (pos != nullptr) {
+    const POSITION at = pos;
+    const tagSTITCH_PT& a = stitches.GetNext(pos);
+    if (pos == nullptr) return;
+    const tagSTITCH_PT& b = stitches.GetAt(pos);
+    if (a.role == kLegRole || b.role == kLegRole) {
+      firstRail.AddTail(PlainPoint(a.x, a.y));
+      secondRail.AddTail(PlainPoint(b.x, b.y));
+      stitches.GetNext(pos);
+      continue;
+    }
+    pos = at;
+    stitches.GetNext(pos);
+    while (pos != nullptr && stitches.GetAt(pos).role != kLegRole) stitches.GetNext(pos);
+  }
+}
+
+}  // namespace kuv::columnengine
