@@ -35,7 +35,9 @@ class CentreRuns {
     path.AddTail(PointOf(m_satin.GetHead()));
     const int last = NearestCentreIndex(q, false);
     int index = 0;
-    for (POSITION c = m_centre.GetHeadPosition(); c != nullptr && index <= last; ++index) path.AddTail(m_centre.GetNext(c));
+    for (POSITION c = m_centre.GetHeadPosition(); c != nullptr && index <= last; ++index) {
+      path.AddTail(m_centre.GetNext(c));
+    }
     path.AddTail(PointOf(m_satin.GetAt(q)));
     return Divided(path);
   }

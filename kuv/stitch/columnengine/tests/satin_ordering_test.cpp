@@ -9,23 +9,15 @@
 #include "kuv/stitch/columnengine/satin_leg_repeats.h"
 #include "kuv/stitch/columnengine/satin_zigzag.h"
 #include "kuv/stitch/columnengine/tests/column_rail_test_points.h"
+#include "kuv/stitch/dispatch/tests/generation_test_util.h"
 
 namespace kuv::columnengine {
 namespace {
 
 using namespace test;
 
-tagSTITCH_PT Stitch(double x, double y, BYTE role) {
-  tagSTITCH_PT s = StitchPointAt(x, y);
-  s.role = role;
-  return s;
-}
-
-StitchPointList Stitches(std::initializer_list<tagSTITCH_PT> stitches) {
-  StitchPointList list;
-  for (const tagSTITCH_PT& s : stitches) list.AddTail(s);
-  return list;
-}
+using kuv::test::Stitch;
+using kuv::test::Stitches;
 
 // Leg points L0, L1, ... at x = 0, 1, ...; a 't' in the pattern makes a travel stitch there.
 StitchPointList Legs(const char* pattern) {
