@@ -16,6 +16,7 @@ bool IsTravel(const tagSTITCH_PT& stitch) { return stitch.role == kTravelRole; }
 void RepeatSatinLegs(int start, int repeat, StitchPointList& stitches, int interval) {
   if (repeat < 2) return;
   if (repeat % 2 == 0) ++repeat;
+  if (interval < 0) interval = 0;  // the record holds a byte; a negative count would divide by zero below
   if (start < 0) start %= interval + 1;
   POSITION a = stitches.GetHeadPosition();
   for (int skipped = 0; skipped < start && a != nullptr; ++skipped) stitches.GetNext(a);
