@@ -1,24 +1,18 @@
 #include "kuv/stitch/columnengine/centre_travel_runs.h"
 
 #include "kuv/geometry/paths/stitch_length_division.h"
-#include "kuv/model/globals.h"
 #include "kuv/stitch/columnengine/column_points.h"
 #include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/run_limits.h"
+#include "kuv/stitch/columnengine/stitch_roles.h"
 
 namespace kuv::columnengine {
 
 namespace {
 
-constexpr BYTE kLegRole = 6;
-constexpr BYTE kTravelRole = 3;
-
-tagsu_dPOINT PointOf(const tagSTITCH_PT& stitch) { return PlainPoint(stitch.x, stitch.y); }
-
 tagSTITCH_PT TravelStitch(const tagsu_dPOINT& point) {
   tagSTITCH_PT stitch = StitchPointAt(point.x, point.y);
-  stitch.role = kTravelRole;
-  if (!g_bMachineImport) stitch.subCode = 0;
+  MarkAsTravel(stitch);
   return stitch;
 }
 
@@ -32,13 +26,13 @@ class CentreRuns {
   // up to the one nearest the middle of q's leg (q and the nearest leg point before it).
   DesignPointList FromStart(POSITION q) const {
     DesignPointList path;
-    path.AddTail(PointOf(m_satin.GetHead()));
+    path.AddTail(StitchPlace(m_satin.GetHead()));
     const int last = NearestCentreIndex(q, false);
     int index = 0;
     for (POSITION c = m_centre.GetHeadPosition(); c != nullptr && index <= last; ++index) {
       path.AddTail(m_centre.GetNext(c));
     }
-    path.AddTail(PointOf(m_satin.GetAt(q)));
+    path.AddTail(StitchPlace(m_satin.GetAt(q)));
     return Divided(path);
   }
 
@@ -46,27 +40,27 @@ class CentreRuns {
   // (q and the nearest leg point after it), to the column's last stitch.
   DesignPointList ToEnd(POSITION q) const {
     DesignPointList path;
-    path.AddTail(PointOf(m_satin.GetAt(q)));
+    path.AddTail(StitchPlace(m_satin.GetAt(q)));
     const int first = NearestCentreIndex(q, true);
     int index = 0;
     for (POSITION c = m_centre.GetHeadPosition(); c != nullptr; ++index) {
       const tagsu_dPOINT& point = m_centre.GetNext(c);
       if (index >= first) path.AddTail(point);
     }
-    path.AddTail(PointOf(m_satin.GetTail()));
+    path.AddTail(StitchPlace(m_satin.GetTail()));
     return Divided(path);
   }
 
  private:
   int NearestCentreIndex(POSITION q, bool forwards) const {
-    const tagsu_dPOINT at = PointOf(m_satin.GetAt(q));
+    const tagsu_dPOINT at = StitchPlace(m_satin.GetAt(q));
     tagsu_dPOINT leg = at;
     POSITION pos = q;
     forwards ? m_satin.GetNext(pos) : m_satin.GetPrev(pos);
     while (pos != nullptr) {
       const tagSTITCH_PT& stitch = forwards ? m_satin.GetNext(pos) : m_satin.GetPrev(pos);
-      if (stitch.role == kLegRole) {
-        leg = PointOf(stitch);
+      if (IsLegStitch(stitch)) {
+        leg = StitchPlace(stitch);
         break;
       }
     }
@@ -96,7 +90,7 @@ void AppendTravel(const DesignPointList& points, int skipFront, int skipBack, bo
 POSITION WalkPastOverlap(const StitchPointList& satin, POSITION pos, int count, bool forwards) {
   for (int i = 0; i < count && pos != nullptr; ++i) {
     forwards ? satin.GetNext(pos) : satin.GetPrev(pos);
-    while (pos != nullptr && satin.GetAt(pos).role == kTravelRole) forwards ? satin.GetNext(pos) : satin.GetPrev(pos);
+    while (pos != nullptr && IsTravelStitch(satin.GetAt(pos))) forwards ? satin.GetNext(pos) : satin.GetPrev(pos);
   }
   return pos;
 }

@@ -4,17 +4,11 @@
 
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/stitch/columnengine/column_points.h"
-#include "kuv/stitch/columnengine/path_pieces.h"
+#include "kuv/stitch/columnengine/stitch_roles.h"
 
 namespace kuv::columnengine {
 
 namespace {
-
-constexpr BYTE kLegRole = 6;
-constexpr BYTE kTravelRole = 3;
-
-bool IsTravel(const tagSTITCH_PT& stitch) { return stitch.role == kTravelRole; }
-tagsu_dPOINT PointOf(const tagSTITCH_PT& stitch) { return PlainPoint(stitch.x, stitch.y); }
 
 const tagsu_dPOINT& StartPoint(const tagGroupParamBlock& geometry) {
   return geometry.m_Points[kGeometryStartPointSlot];
@@ -52,7 +46,7 @@ void AppendOverlap(const StitchPointList& satin, POSITION from, bool forwards, i
   for (POSITION pos = from; pos != nullptr && count > 0;) {
     const tagSTITCH_PT& stitch = forwards ? satin.GetNext(pos) : satin.GetPrev(pos);
     out.AddTail(stitch);
-    if (!IsTravel(stitch)) --count;
+    if (!IsTravelStitch(stitch)) --count;
   }
 }
 
@@ -71,23 +65,23 @@ void RepairReversedTravel(StitchPointList& part) {
   for (POSITION pos = part.GetTailPosition(); pos != nullptr;) {
     const POSITION t1 = pos;
     part.GetPrev(pos);
-    if (!IsTravel(part.GetAt(t1))) continue;
+    if (!IsTravelStitch(part.GetAt(t1))) continue;
     POSITION placed = t1;
-    while (pos != nullptr && IsTravel(part.GetAt(pos))) {
+    while (pos != nullptr && IsTravelStitch(part.GetAt(pos))) {
       const POSITION further = pos;
       part.GetPrev(pos);
       placed = part.InsertAfter(placed, part.GetAt(further));
       part.RemoveAt(further);
     }
-    const tagsu_dPOINT runStart = PointOf(part.GetAt(t1));
-    const tagsu_dPOINT runEnd = PointOf(part.GetAt(placed));
+    const tagsu_dPOINT runStart = StitchPlace(part.GetAt(t1));
+    const tagsu_dPOINT runEnd = StitchPlace(part.GetAt(placed));
     while (pos != nullptr) {
       const POSITION l1 = pos;
       POSITION l2 = pos;
       part.GetPrev(l2);
       if (l2 == nullptr) break;
       tagsu_dPOINT crossing;
-      if (!SegmentsCross(PointOf(part.GetAt(l1)), PointOf(part.GetAt(l2)), runStart, runEnd, crossing)) break;
+      if (!SegmentsCross(StitchPlace(part.GetAt(l1)), StitchPlace(part.GetAt(l2)), runStart, runEnd, crossing)) break;
       pos = l2;
       part.GetPrev(pos);
       placed = part.InsertAfter(placed, part.GetAt(l1));
@@ -116,7 +110,7 @@ void FindSatinEntryExit(const StitchPointList& satin, const DesignPointList& pat
   double toEnd = PointDistance(satin.GetHead(), end);
   int index = 0;
   for (const tagSTITCH_PT& stitch : satin) {
-    if (index > 0 && stitch.role == kLegRole) {
+    if (index > 0 && IsLegStitch(stitch)) {
       const double ds = PointDistance(stitch, start);
       const double de = PointDistance(stitch, end);
       if (ds < toStart) {

@@ -1,17 +1,9 @@
 #include "kuv/stitch/columnengine/satin_leg_repeats.h"
 
 #include "kuv/stitch/columnengine/path_pieces.h"
+#include "kuv/stitch/columnengine/stitch_roles.h"
 
 namespace kuv::columnengine {
-
-namespace {
-
-constexpr BYTE kLegRole = 6;
-constexpr BYTE kTravelRole = 3;
-
-bool IsTravel(const tagSTITCH_PT& stitch) { return stitch.role == kTravelRole; }
-
-}  // namespace
 
 void RepeatSatinLegs(int start, int repeat, StitchPointList& stitches, int interval) {
   if (repeat < 2) return;
@@ -26,16 +18,16 @@ void RepeatSatinLegs(int start, int repeat, StitchPointList& stitches, int inter
     if (b == nullptr) return;
     const tagSTITCH_PT& first = stitches.GetAt(a);
     const tagSTITCH_PT& second = stitches.GetAt(b);
-    if (IsTravel(first) && IsTravel(second)) {
+    if (IsTravelStitch(first) && IsTravelStitch(second)) {
       a = b;
       continue;
     }
     tagSTITCH_PT copyA = first;
     tagSTITCH_PT copyB = second;
-    if (IsTravel(copyA)) {
-      copyA.role = kLegRole;
-    } else if (IsTravel(copyB)) {
-      copyB.role = kLegRole;
+    if (IsTravelStitch(copyA)) {
+      copyA.role = kLegStitch;
+    } else if (IsTravelStitch(copyB)) {
+      copyB.role = kLegStitch;
     }
     for (int pair = 0; pair < (repeat - 1) / 2; ++pair) {
       stitches.InsertBefore(b, copyB);
@@ -44,7 +36,7 @@ void RepeatSatinLegs(int start, int repeat, StitchPointList& stitches, int inter
     a = b;
     for (int step = 0; step < interval && a != nullptr; ++step) {
       stitches.GetNext(a);
-      while (a != nullptr && IsTravel(stitches.GetAt(a))) stitches.GetNext(a);
+      while (a != nullptr && IsTravelStitch(stitches.GetAt(a))) stitches.GetNext(a);
     }
   }
 }
@@ -56,7 +48,7 @@ void RecoverRailsFromLegs(const StitchPointList& stitches, DesignPointList& firs
     const tagSTITCH_PT& a = stitches.GetNext(pos);
     if (pos == nullptr) return;
     const tagSTITCH_PT& b = stitches.GetAt(pos);
-    if (a.role == kLegRole || b.role == kLegRole) {
+    if (IsLegStitch(a) || IsLegStitch(b)) {
       firstRail.AddTail(PlainPoint(a.x, a.y));
       secondRail.AddTail(PlainPoint(b.x, b.y));
       stitches.GetNext(pos);
@@ -64,7 +56,7 @@ void RecoverRailsFromLegs(const StitchPointList& stitches, DesignPointList& firs
     }
     pos = at;
     stitches.GetNext(pos);
-    while (pos != nullptr && stitches.GetAt(pos).role != kLegRole) stitches.GetNext(pos);
+    while (pos != nullptr && !IsLegStitch(stitches.GetAt(pos))) stitches.GetNext(pos);
   }
 }
 

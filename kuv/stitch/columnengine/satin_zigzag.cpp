@@ -2,7 +2,6 @@
 
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/planar_primitives.h"
-#include "kuv/model/globals.h"
 #include "kuv/stitch/columnengine/corner_fans.h"
 #include "kuv/stitch/columnengine/gradient_density.h"
 #include "kuv/stitch/columnengine/rail_compensation.h"
@@ -12,14 +11,13 @@
 #include "kuv/stitch/columnengine/sawtooth_edge.h"
 #include "kuv/stitch/columnengine/section_pairing.h"
 #include "kuv/stitch/columnengine/stepped_segments.h"
+#include "kuv/stitch/columnengine/stitch_roles.h"
 
 namespace kuv::columnengine {
 
 namespace {
 
 constexpr BYTE kZigzagStitchType = 19;
-constexpr BYTE kLegRole = 6;
-constexpr BYTE kTravelRole = 3;
 
 // The rail effects switched on, in their order, over one set of rungs.
 class SectionEffects {
@@ -80,8 +78,7 @@ void AppendCornerTravel(StitchPointList& out, const tagsu_dPOINT& target, double
     run.RemoveHead();
   }
   for (tagSTITCH_PT stitch : run) {
-    stitch.role = kTravelRole;
-    if (!g_bMachineImport) stitch.subCode = 0;
+    MarkAsTravel(stitch);
     out.AddTail(stitch);
   }
 }
@@ -93,7 +90,7 @@ bool Touch(const A& a, const B& b) {
 
 tagSTITCH_PT LegPoint(const tagsu_dPOINT& point) {
   tagSTITCH_PT stitch = StitchPointAt(point.x, point.y);
-  stitch.role = kLegRole;
+  stitch.role = kLegStitch;
   return stitch;
 }
 
