@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/design_angles.h"
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/segment_tests.h"
+#include "kuv/stitch/columnengine/path_pieces.h"
 #include "kuv/stitch/columnengine/path_stepping.h"
 
 namespace kuv::columnengine {
@@ -53,6 +54,31 @@ tagsu_dPOINT PointInDirection(const tagsu_dPOINT& from, double angle, double dis
 
 bool SamePlace(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
   return std::fabs(a.x - b.x) < kPlanarEpsilon && std::fabs(a.y - b.y) < kPlanarEpsilon;
+}
+
+void MidpointList(const DesignPointList& a, DesignPointList& out, const DesignPointList& b) {
+  POSITION pa = a.GetHeadPosition();
+  POSITION pb = b.GetHeadPosition();
+  while (pa != nullptr && pb != nullptr) {
+    const tagsu_dPOINT& p = a.GetNext(pa);
+    const tagsu_dPOINT& q = b.GetNext(pb);
+    out.AddTail(PlainPoint((p.x + q.x) / 2, (p.y + q.y) / 2));
+  }
+}
+
+int IndexOfNearestPoint(const DesignPointList& list, const tagsu_dPOINT& point) {
+  int nearest = 0;
+  int index = 0;
+  double best = 0;
+  for (const tagsu_dPOINT& p : list) {
+    const double d = PointDistance(p, point);
+    if (index == 0 || d < best) {
+      best = d;
+      nearest = index;
+    }
+    ++index;
+  }
+  return nearest;
 }
 
 }  // namespace kuv::columnengine

@@ -23,4 +23,11 @@ tagsu_dPOINT PointInDirection(const tagsu_dPOINT& from, double angle, double dis
 // Coordinates within 1e-6 of each other in x and in y.
 bool SamePlace(const tagsu_dPOINT& a, const tagsu_dPOINT& b);
 
+// Appends the midpoints of a and b pairwise until either list ends (bytes 0).
+void MidpointList(const DesignPointList& a, DesignPointList& out, const DesignPointList& b);
+
+// The 0-based index of the list point nearest to `point`; the first of equally near points wins, and an empty list
+// gives 0.
+int IndexOfNearestPoint(const DesignPointList& list, const tagsu_dPOINT& point);
+
 }  // namespace kuv::columnengine

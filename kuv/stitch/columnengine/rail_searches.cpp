@@ -98,4 +98,15 @@ bool FindRailCrossing(const DesignPointList& rail, POSITION from, POSITION limit
   return true;
 }
 
+bool FindRailCrossingUpToCut(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, bool toCut,
+                             const tagsu_dPOINT& lineStart, const tagsu_dPOINT& lineEnd, POSITION& node,
+                             tagsu_dPOINT& crossing) {
+  if (toCut) {
+    tagsu_dPOINT cut;
+    limit = FindMarkedPoint(rail, from, limit, forwards, cut);
+    if (limit == nullptr || rail.GetAt(limit).mark != kRailCapCut) return false;
+  }
+  return FindRailCrossing(rail, from, limit, forwards, lineStart, lineEnd, node, crossing);
+}
+
 }  // namespace kuv::columnengine

@@ -62,4 +62,10 @@ bool FindRailCrossing(const DesignPointList& rail, POSITION from, POSITION limit
                       const tagsu_dPOINT& lineStart, const tagsu_dPOINT& lineEnd, POSITION& node,
                       tagsu_dPOINT& crossing);
 
+// FindRailCrossing; with `toCut` the search ends at the first cap cut point (role 6) from `from` towards `limit`,
+// and finds nothing when there is none (the crossings of a corner stay on the corner's side of a cap).
+bool FindRailCrossingUpToCut(const DesignPointList& rail, POSITION from, POSITION limit, bool forwards, bool toCut,
+                             const tagsu_dPOINT& lineStart, const tagsu_dPOINT& lineEnd, POSITION& node,
+                             tagsu_dPOINT& crossing);
+
 }  // namespace kuv::columnengine

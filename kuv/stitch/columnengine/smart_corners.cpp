@@ -65,19 +65,6 @@ bool FaceInside(Corner& corner, double threshold) {
   return true;
 }
 
-// The crossing of the cut line with one outer section; with a neighbouring cap on that side the search ends at
-// its cut point, and finds nothing without one.
-bool CutOuterSection(const DesignPointList& outer, POSITION from, POSITION limit, bool forwards, bool limitToCut,
-                     const tagsu_dPOINT& lineStart, const tagsu_dPOINT& lineEnd, POSITION& node,
-                     tagsu_dPOINT& crossing) {
-  if (limitToCut) {
-    tagsu_dPOINT cut;
-    limit = FindMarkedPoint(outer, from, limit, forwards, cut);
-    if (outer.GetAt(limit).mark != kRailCapCut) return false;
-  }
-  return FindRailCrossing(outer, from, limit, forwards, lineStart, lineEnd, node, crossing);
-}
-
 // Marks the overlap `length` past the first cut along the outer rail's section before the corner, and the same
 // point moved across to the inner rail.
 void MarkCapOverlap(const Corner& corner, POSITION firstCut, double length) {
@@ -119,10 +106,10 @@ void CapCorner(Corner& corner, double overlap) {
   const auto isCapped = [&](POSITION pos) { return pos != nullptr && corner.inner->GetAt(pos).mark == kRailCapCorner; };
   POSITION before = nullptr, after = nullptr;
   tagsu_dPOINT firstCut, secondCut;
-  if (!CutOuterSection(outer, outerPieces.incomingEnd, outerPieces.incomingStart, false,
-                       isCapped(innerPieces.incomingStart), lineStart, lineEnd, before, firstCut) ||
-      !CutOuterSection(outer, outerPieces.outgoingStart, outerPieces.outgoingEnd, true,
-                       isCapped(innerPieces.outgoingEnd), lineStart, lineEnd, after, secondCut)) {
+  if (!FindRailCrossingUpToCut(outer, outerPieces.incomingEnd, outerPieces.incomingStart, false,
+                               isCapped(innerPieces.incomingStart), lineStart, lineEnd, before, firstCut) ||
+      !FindRailCrossingUpToCut(outer, outerPieces.outgoingStart, outerPieces.outgoingEnd, true,
+                               isCapped(innerPieces.outgoingEnd), lineStart, lineEnd, after, secondCut)) {
     return;
   }
   firstCut.mark = secondCut.mark = kRailCapCut;
