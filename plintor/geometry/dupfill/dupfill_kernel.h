@@ -142,6 +142,9 @@ class CDupFillKernel {
   void AddCopyToGroup(CGroup* group, CMotif* motif, const tagMATRIX3& m);
   // Appends a transformed copy of the curve to m_pCurveList.
   void AddCopyCurve(const CCurve* curve, const tagMATRIX3& m);
+  // The copy to emit as copy k (from 0): m_pMotifAlt where an alternating mirror mode asks for the unmirrored one
+  // and it exists, else m_pMotif.
+  CMotif* CopyFor(int k) const;
   // m_pMotifBox = a new closed curve around the motif's bounds.
   void MakeMotifBox(CMotif* motif);
   // The motif's bounding rectangle; 1.
@@ -240,8 +243,6 @@ class CDupFillKernel {
   void PrepareCopies(MakeCopy&& makeCopy);
   template <class Emit>
   void PlaceCopies(bool keepSingleSize, Emit&& emit);
-  // The copy to emit as copy k: the unmirrored one where the alternating mirror modes ask for it.
-  CMotif* CopyFor(int k) const;
   void WriteHandleLine();
   // Runs an entry's body at the exit point; true when it ran through and laid slots.
   template <class Body>
