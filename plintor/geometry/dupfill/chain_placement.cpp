@@ -117,6 +117,24 @@ int* CDupFillKernel::ChainEndIndices(const POINT* chain, int count, double copyL
   return ends;
 }
 
+POINT* CDupFillKernel::OneCopySlots(const POINT* chain, int count, double copyLen, double pitch, double rest,
+                                    int& slotCount) {
+  if (0.5 * pitch > rest) {
+    auto* slots = reinterpret_cast<POINT*>(AllocLow(2, kPointBytes));
+    slots[0] = chain[0];
+    slots[1] = chain[count - 1];
+    slotCount = 2;
+    return slots;
+  }
+  auto* slots = reinterpret_cast<POINT*>(AllocLow(4, kPointBytes));
+  slots[0] = chain[0];
+  slots[1] = chain[ChainIndexAtLength(chain, count, copyLen)];
+  slots[2] = chain[ChainIndexAtLengthFromEnd(chain, count, copyLen)];
+  slots[3] = chain[count - 1];
+  slotCount = 4;
+  return slots;
+}
+
 void CDupFillKernel::PlaceAlongChain(const tagCEED_POINT* points, int count, int closed, double& copyLen,
                                      double& pitch) {
   m_pSlots = nullptr;
@@ -136,15 +154,8 @@ void CDupFillKernel::PlaceAlongChain(const tagCEED_POINT* points, int count, int
   double len = ChainLength(chain, n);
   POINT* slots = nullptr;
   int slotCount = 0;
-  const auto wholeChain = [&] {
-    slots = reinterpret_cast<POINT*>(AllocLow(2, kPointBytes));
-    slots[0] = chain[0];
-    slots[1] = chain[n - 1];
-    slotCount = 2;
-  };
-
   if (pitch >= len && copyLen >= len) {
-    wholeChain();
+    slots = OneCopySlots(chain, n, copyLen, pitch, 0, slotCount);
   } else {
     int k = RoundToInt(len / pitch);
     double rest = len - k * pitch;
@@ -153,16 +164,7 @@ void CDupFillKernel::PlaceAlongChain(const tagCEED_POINT* points, int count, int
       rest -= copyLen;
     }
     if (k <= 1) {
-      if (0.5 * pitch > rest) {
-        wholeChain();
-      } else {
-        slots = reinterpret_cast<POINT*>(AllocLow(4, kPointBytes));
-        slots[0] = chain[0];
-        slots[1] = chain[ChainIndexAtLength(chain, n, copyLen)];
-        slots[2] = chain[ChainIndexAtLengthFromEnd(chain, n, copyLen)];
-        slots[3] = chain[n - 1];
-        slotCount = 4;
-      }
+      slots = OneCopySlots(chain, n, copyLen, pitch, rest, slotCount);
     } else {
       int e = n - 1;
       if (m_nFitMode != DUPFILL_FIT_KEEP) {

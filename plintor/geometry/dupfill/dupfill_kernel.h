@@ -185,6 +185,9 @@ class CDupFillKernel {
   // Fills m_pSlots, m_nSlots and m_ptFirstEnd (no slots for an empty outline or a pitch not above 0); may change
   // copyLen and pitch.
   void PlaceAlongChain(const tagCEED_POINT* points, int count, int closed, double& copyLen, double& pitch);
+  // The slots of a chain that one copy covers, given what is left over: the whole chain, or with a leftover of at
+  // least half a pitch a copy at the start and one ending at the chain's end.
+  POINT* OneCopySlots(const POINT* chain, int count, double copyLen, double pitch, double rest, int& slotCount);
   static double ChainLength(const POINT* chain, int count);
   // Index of the chain point nearest to that length from the start (from the end).
   static int ChainIndexAtLength(const POINT* chain, int count, double length);
