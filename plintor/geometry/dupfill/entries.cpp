@@ -51,7 +51,9 @@ void CDupFillKernel::PrepareCopies(MakeCopy&& makeCopy) {
   }
   MakeBaseTransform(m_mBase, m_ptBaseA, m_ptBaseB, m_dScale, m_dAngle, m_nMirror);
   if (m_dScale != 1.0 || m_dAngle != 0 || m_nMirror != 0) {
-    m_pMotif = makeCopy(m_pMotif, m_mBase);
+    CMotif* copy = makeCopy(m_pMotif, m_mBase);
+    if (m_bOwnMotif) ReleaseCopies(m_pMotif);
+    m_pMotif = copy;
     m_bOwnMotif = 1;
   }
 }

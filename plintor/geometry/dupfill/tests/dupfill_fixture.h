@@ -8,6 +8,7 @@
 
 #include "platform/base/object.h"
 #include "plintor/geometry/dupfill/dupfill_kernel.h"
+#include "plintor/stitch/objects/dupfill.h"
 #include "plintor/stitch/objects/motif.h"
 
 namespace plintor::dupfilltest {
@@ -48,6 +49,7 @@ class DupFillTest : public ::testing::Test {
     k_.m_ptBaseA = k_.m_ptOrigA = POINT{0, 0};
     k_.m_ptBaseB = k_.m_ptOrigB = POINT{100, 0};
     k_.m_nMethod = 2;
+    k_.m_pDupFill = &object_;
     SetOutline({P(0, 0), P(1000, 0)});
   }
 
@@ -63,6 +65,7 @@ class DupFillTest : public ::testing::Test {
 
   std::vector<double> block_;  // 8-byte aligned
   std::vector<tagCEED_POINT> outline_;
+  CDupFill object_;
   CMotif motif_;
   CDupFillKernel k_;
 };
