@@ -146,10 +146,8 @@ void CDupFillKernel::PlaceAlongChain(const tagCEED_POINT* points, int count, int
   curves.InitInput(points, count, closed, GetLow(), GetFreeSize());
   int n = 0;
   const POINT* traced = curves.RasterizeInBlock(n);
-  if (curves.m_nExitCode != 0) LeaveRun(curves.m_nExitCode);
-  if (!traced || n <= 0) return;
-  auto* chain = reinterpret_cast<POINT*>(AllocLow(n, kPointBytes));
-  std::memmove(chain, traced, static_cast<std::size_t>(n) * kPointBytes);
+  const auto* chain = reinterpret_cast<const POINT*>(KeepCurveResult(curves, traced, n, kPointBytes));
+  if (!chain) return;
 
   double len = ChainLength(chain, n);
   POINT* slots = nullptr;

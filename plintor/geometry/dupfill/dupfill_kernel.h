@@ -24,6 +24,7 @@ class CTypedPtrList;
 namespace plintor {
 
 class CCurve;
+class CCurveKernel;
 class CDupFill;
 class CGroup;
 class CMotif;
@@ -247,9 +248,17 @@ class CDupFillKernel {
   template <class Emit>
   void PlaceCopies(bool keepSingleSize, Emit&& emit);
   void WriteHandleLine();
+  // The two stitch entries: base copies by makeCopy, each placed copy appended at the low end by append.
+  using MakeCopyFn = CMotif* (CDupFillKernel::*)(CMotif*, const tagMATRIX3&);
+  using AppendFn = void (CDupFillKernel::*)(int&, CMotif*, const tagMATRIX3&);
+  template <class Record>
+  Record* GenerateRecords(int* count, MakeCopyFn makeCopy, AppendFn append);
   // Runs an entry's body at the exit point; true when it ran through and laid slots.
   template <class Body>
   bool RunEntry(Body&& body);
+  // The result of a curve kernel run in the free space, kept at the low end; null when there is none, and the
+  // curve kernel's overflow ends this run with its code.
+  BYTE* KeepCurveResult(const CCurveKernel& curves, const void* result, int count, int size);
   // The slots moved to the block's start, the low end behind them.
   void KeepSlotsAtStart(const POINT* slots, int count);
 };

@@ -87,17 +87,18 @@ void CDupFillKernel::WriteHandleLine() {
   m_pDupFill->m_para.ptRefEnd = CPoint(m_nMethod == DUPFILL_METHOD_CHAIN ? m_ptFirstEnd : m_pSlots[1]);
 }
 
-tagCEED_POINT* CDupFillKernel::GenerateStitchPoints(int* count) {
+template <class Record>
+Record* CDupFillKernel::GenerateRecords(int* count, MakeCopyFn makeCopy, AppendFn append) {
   *count = 0;
   if (!IsReady()) return nullptr;
-  tagCEED_POINT* result = nullptr;
+  Record* result = nullptr;
   int total = 0;
   const bool ok = RunEntry([&] {
     ComputeSlots();
     if (m_nSlots <= 0) return;
-    PrepareCopies([this](CMotif* motif, const tagMATRIX3& m) { return MakePointCopy(motif, m); });
-    result = reinterpret_cast<tagCEED_POINT*>(GetLow());
-    PlaceCopies(true, [&](int k) { AppendCopyPoints(total, CopyFor(k), m_mPlace); });
+    PrepareCopies([&](CMotif* motif, const tagMATRIX3& m) { return (this->*makeCopy)(motif, m); });
+    result = reinterpret_cast<Record*>(GetLow());
+    PlaceCopies(true, [&](int k) { (this->*append)(total, CopyFor(k), m_mPlace); });
     WriteHandleLine();
   });
   if (!ok) return nullptr;
@@ -105,22 +106,12 @@ tagCEED_POINT* CDupFillKernel::GenerateStitchPoints(int* count) {
   return result;
 }
 
+tagCEED_POINT* CDupFillKernel::GenerateStitchPoints(int* count) {
+  return GenerateRecords<tagCEED_POINT>(count, &CDupFillKernel::MakePointCopy, &CDupFillKernel::AppendCopyPoints);
+}
+
 tagNEEDLE_REC* CDupFillKernel::GenerateStitchRecords(int* count) {
-  *count = 0;
-  if (!IsReady()) return nullptr;
-  tagNEEDLE_REC* result = nullptr;
-  int total = 0;
-  const bool ok = RunEntry([&] {
-    ComputeSlots();
-    if (m_nSlots <= 0) return;
-    PrepareCopies([this](CMotif* motif, const tagMATRIX3& m) { return MakeRecordCopy(motif, m); });
-    result = reinterpret_cast<tagNEEDLE_REC*>(GetLow());
-    PlaceCopies(true, [&](int k) { AppendCopyRecords(total, CopyFor(k), m_mPlace); });
-    WriteHandleLine();
-  });
-  if (!ok) return nullptr;
-  *count = total;
-  return result;
+  return GenerateRecords<tagNEEDLE_REC>(count, &CDupFillKernel::MakeRecordCopy, &CDupFillKernel::AppendCopyRecords);
 }
 
 int CDupFillKernel::GenerateObjectGroup(CGroup* group) {

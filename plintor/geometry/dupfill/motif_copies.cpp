@@ -3,6 +3,7 @@
 // motif's gatherers write into a pool laid over the kernel's free space with the kernel's exit, so their arrays
 // start at the kernel's low end and an overflow ends the entry like any other.
 #include <cstring>
+#include <utility>
 
 #include "plintor/geometry/dupfill/dupfill_kernel.h"
 #include "plintor/objects/curves/curve.h"
@@ -30,16 +31,31 @@ CMotif* MotifWithOneRun(FillStitch&& fill) {
   return copy;
 }
 
-// Gathers with a pool over the free space and keeps the records at the low end, each mapped through m.
+void Map(POINT& p, const tagMATRIX3& m) { CDupFillKernel::TransformPoint(p, m); }
+template <class Record>
+void Map(Record& r, const tagMATRIX3& m) {
+  CDupFillKernel::TransformRecordPoint(r, m);
+}
+
+// Lets the motif gather into a pool over the kernel's free space (its arrays start at the kernel's low end) and
+// maps every record through m where it lies.
+template <class Record, class Gather>
+Record* GatherMapped(CDupFillKernel& k, const tagMATRIX3& m, int& n, Gather&& gather) {
+  CWorkMemPool pool(k.GetLow(), k.GetFreeSize(), &k.m_exitPoint);
+  n = 0;
+  Record* records = gather(pool, &n);
+  for (int i = 0; i < n; ++i) Map(records[i], m);
+  return records;
+}
+
+// The mapped records kept at the low end, after those of the copies before.
 template <class Record, class Gather>
 void AppendGathered(CDupFillKernel& k, int& count, const tagMATRIX3& m, Gather&& gather) {
-  CWorkMemPool pool(k.GetLow(), k.GetFreeSize(), &k.m_exitPoint);
   int n = 0;
-  Record* gathered = gather(pool, &n);
+  Record* gathered = GatherMapped<Record>(k, m, n, std::forward<Gather>(gather));
   if (n <= 0) return;
   auto* kept = reinterpret_cast<Record*>(k.AllocLow(n, kRecordBytes));
   if (kept != gathered) std::memmove(kept, gathered, static_cast<std::size_t>(n) * kRecordBytes);
-  for (int i = 0; i < n; ++i) CDupFillKernel::TransformRecordPoint(kept[i], m);
   count += n;
 }
 
@@ -56,20 +72,20 @@ void CDupFillKernel::AppendCopyRecords(int& count, CMotif* motif, const tagMATRI
 }
 
 CMotif* CDupFillKernel::MakePointCopy(CMotif* motif, const tagMATRIX3& m) {
-  CWorkMemPool pool(GetLow(), GetFreeSize(), &m_exitPoint);
   int n = 0;
-  POINT* points = motif->GetNeedlePoints(pool, &n);
-  for (int i = 0; i < n; ++i) TransformPoint(points[i], m);
+  POINT* points = GatherMapped<POINT>(*this, m, n, [&](CWorkMemPool& pool, int* c) {
+    return motif->GetNeedlePoints(pool, c);
+  });
   return MotifWithOneRun([&](CStitch& stitch) {
     if (n > 0) stitch.m_listNeedle.AddTail(new CNeedleStitch(points, n, 0));
   });
 }
 
 CMotif* CDupFillKernel::MakeRecordCopy(CMotif* motif, const tagMATRIX3& m) {
-  CWorkMemPool pool(GetLow(), GetFreeSize(), &m_exitPoint);
   int n = 0;
-  tagNEEDLE_REC* records = motif->GetNeedleRecords(pool, &n);
-  for (int i = 0; i < n; ++i) TransformRecordPoint(records[i], m);
+  tagNEEDLE_REC* records = GatherMapped<tagNEEDLE_REC>(*this, m, n, [&](CWorkMemPool& pool, int* c) {
+    return motif->GetNeedleRecords(pool, c);
+  });
   return MotifWithOneRun([&](CStitch& stitch) {
     if (n <= 0) return;
     stitch.AppendNeedleRecords(records, n);

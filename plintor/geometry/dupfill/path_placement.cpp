@@ -186,10 +186,8 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
   curves.InitInput(points, count, closed, GetLow(), GetFreeSize());
   int n = 0;
   const tagCEED_POINT* reduced = curves.ReduceInBlock(n);
-  if (curves.m_nExitCode != 0) LeaveRun(curves.m_nExitCode);
-  if (!reduced || n <= 0) return;
-  auto* path = reinterpret_cast<tagCEED_POINT*>(AllocLow(n, kPathBytes));
-  if (path != reduced) std::memmove(path, reduced, static_cast<std::size_t>(n) * kPathBytes);
+  auto* path = reinterpret_cast<tagCEED_POINT*>(KeepCurveResult(curves, reduced, n, kPathBytes));
+  if (!path) return;
   const POINT last = At(path[n - 1]);
   BYTE* const highMark = m_pHigh;
 
@@ -224,16 +222,40 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
     upper = slotCount < 5 ? small : ((copies - 1) * pitch + remainder) / (copies - 2);
   };
 
+  // Step d, damping e, last change of the remainder, accepted rounds i and trials j of a loop.
   int i = 0, j = 0, stalls = 0;
   double d = 0, e = 1, change = 0;
+  struct Trial {
+    int count;
+    double pitch;
+    double remainder;
+    double step;
+  };
+  const auto remember = [&] { return Trial{slotCount, pitch, remainder, d}; };
+  const auto restore = [&](const Trial& t) {
+    slotCount = t.count;
+    pitch = t.pitch;
+    remainder = t.remainder;
+    d = t.step;
+  };
+  // Counts an accepted trial; true when the search has stalled.
+  const auto settle = [&](const Trial& t) {
+    change = remainder - t.remainder;
+    ++i;
+    if (e < 0.33) {
+      d *= e;
+      e = 1;
+    }
+    return Stalled(change, stalls);
+  };
+
   if (remainder / pitch >= 0.5) {
     // Try to fit one copy more.
     upper = pitch;
     lower = ((slotCount / 2 - 1) * pitch + remainder) / (slotCount / 2 + 1);
     double trialPitch = pitch;
     while (slotCount != m_nSlots + 2 && i < kMaxTrials) {
-      const int oldCount = slotCount;
-      const double oldPitch = pitch, oldRemainder = remainder, oldStep = d;
+      const Trial before = remember();
       if (i >= 1) {
         d = d * e * (copyLen - tail) / change;
       } else if (slotCount >= 4) {
@@ -243,34 +265,22 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
       }
       ClampStep(pitch, d, e, upper, lower);
       if (++j >= kMaxTrials) break;
-      trialPitch = oldPitch;
+      trialPitch = before.pitch;
       pitch += d;
       layOut();
-      const auto restore = [&] {
-        slotCount = oldCount;
-        pitch = oldPitch;
-        remainder = oldRemainder;
-        d = oldStep;
-      };
       if (slotCount > m_nSlots + 2) {
         lower = std::max(lower, pitch);
-        restore();
+        restore(before);
         e *= kGolden;
         continue;
       }
       if (slotCount < m_nSlots) {
         upper = std::min(upper, pitch);
-        restore();
+        restore(before);
         e /= kGolden;
         continue;
       }
-      change = remainder - oldRemainder;
-      ++i;
-      if (e < 0.33) {
-        d *= e;
-        e = 1;
-      }
-      if (Stalled(change, stalls)) break;
+      if (settle(before)) break;
       if (!(change >= 2)) e /= kGolden;
     }
     if (slotCount == m_nSlots + 2) {
@@ -294,8 +304,7 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
   d = 0;
   e = 1;
   while (remainder > 2.0 && i < kMaxTrials) {
-    const int oldCount = slotCount;
-    const double oldPitch = pitch, oldRemainder = remainder, oldStep = d;
+    const Trial before = remember();
     if (i == 0) {
       if (slotCount < 4) break;
       d = remainder / (slotCount / 2 - 1) * e;
@@ -308,22 +317,13 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
     layOut();
     if (slotCount < m_nSlots) upper = std::min(upper, pitch);
     if (slotCount > m_nSlots) lower = std::max(lower, pitch);
-    if (slotCount != m_nSlots || remainder > oldRemainder) {
-      slotCount = oldCount;
-      pitch = oldPitch;
-      remainder = oldRemainder;
-      d = oldStep;
+    if (slotCount != m_nSlots || remainder > before.remainder) {
+      restore(before);
       e *= kGolden;
       continue;
     }
     if (remainder < best) replaceBest();
-    change = remainder - oldRemainder;
-    ++i;
-    if (e < 0.33) {
-      d *= e;
-      e = 1;
-    }
-    if (Stalled(change, stalls)) break;
+    if (settle(before)) break;
     if (change > -2) e /= kGolden;
   }
 
@@ -349,6 +349,14 @@ void CDupFillKernel::PlaceAlongPath(const tagCEED_POINT* points, int count, int 
   const int keptCount = m_nSlots;
   m_pHigh = highMark;
   KeepSlotsAtStart(kept, keptCount);
+}
+
+BYTE* CDupFillKernel::KeepCurveResult(const CCurveKernel& curves, const void* result, int count, int size) {
+  if (curves.m_nExitCode != 0) LeaveRun(curves.m_nExitCode);
+  if (!result || count <= 0) return nullptr;
+  BYTE* kept = AllocLow(count, size);
+  if (kept != result) std::memmove(kept, result, static_cast<std::size_t>(count) * size);
+  return kept;
 }
 
 void CDupFillKernel::KeepSlotsAtStart(const POINT* slots, int count) {

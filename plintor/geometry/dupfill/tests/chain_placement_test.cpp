@@ -12,16 +12,6 @@ namespace {
 class ChainPlacement : public DupFillTest {
  protected:
   ChainPlacement() { k_.m_nMethod = DUPFILL_METHOD_CHAIN; }
-
-  XYs Place(double copyLen, double pitch) {
-    copyLen_ = copyLen;
-    pitch_ = pitch;
-    k_.PlaceAlongChain(outline_.data(), static_cast<int>(outline_.size()), 0, copyLen_, pitch_);
-    return Slots();
-  }
-
-  double copyLen_ = 0;
-  double pitch_ = 0;
 };
 
 TEST_F(ChainPlacement, ChainShorterThanPitchAndCopyIsOneSlot) {

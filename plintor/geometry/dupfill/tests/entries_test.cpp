@@ -48,14 +48,7 @@ TEST_F(DupFillTest, EntriesRefuseAnIncompleteRecord) {
   };
   for (const auto& [name, spoil] : cases) {
     CDupFillKernel k;
-    k.AttachBlock(Block(), kBlockSize);
-    k.m_nState = DUPFILL_READY;
-    k.m_pMotif = &motif_;
-    k.m_pOutlinePts = outline_.data();
-    k.m_nOutlinePts = 2;
-    k.m_dCopyLen = 100;
-    k.m_dPitch = 300;
-    k.m_ptBaseB = POINT{100, 0};
+    MakeReady(k);
     spoil(k);
     EXPECT_TRUE(AllEntriesRefuse(k)) << name;
     EXPECT_EQ(k.m_nSlots, 0) << name;
@@ -81,18 +74,12 @@ TEST_F(DupFillTest, EntriesWriteTheFirstSlotAsTheHandleLine) {
 
   // Along the chain the handle ends at the chain point found, before the copy's end is straightened.
   CDupFillKernel k;
-  k.AttachBlock(Block(), kBlockSize);
   SetOutline({P(0, 0), P(100, 0), P(100, 400)});
-  k.m_nState = DUPFILL_READY;
-  k.m_pMotif = &motif_;
-  k.m_pDupFill = &object_;
-  k.m_pOutlinePts = outline_.data();
-  k.m_nOutlinePts = 3;
+  MakeReady(k);
   k.m_nMethod = DUPFILL_METHOD_CHAIN;
   k.m_nFitMode = DUPFILL_FIT_KEEP;
   k.m_dCopyLen = 150;
   k.m_dPitch = 200;
-  k.m_ptBaseB = POINT{100, 0};
   CGroup group;
   ASSERT_EQ(k.GenerateObjectGroup(&group), 1);
   EXPECT_EQ(object_.m_para.ptRefEnd, CPoint(100, 0));  // the group leaves the handle line alone
@@ -133,14 +120,9 @@ TEST_F(DupFillTest, SingleSlotKeepsTheMotifsSize) {
 
   // The preview boxes are not adjusted.
   CDupFillKernel k;
-  k.AttachBlock(Block(), kBlockSize);
-  k.m_nState = DUPFILL_READY;
-  k.m_pMotif = &motif_;
-  k.m_pOutlinePts = outline_.data();
-  k.m_nOutlinePts = 2;
+  MakeReady(k);
   k.m_dCopyLen = 2000;
   k.m_dPitch = 3000;
-  k.m_ptBaseB = k.m_ptOrigB = POINT{100, 0};
   DeleteCurves(k.GenerateOutlineCurves());
   EXPECT_EQ(k.m_pSlots[1].x, 1000);
 }
@@ -166,14 +148,7 @@ TEST_F(DupFillTest, StitchEntriesGiveTwelveByteRecordsInEveryMirrorMode) {
   static_assert(sizeof(tagCEED_POINT) == 12 && sizeof(tagNEEDLE_REC) == 12);
   for (int mode = 0; mode <= 3; ++mode) {
     CDupFillKernel k;
-    k.AttachBlock(Block(), kBlockSize);
-    k.m_nState = DUPFILL_READY;
-    k.m_pMotif = &motif_;
-    k.m_pOutlinePts = outline_.data();
-    k.m_nOutlinePts = 2;
-    k.m_dCopyLen = 100;
-    k.m_dPitch = 300;
-    k.m_ptBaseB = POINT{100, 0};
+    MakeReady(k);
     k.m_nMirror = mode;
     int count = -1;
     const tagCEED_POINT* points = k.GenerateStitchPoints(&count);
@@ -214,14 +189,7 @@ TEST_F(DupFillTest, ScratchExhaustionGivesTheFailureValueAndKeepsCopiesForTheRel
   // Copies made by a run stay with the record when a later run fails, and the release deletes them.
   CDupFillKernel k;
   int deleted = 0;
-  k.AttachBlock(Block(), kBlockSize);
-  k.m_nState = DUPFILL_READY;
-  k.m_pMotif = &motif_;
-  k.m_pOutlinePts = outline_.data();
-  k.m_nOutlinePts = 2;
-  k.m_dCopyLen = 100;
-  k.m_dPitch = 300;
-  k.m_ptBaseB = POINT{100, 0};
+  MakeReady(k);
   k.m_nMirror = DUPFILL_MIRROR_ODD;
   ASSERT_NE(k.GenerateStitchPoints(&count), nullptr);
   k.m_pMotif->m_listObject.AddTail(new TrackedMember(&deleted));

@@ -8,18 +8,7 @@
 namespace plintor::dupfilltest {
 namespace {
 
-class PathPlacement : public DupFillTest {
- protected:
-  XYs Place(double copyLen, double pitch) {
-    copyLen_ = copyLen;
-    pitch_ = pitch;
-    k_.PlaceAlongPath(outline_.data(), static_cast<int>(outline_.size()), 0, copyLen_, pitch_);
-    return Slots();
-  }
-
-  double copyLen_ = 0;
-  double pitch_ = 0;
-};
+using PathPlacement = DupFillTest;
 
 TEST_F(PathPlacement, PathShorterThanOneCopyIsOneSlot) {
   SetOutline({P(0, 0), P(60, 0), P(100, 30)});
