@@ -85,8 +85,8 @@ class CDupFillKernel {
 
   // ---- Scratch block ----
 
-  // The block is [start, start + size): low = start, high = end = start + size. A negative size, or no block with a size, throws
-  // CInvalidArgException.
+  // The block is [start, start + size): low = start, high = end = start + size. A negative size, or no block with
+  // a size, throws CInvalidArgException.
   void AttachBlock(BYTE* start, int size);
   // count*size bytes at the low end, answering the old low end; meeting the high end exactly is allowed, passing
   // it ends the run with 1.
@@ -155,7 +155,9 @@ class CDupFillKernel {
 
   // Fills m_pSlots and m_nSlots (no slots for an empty path or a pitch not above 0); may change pitch.
   void PlaceAlongPath(const tagCEED_POINT* points, int count, int closed, double& copyLen, double& pitch);
-  // One lay-out at the low end; see the end states below.
+  // One lay-out at the low end. remainder: from the last copy's end to the path's end; tail: from the last start
+  // to it; end state 0 the walk reached the end, 1 no start after the last copy, 2 a further start (the last
+  // start) but no copy there, 3 neither.
   POINT* LaySlots(const tagCEED_POINT* path, int count, double copyLen, double pitch, int& slotCount,
                   double& remainder, double& tail, POINT& lastStart, int& endState);
   // A second copy ending at the path's end when at most one fits; > 0 when made.

@@ -69,7 +69,8 @@ void CDupFillKernel::PlaceCopies(bool keepSingleSize, Emit&& emit) {
       if (keepSingleSize && m_nSlots == 2) {
         // A single copy keeps the motif's size: its end is pulled onto the circle of radius |AB| about the start.
         const double base = Distance(m_ptBaseA, m_ptBaseB), length = Distance(slot[0], slot[1]);
-        if (base > 0 && length > 0) InterpolatePoint(slot[1], slot[0].x, slot[0].y, slot[1].x, slot[1].y, base / length);
+        if (base > 0 && length > 0)
+          InterpolatePoint(slot[1], slot[0].x, slot[0].y, slot[1].x, slot[1].y, base / length);
       }
       MakeSegmentMapping(m_mPlace, slot[0], slot[1], m_ptBaseA, m_ptBaseB);
     }
