@@ -3,7 +3,9 @@
 #pragma once
 
 #include "plintor/base/curve_segments.h"
+#include "platform/base/geometry.h"
 #include "plintor/base/curvepoint.h"
+#include "plintor/base/geom.h"
 #include "plintor/base/objhead.h"
 #include "plintor/base/objkind.h"
 
@@ -59,5 +61,17 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
 // split.
 tagCEED_POINT* SplitObjectSides(CObject* outline, CWorkMemPool& pool, int& countA, int& countB, int& closedA,
                                 int& closedB);
+
+// A new full copy of the object by its class, owned by the caller; null for a null object or an unknown class.
+CObject* CloneObjectByKind(const CObject* object);
+
+// Applies the matrix through the object's class routine and answers its new bounds; (x, y) is the reference
+// point handed to the class routine, onlySelected (when set) restricts the change to selected objects. 1 when
+// transformed, 0 for kinds that cannot be.
+int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
+                          int flag, void* extra);
+
+// Sets the centre point of the object's head; 0 when it has no head.
+int SetObjectCentre(CObject* object, int x, int y);
 
 }  // namespace plintor

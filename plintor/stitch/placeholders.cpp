@@ -68,6 +68,18 @@ tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& count
   return nullptr;
 }
 
+// Stand-ins: no class is known yet, so nothing is cloned, transformed or given a centre.
+CObject* CloneObjectByKind(const CObject*) { return nullptr; }
+
+int TransformObjectByKind(CObject*, const tagMATRIX3&, RECT&, int, int, const void*, int, void*) { return 0; }
+
+int SetObjectCentre(CObject*, int, int) { return 0; }
+
+// Stand-ins: the records are not taken and no special position is marked.
+int CStitch::AppendNeedleRecords(const tagNEEDLE_REC*, int) { return 0; }
+
+int CStitch::MarkSpecialPositions(int) { return 0; }
+
 // Stand-in: the object has no needle record.
 CStitchPos* CStitch::GetLastStitchPos(BOOL) { return nullptr; }
 

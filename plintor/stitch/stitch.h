@@ -6,7 +6,10 @@
 #pragma once
 
 #include "platform/base/object.h"
+#include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
+#include "plintor/stitch/needlestitch.h"
+#include "plintor/stitch/stitchposition.h"
 
 namespace plintor {
 
@@ -14,9 +17,25 @@ class CStitchPos;
 
 class CStitch : public CObject {
  public:
+  CStitch() = default;
+  ~CStitch() override {
+    while (!m_listNeedle.IsEmpty()) delete m_listNeedle.RemoveTail();
+  }
+  CStitch(const CStitch&) = delete;
+  CStitch& operator=(const CStitch&) = delete;
+
+  // Appends the records as positions of the last run, starting a new run wherever the needle number changes;
+  // 1 when count > 0, else 0.
+  int AppendNeedleRecords(const tagNEEDLE_REC* records, int count);
+  // Sets (flag nonzero) or clears the inserted flag of every special position; whether any exists.
+  int MarkSpecialPositions(int flag);
+
   // The last position of the object's runs: with `plainOnly` the last live needle point or jump, else the last
   // record of any kind. Null when the object has none.
   CStitchPos* GetLastStitchPos(BOOL plainOnly);
+
+  // The needle runs in sewing order; owned.
+  CTypedPtrList<CObList, CNeedleStitch*> m_listNeedle{10};
 };
 
 }  // namespace plintor

@@ -39,4 +39,7 @@ int SpFromCurvePoint(const CCurvePoint& point, int needle, STITCHPOSITION* recor
 // mode, or when the target is given and does not carry the code.
 int SpMakePathEnd(int mode, int x, int y, STITCHPOSITION* record, const tagOUTPUTTAPE_PARA* target);
 
+// The duplicate fill's name for the record: a needle position with its needle number.
+using tagNEEDLE_REC = STITCHPOSITION;
+
 }  // namespace plintor
