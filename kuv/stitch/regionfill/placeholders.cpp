@@ -20,9 +20,8 @@ int LayUnderlayForOther(const tagStitchParamBlock&, tagGroupParamBlock&, DesignP
 
 }  // namespace kuv::regionfill
 
-// --- grid, E-stitch, towel, motif and inlay fills ---
+// --- E-stitch, towel, motif and inlay fills ---
 #include "kuv/stitch/regionfill/estitch_fill.h"
-#include "kuv/stitch/regionfill/grid_fill.h"
 #include "kuv/stitch/regionfill/inlay_fill.h"
 #include "kuv/stitch/regionfill/motif_fill.h"
 #include "kuv/stitch/regionfill/towel_fill.h"
@@ -30,10 +29,6 @@ int LayUnderlayForOther(const tagStitchParamBlock&, tagGroupParamBlock&, DesignP
 namespace kuv::regionfill {
 
 // Stand-ins: append nothing.
-int FillRegionGrid(DesignPointList&, tagEffectParamBlock&, tagGroupParamBlock&, const tagStitchParamBlock&,
-                   StitchPointList&) {
-  return 0;
-}
 int FillRegionEStitch(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
                       StitchPointList&) {
   return 0;
