@@ -12,8 +12,8 @@
 #include "kuv/stitch/regionfill/hole_aware_runs.h"
 #include "kuv/stitch/regionfill/object_direction.h"
 #include "kuv/stitch/regionfill/owned_calc_list.h"
-#include "kuv/stitch/regionfill/point_list_operations.h"
 #include "kuv/stitch/regionfill/point_geometry.h"
+#include "kuv/stitch/regionfill/point_list_operations.h"
 #include "kuv/stitch/regionfill/run_laying.h"
 #include "kuv/stitch/regionfill/run_output.h"
 #include "kuv/stitch/regionfill/short_stitches.h"
@@ -97,8 +97,7 @@ void SortAlongRow(const su_StitchRun& row) {
 // Both layers uncut, each crossing of a first-layer row with a second-layer row put into both rows before their
 // last points, and every row then ordered along itself. Answers the crossing points put in.
 std::unordered_set<const su_CalcPoint*> LayCrossedRows(su_CalcList& runs, su_CalcList& points,
-                                                       const DesignPointList& outline,
-                                                       const tagGroupParamBlock& region,
+                                                       const DesignPointList& outline, const tagGroupParamBlock& region,
                                                        const tagEffectParamBlock& context,
                                                        const tagStitchParamBlock& parm) {
   LayFirstLayer(runs, points, outline, region, context, parm, 0);

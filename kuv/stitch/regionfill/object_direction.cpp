@@ -1,6 +1,5 @@
 #include "kuv/stitch/regionfill/object_direction.h"
 
-#include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/regionfill/contour_gathering.h"
 #include "kuv/stitch/regionfill/point_list_conversions.h"
@@ -22,20 +21,28 @@ void TurnDirectionLine(const su_CalcList& points, su_CalcList& out, double angle
   if (!points.head || !points.head->next) return;
   const su_CalcPoint& first = *PointOf(points.head);
   su_CalcPoint second = *PointOf(points.head->next);
-  RotatePointAboutCentre(second, first, angle);
+  TurnPointAbout(second, first, angle);
   AppendPointCopy(out, first);
   AppendPointCopy(out, second);
 }
 
-void TurnObjectDirection(DesignPointList& outline, const tagGroupParamBlock& region, double angle) {
+POSITION ObjectDirectionEnd(const DesignPointList& outline, const tagGroupParamBlock& region) {
   for (const tagGROUP_INFO& group : region.m_GroupInfo) {
     if (GroupKindOf(group) != kGroupDirectionLine) continue;
-    if (!group.first || group.first == group.last) return;
+    if (!group.first || group.first == group.last) return nullptr;
     POSITION at = group.first;
-    const tagsu_dPOINT& first = outline.GetNext(at);
-    if (at) RotatePointAboutCentre(outline.GetAt(at), first, angle);
-    return;
+    outline.GetNext(at);
+    return at;
   }
+  return nullptr;
+}
+
+void TurnObjectDirection(DesignPointList& outline, const tagGroupParamBlock& region, double angle) {
+  const POSITION end = ObjectDirectionEnd(outline, region);
+  if (!end) return;
+  POSITION first = end;
+  outline.GetPrev(first);
+  TurnPointAbout(outline.GetAt(end), outline.GetAt(first), angle);
 }
 
 void TurnObjectDirectionSetParams(DesignPointList& outline, const tagGroupParamBlock& region, double angle,

@@ -3,6 +3,8 @@
 // moves a point's direction angle by -a, as RotatePointAboutCentre does.
 #pragma once
 
+#include <cmath>
+
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/stitch/regionfill/calc_list.h"
 
@@ -13,6 +15,18 @@ struct tagStitchParamBlock;
 
 namespace kuv::regionfill {
 
+// The point turned about the centre by the angle: (cx + cos a dx + sin a dy, cy - sin a dx + cos a dy), the turn of
+// RotatePointAboutCentre written so that a turn by 0 leaves the point exactly where it is.
+template <class P, class C>
+void TurnPointAbout(P& point, const C& centre, double angle) {
+  const double dx = point.x - centre.x;
+  const double dy = point.y - centre.y;
+  const double c = std::cos(angle);
+  const double s = std::sin(angle);
+  point.x = centre.x + c * dx + s * dy;
+  point.y = centre.y - s * dx + c * dy;
+}
+
 // Appends the points (coordinates and both bytes) of every direction-line group of the region, in group order.
 void CopyDirectionPoints(const DesignPointList& outline, const tagGroupParamBlock& region, su_CalcList& points);
 
@@ -20,8 +34,10 @@ void CopyDirectionPoints(const DesignPointList& outline, const tagGroupParamBloc
 // list holds fewer than two points.
 void TurnDirectionLine(const su_CalcList& points, su_CalcList& out, double angle);
 
-// Turns the second point of the region's first direction-line group about its first; nothing without such a group
-// of two points.
+// The second point of the region's first direction-line group, the one a turn moves; null without such a group of
+// two points.
+POSITION ObjectDirectionEnd(const DesignPointList& outline, const tagGroupParamBlock& region);
+// Turns that point about the group's first; nothing without it.
 void TurnObjectDirection(DesignPointList& outline, const tagGroupParamBlock& region, double angle);
 // The same, and the tatami record of `block` takes the tip type, the row spacing and the stitch length.
 void TurnObjectDirectionSetParams(DesignPointList& outline, const tagGroupParamBlock& region, double angle,

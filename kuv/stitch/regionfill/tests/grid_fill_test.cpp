@@ -40,8 +40,7 @@ TEST(SplitGridRuns, CutsRowsAndTheLinksBetweenThemIntoEvenStitches) {
   const std::vector<RunView> runs = laid.View();
   // 10 at 4: three stitches of 3.333; the link of 3 needs no cut, so the row ends where it did.
   EXPECT_EQ(laid.Xs(0).size(), 4u);
-  for (const double x : {0.0, 10 / 3.0, 20 / 3.0, 10.0})
-    EXPECT_NEAR(laid.Xs(0)[size_t(std::round(x * 0.3))], x, 1e-9);
+  for (const double x : {0.0, 10 / 3.0, 20 / 3.0, 10.0}) EXPECT_NEAR(laid.Xs(0)[size_t(std::round(x * 0.3))], x, 1e-9);
   // Each stitch of every run, and each step from one run into the next, is at most 4 long.
   XYList sewn;
   for (const RunView& run : runs) {
@@ -75,9 +74,8 @@ struct GridLayers {
   explicit GridLayers(int (*builder)(su_CalcList&, su_CalcList&, const DesignPointList&, const tagGroupParamBlock&,
                                      const tagEffectParamBlock&, const tagStitchParamBlock&)) {
     inputs.block.m_Grid.m_dSecondAngle = 90;
-    EXPECT_EQ(builder(laid.runs, laid.points, inputs.outline.points, inputs.outline.groups, inputs.effects,
-                      inputs.block),
-              1);
+    EXPECT_EQ(
+        builder(laid.runs, laid.points, inputs.outline.points, inputs.outline.groups, inputs.effects, inputs.block), 1);
   }
   // The rows along x and the rows along y.
   void Rows(std::vector<XYList>& alongX, std::vector<XYList>& alongY) const {
@@ -92,8 +90,8 @@ struct GridLayers {
 
 // Whether the point lies on the segment from one end of the row to its other.
 bool OnRow(const std::pair<double, double>& p, const XYList& row) {
-  return test::SquareRegion::ToSegment({row.front().first, row.front().second},
-                                       {row.back().first, row.back().second}, p.first, p.second) < 1e-6;
+  return test::SquareRegion::ToSegment({row.front().first, row.front().second}, {row.back().first, row.back().second},
+                                       p.first, p.second) < 1e-6;
 }
 bool OnAnyRow(const std::pair<double, double>& p, const std::vector<XYList>& rows) {
   return std::any_of(rows.begin(), rows.end(), [&](const XYList& row) { return OnRow(p, row); });
@@ -152,7 +150,8 @@ TEST(GridCrossedMode2, NeedlesLieHalfwayBetweenTheCrossings) {
 }
 
 TEST(FillRegionGrid, AnUnknownCrossingModeOrNoStitchLengthLaysNothing) {
-  for (const auto& [mode, length] : {std::pair{3, 2.0}, std::pair{0, 0.0}, std::pair{0, -1.0}, std::pair{0, std::nan("")}}) {
+  for (const auto& [mode, length] :
+       {std::pair{3, 2.0}, std::pair{0, 0.0}, std::pair{0, -1.0}, std::pair{0, std::nan("")}}) {
     FillInputs inputs;
     inputs.block.m_Grid.m_bSecondLayer = mode ? 1 : 0;
     inputs.block.m_Grid.m_byPointType = BYTE(mode);
@@ -175,8 +174,7 @@ TEST_P(GridEndToEnd, StitchesStayInTheRegionWithinTheLengthAndCoverIt) {
   EXPECT_TRUE(inputs.AllInside());
   const std::vector<tagxypoint> points = inputs.Points();
   for (size_t i = 1; i < points.size(); ++i) {
-    EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), kLength + 4.0 + 1e-9)
-        << i;
+    EXPECT_LE(std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y), kLength + 4.0 + 1e-9) << i;
   }
   EXPECT_EQ(inputs.square.Uncovered(points, kSpacing), 0);
 }
