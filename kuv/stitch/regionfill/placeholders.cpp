@@ -1,7 +1,6 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
-// --- E-stitch, towel, motif and inlay fills ---
-#include "kuv/stitch/regionfill/estitch_fill.h"
+// --- towel, motif and inlay fills ---
 #include "kuv/stitch/regionfill/inlay_fill.h"
 #include "kuv/stitch/regionfill/motif_fill.h"
 #include "kuv/stitch/regionfill/towel_fill.h"
@@ -9,10 +8,6 @@
 namespace kuv::regionfill {
 
 // Stand-ins: append nothing.
-int FillRegionEStitch(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                      StitchPointList&) {
-  return 0;
-}
 int FillRegionTowel(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
                     StitchPointList&) {
   return 0;
