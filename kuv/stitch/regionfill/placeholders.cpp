@@ -1,17 +1,12 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
-// --- towel, motif and inlay fills ---
+// --- motif and inlay fills ---
 #include "kuv/stitch/regionfill/inlay_fill.h"
 #include "kuv/stitch/regionfill/motif_fill.h"
-#include "kuv/stitch/regionfill/towel_fill.h"
 
 namespace kuv::regionfill {
 
 // Stand-ins: append nothing.
-int FillRegionTowel(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                    StitchPointList&) {
-  return 0;
-}
 int FillRegionMotif(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
                     StitchPointList&) {
   return 0;

@@ -157,6 +157,7 @@ TEST(FillRegionEStitch, ASpacingThatIsNotPositiveLaysNothing) {
     band.effects.m_RhinestoneSchemes.m_Entries.AppendNew().dSpacing = 2;
     band.output.AddTail(NeedleAt(1, 1));
     band.Fill();
+    band.effects.m_RhinestoneSchemes.m_Entries.DeleteAll();
     ASSERT_EQ(band.output.GetCount(), 1);
     EXPECT_EQ(band.output.GetHead().subCode, 0);
   }
@@ -199,6 +200,7 @@ struct ToothStones {
     entry.dSpacing = size;
     for (const double x : {0.0, length, 0.0}) output.AddTail(NeedleAt(x, 0, kToothType));
   }
+  ~ToothStones() { effects.m_RhinestoneSchemes.m_Entries.DeleteAll(); }  // the effect block only borrows them
   std::vector<double> Place() {
     PlaceRegionRhinestones(region, effects, output);
     std::vector<double> xs;
