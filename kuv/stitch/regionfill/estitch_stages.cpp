@@ -7,23 +7,15 @@
 #include "kuv/stitch/regionfill/driver_routines.h"
 #include "kuv/stitch/regionfill/driver_stages.h"
 #include "kuv/stitch/regionfill/run_laying.h"
+#include "kuv/stitch/regionfill/run_output.h"
 #include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/scan_lines.h"
-#include "kuv/stitch/regionfill/stitch_point_conversion.h"
 
 namespace kuv::regionfill {
 
 namespace {
 
 constexpr BYTE kTravelPointType = 3;
-
-bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow || run.kind == kRunRowLike; }
-
-void Write(StitchPointList& output, const su_CalcPoint& point) {
-  tagSTITCH_PT stitch;
-  CalcPointToStitchPt(point, stitch);
-  output.AddTail(stitch);
-}
 
 }  // namespace
 
@@ -62,23 +54,23 @@ void OutputEStitchRuns(StitchPointList& output, const su_CalcList& runs, const t
   for (const su_CalcNode* node = runs.head; node; node = node->next) {
     const su_StitchRun& run = RunOf(node);
     if (!run.first || !run.last) continue;
-    if (!IsRow(run)) {
+    if (!IsRowRun(run)) {
       for (const su_CalcNode* at = run.first; at; at = at->next) {
-        Write(output, *PointOf(at));
+        AppendStitchPoint(output, *PointOf(at));
         if (run.kind == kRunTravel) output.GetTail().role = kTravelPointType;
         if (at == run.last) break;
       }
       continue;
     }
     const su_CalcPoint& p = *PointOf(run.first);
-    Write(output, p);
-    Write(output, *PointOf(run.last));
-    Write(output, p);
+    AppendStitchPoint(output, p);
+    AppendStitchPoint(output, *PointOf(run.last));
+    AppendStitchPoint(output, p);
     const su_StitchRun* next = node->next ? &RunOf(node->next) : nullptr;
-    if (!next || !IsRow(*next) || !next->first || count < 2) continue;
+    if (!next || !IsRowRun(*next) || !next->first || count < 2) continue;
     const su_CalcPoint& n = *PointOf(next->first);
     for (int v = 1; v < count; ++v)
-      Write(output, CalcPointAt(p.x + v * (n.x - p.x) / count, p.y + v * (n.y - p.y) / count));
+      AppendStitchPoint(output, CalcPointAt(p.x + v * (n.x - p.x) / count, p.y + v * (n.y - p.y) / count));
   }
 }
 

@@ -29,8 +29,6 @@ constexpr double kShortStitchLimit = 4.0;
 double StitchLength(const tagStitchParamBlock& parm) { return parm.m_Grid.m_dLength * 10; }
 bool IsUsableLength(double length) { return length > 0 && std::isfinite(length); }
 
-bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow || run.kind == kRunRowLike; }
-
 void LayFirstLayer(su_CalcList& runs, su_CalcList& points, const DesignPointList& outline,
                    const tagGroupParamBlock& region, const tagEffectParamBlock& context,
                    const tagStitchParamBlock& parm, BYTE toEndPoint) {
@@ -67,7 +65,7 @@ std::vector<su_StitchRun*> RowsBetween(su_CalcNode* from, const su_CalcNode* unt
   std::vector<su_StitchRun*> rows;
   for (su_CalcNode* node = from; node && node != until; node = node->next) {
     su_StitchRun& run = RunOf(node);
-    if (IsRow(run) && run.first && run.last && run.first != run.last) rows.push_back(&run);
+    if (IsRowRun(run) && run.first && run.last && run.first != run.last) rows.push_back(&run);
   }
   return rows;
 }
@@ -149,13 +147,13 @@ void CutEvenly(const su_CalcPoint& a, const su_CalcPoint& b, double length, Inse
 
 // Where a run's stitching starts.
 const su_CalcPoint& RunStart(const su_StitchRun& run) {
-  return IsRow(run) && !run.forward ? *PointOf(run.last) : *PointOf(run.first);
+  return IsRowRun(run) && !run.forward ? *PointOf(run.last) : *PointOf(run.first);
 }
 
 // Cuts the link from the run's stitching end to the next run's start; the new points extend the run.
 void CutLink(su_StitchRun& run, const su_StitchRun& next, double length, su_CalcList& points) {
   if (!next.first) return;
-  if (IsRow(run) && !run.forward) {
+  if (IsRowRun(run) && !run.forward) {
     CutEvenly(*PointOf(run.first), RunStart(next), length,
               [&](const su_CalcPoint& p) { run.first = InsertPointCopyBefore(run.first, points, p); });
   } else {

@@ -9,9 +9,9 @@
 #include "kuv/stitch/regionfill/fill_frame.h"
 #include "kuv/stitch/regionfill/owned_calc_list.h"
 #include "kuv/stitch/regionfill/run_laying.h"
+#include "kuv/stitch/regionfill/run_output.h"
 #include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/scan_lines.h"
-#include "kuv/stitch/regionfill/stitch_point_conversion.h"
 #include "kuv/stitch/regionfill/work_limits.h"
 
 namespace kuv::regionfill {
@@ -27,16 +27,10 @@ constexpr double kLoopClearance = 1;
 constexpr double kLineOverhang = 10;
 
 bool IsUsableLength(double length) { return length > 0 && std::isfinite(length); }
-bool IsRow(const su_StitchRun& run) { return run.kind == kRunRow || run.kind == kRunRowLike; }
 
-void Write(StitchPointList& output, const su_CalcPoint& point) {
-  tagSTITCH_PT stitch;
-  CalcPointToStitchPt(point, stitch);
-  output.AddTail(stitch);
-}
 void WriteCoded(StitchPointList& output, su_CalcPoint point, INT code) {
   point.funcCode = code;
-  Write(output, point);
+  AppendStitchPoint(output, point);
 }
 // The plain point at the distance from a towards b, a and b being `length` apart.
 su_CalcPoint Toward(const su_CalcPoint& a, const su_CalcPoint& b, double distance, double length) {
@@ -46,15 +40,16 @@ su_CalcPoint Toward(const su_CalcPoint& a, const su_CalcPoint& b, double distanc
 void WriteTowelRow(const su_CalcPoint& b, const su_CalcPoint& c, double stitchLength, double towelLength,
                    StitchPointList& output) {
   const double d = std::hypot(c.x - b.x, c.y - b.y);
-  Write(output, b);
+  AppendStitchPoint(output, b);
   const double chain = std::ceil(d / stitchLength);
   CheckAddedCount(chain);
-  for (int j = 1; j < int(chain); ++j) Write(output, Toward(b, c, j * d / chain, d));
-  Write(output, CalcPointAt(c.x, c.y));
+  for (int j = 1; j < int(chain); ++j) AppendStitchPoint(output, Toward(b, c, j * d / chain, d));
+  AppendStitchPoint(output, CalcPointAt(c.x, c.y));
   WriteCoded(output, c, kTowelStretchStart);
   CheckAddedCount(d / towelLength);
-  for (double h = towelLength; h < d && d - h >= kLoopClearance; h += towelLength) Write(output, Toward(c, b, h, d));
-  Write(output, b);
+  for (double h = towelLength; h < d && d - h >= kLoopClearance; h += towelLength)
+    AppendStitchPoint(output, Toward(c, b, h, d));
+  AppendStitchPoint(output, b);
   WriteCoded(output, b, kTowelStretchEnd);
 }
 
@@ -79,12 +74,12 @@ void OutputTowelRuns(const tagStitchParamBlock& parm, StitchPointList& output, c
   for (const su_CalcNode* node = runs.head; node; node = node->next) {
     const su_StitchRun& run = RunOf(node);
     if (!run.first || !run.last) continue;
-    if (IsRow(run)) {
+    if (IsRowRun(run)) {
       WriteTowelRow(*PointOf(run.first), *PointOf(run.last), stitchLength, towelLength, output);
       continue;
     }
     for (const su_CalcNode* at = run.first; at; at = at->next) {
-      Write(output, *PointOf(at));
+      AppendStitchPoint(output, *PointOf(at));
       if (at == run.last) break;
     }
   }

@@ -44,29 +44,25 @@ class UnderlayPaused {
   BYTE m_on;
 };
 
-// The region's groups exchanged for those of a contour set of its own for the time of one layer.
+// For the time of one layer the region's groups are those of its own contour set (CopyRegionContours).
 class ContoursExchanged {
  public:
-  explicit ContoursExchanged(tagGroupParamBlock& region) : m_region(region) {}
-  ~ContoursExchanged() {
-    if (m_exchanged) std::swap(m_region.m_GroupInfo, m_groups);
+  ContoursExchanged(const DesignPointList& outline, tagGroupParamBlock& region, BYTE turnDirection, double inset,
+                    double degrees)
+      : m_region(region) {
+    CopyRegionContours(outline, region, m_points, m_groups, turnDirection, inset, degrees);
+    std::swap(m_region.m_GroupInfo, m_groups);
   }
+  ~ContoursExchanged() { std::swap(m_region.m_GroupInfo, m_groups); }
   ContoursExchanged(const ContoursExchanged&) = delete;
   ContoursExchanged& operator=(const ContoursExchanged&) = delete;
 
-  // Takes the set built into points() and groups() as the region's contours.
-  void Exchange() {
-    std::swap(m_region.m_GroupInfo, m_groups);
-    m_exchanged = true;
-  }
   DesignPointList& points() { return m_points; }
-  GroupIndexList& groups() { return m_groups; }
 
  private:
   tagGroupParamBlock& m_region;
   DesignPointList m_points;
   GroupIndexList m_groups;
-  bool m_exchanged = false;
 };
 
 // Marks as underlay every needle point from the one that was last on entry (the first when there was none).
@@ -130,9 +126,7 @@ void LayTatamiDriverLayer(DesignPointList& outline, tagGroupParamBlock& region, 
 void LayTatamiEntryLayer(UnderlayFor form, const DesignPointList& outline, tagGroupParamBlock& region,
                          tagEffectParamBlock& effects, const tagStitchParamBlock& block,
                          const tagUnderlayParm& underlay, double inset, StitchPointList& output) {
-  ContoursExchanged contours(region);
-  CopyRegionContours(outline, region, contours.points(), contours.groups(), 1, inset, underlay.m_dOffsetAngle);
-  contours.Exchange();
+  ContoursExchanged contours(outline, region, 1, inset, underlay.m_dOffsetAngle);
   LayerBlock layer(block);
   tagTatamiParm& tatami = layer.block.m_Tatami;
   tatami.m_dSpacing = underlay.m_dTatamiSpacing;
@@ -149,15 +143,10 @@ void LayTatamiEntryLayer(UnderlayFor form, const DesignPointList& outline, tagGr
       output, [&](StitchPointList& into) { FillRegionTatami(contours.points(), region, effects, layer.block, into); });
 }
 
-void LaySatinLayer(UnderlayFor form, const DesignPointList& outline, tagGroupParamBlock& region,
-                   tagEffectParamBlock& effects, const tagStitchParamBlock& block, const tagUnderlayParm& underlay,
-                   double inset, StitchPointList& output) {
-  ContoursExchanged contours(region);
-  if (form == UnderlayFor::kSatin)
-    CopyRegionContours(outline, region, contours.points(), contours.groups(), 0, inset, 0);
-  else
-    CopyRegionContoursInset(outline, region, contours.points(), contours.groups(), inset);
-  contours.Exchange();
+void LaySatinLayer(const DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,
+                   const tagStitchParamBlock& block, const tagUnderlayParm& underlay, double inset,
+                   StitchPointList& output) {
+  ContoursExchanged contours(outline, region, 0, inset, 0);
   LayerBlock layer(block);
   tagSatinParm& satin = layer.block.m_Satin;
   satin.m_dSpacing = underlay.m_dSawtoothSpacing;
@@ -171,9 +160,7 @@ void LaySatinLayer(UnderlayFor form, const DesignPointList& outline, tagGroupPar
 void LayGridLayer(const DesignPointList& outline, tagGroupParamBlock& region, tagEffectParamBlock& effects,
                   const tagStitchParamBlock& block, const tagUnderlayParm& underlay, double inset,
                   StitchPointList& output) {
-  ContoursExchanged contours(region);
-  CopyRegionContoursInset(outline, region, contours.points(), contours.groups(), inset);
-  contours.Exchange();
+  ContoursExchanged contours(outline, region, 0, inset, 0);
   LayerBlock layer(block);
   tagGridParm& grid = layer.block.m_Grid;
   grid.m_byPointType = underlay.m_byGridPointType;
@@ -198,7 +185,7 @@ void LayUnderlay(UnderlayFor form, DesignPointList& outline, tagGroupParamBlock&
       else
         LayTatamiEntryLayer(form, outline, region, effects, block, underlay, inset, output);
     }
-    if (underlay.m_bSawtooth) LaySatinLayer(form, outline, region, effects, block, underlay, inset, output);
+    if (underlay.m_bSawtooth) LaySatinLayer(outline, region, effects, block, underlay, inset, output);
     if (underlay.m_bGrid) LayGridLayer(outline, region, effects, block, underlay, inset, output);
   }
   if (underlay.m_bJump) marking.Mark(output);
