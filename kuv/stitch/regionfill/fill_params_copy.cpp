@@ -23,6 +23,7 @@ void CopyFillParams(tagStitchParamBlock& target, const tagStitchParamBlock& sour
   CopyParmRecord(target.m_Towel, source.m_Towel);
   CopyParmRecord(target.m_SimpleTowel, source.m_SimpleTowel);
   CopyParmRecord(target.m_Cross, source.m_Cross);
+  target.m_Cross.m_byMode = source.m_Cross.m_byMode;  // the record copy leaves the mode byte
   CopyParmRecord(target.m_Zigzag, source.m_Zigzag);
   CopyParmRecord(target.m_ChongKong, source.m_ChongKong);
   CopyParmRecord(target.m_Type6, source.m_Type6);

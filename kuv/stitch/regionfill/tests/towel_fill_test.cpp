@@ -76,14 +76,18 @@ struct TowelFill {
 };
 
 TEST(FillRegionTowel, LengthsThatAreNotPositiveLayNothing) {
-  for (const auto& [stitch, towel] :
-       {std::pair{0.0, 0.4}, std::pair{3.6, 0.0}, std::pair{std::nan(""), 0.4}, std::pair{3.6, -1.0}}) {
+  struct Case {
+    double spacing, stitch, towel;
+  };
+  for (const Case& c :
+       {Case{0.4, 0, 0.4}, Case{0.4, 3.6, 0}, Case{0.4, std::nan(""), 0.4}, Case{0.4, 3.6, -1}, Case{0, 3.6, 0.4}}) {
     TowelFill fill;
-    fill.inputs.block.m_Towel.m_dStitchLength = stitch;
-    fill.inputs.block.m_Towel.m_dTowelLength = towel;
+    fill.inputs.block.m_Towel.m_dSpacing = c.spacing;
+    fill.inputs.block.m_Towel.m_dStitchLength = c.stitch;
+    fill.inputs.block.m_Towel.m_dTowelLength = c.towel;
     fill.inputs.output.AddTail(NeedleAt(1, 1));
     fill.Fill();
-    EXPECT_EQ(fill.inputs.output.GetCount(), 1) << stitch << " " << towel;
+    EXPECT_EQ(fill.inputs.output.GetCount(), 1) << c.spacing << " " << c.stitch << " " << c.towel;
   }
   // A region of no width: no lines, no points.
   test::RegionOutline flat;

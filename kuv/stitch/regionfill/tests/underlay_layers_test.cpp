@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kuv/model/globals.h"
+#include "kuv/stitch/regionfill/fill_params_copy.h"
 #include "kuv/stitch/regionfill/tatami_region.h"
 #include "kuv/stitch/regionfill/tests/region_fill_test_util.h"
 #include "kuv/stitch/regionfill/underlay_contours.h"
@@ -175,6 +176,24 @@ TEST(UnderlayLayers, ALayerThroughAPatternSequenceFillKeepsTheLayersBeforeIt) {
   ASSERT_GT(both.output.GetCount(), contourOnly.output.GetCount());
   EXPECT_TRUE(std::equal(contourOnly.output.begin(), contourOnly.output.end(), both.output.begin(),
                          [](const tagSTITCH_PT& a, const tagSTITCH_PT& b) { return a.x == b.x && a.y == b.y; }));
+}
+
+TEST(CopyFillParams, CopiesEveryRecordButTheMotif) {
+  tagStitchParamBlock source;
+  source.m_byStitchType = 4;
+  source.m_Grid.m_dSpacing = 2.5;
+  source.m_Cross.m_byMode = 3;
+  source.m_Texture.m_Points.AddTail(tagsu_dPOINT{});
+  source.m_Motif.m_Points.AddTail(tagsu_dPOINT{});
+  source.m_dExtB3 = 7;
+  tagStitchParamBlock target;
+  CopyFillParams(target, source);
+  EXPECT_EQ(target.m_byStitchType, 4);
+  EXPECT_EQ(target.m_Grid.m_dSpacing, 2.5);
+  EXPECT_EQ(target.m_Cross.m_byMode, 3);
+  EXPECT_EQ(target.m_Texture.m_Points.GetCount(), 1);
+  EXPECT_EQ(target.m_dExtB3, 7);
+  EXPECT_TRUE(target.m_Motif.m_Points.IsEmpty());
 }
 
 TEST(CopyRegionContours, InsetsOutsetsAndTurnsTheDirectionLine) {
