@@ -12,17 +12,19 @@ namespace {
 
 enum class RowsForm {
   kTatami,
-  kTexture,  // the end travel crosses the rows at their midpoints; no row is marked as an edge row
+  kTexture,    // the end travel crosses the rows at their midpoints; no row is marked as an edge row
+  kMidpoints,  // the end travel crosses the rows at their midpoints without starting at the end row; in the end
+               // block only a one-block fill's first row is an edge row
 };
 
-// The path across the rows after the end row: from the end row's stitching end (`from`) over each row but the
-// block's final one, at a growing share of its length (at its midpoint in the texture form), to the stitching
-// start of the final row once the rows after the end row have been turned round.
+// The path across the rows after the end row: from the end row's stitching end (`from`; not in the midpoint form)
+// over each row but the block's final one, at a growing share of its length (at its midpoint in the texture and
+// midpoint forms), to the stitching start of the final row once the rows after the end row have been turned round.
 void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool atFirst, const su_CalcPoint& from,
                     BYTE forward, RowsForm form, su_CalcList& travel) {
-  AppendPointCopy(travel, from);
+  if (form != RowsForm::kMidpoints) AppendPointCopy(travel, from);
   // Sewn in turn, the final row would start at its last point when this is set.
-  bool atLast = forward != 0;
+  bool atLast = form == RowsForm::kMidpoints || forward != 0;
   const double rows = block.rows.count;
   int crossed = 0;
   for (const su_CalcNode* node = NextVisitedRow(endRow, atFirst); node; node = NextVisitedRow(node, atFirst)) {
@@ -31,7 +33,7 @@ void BuildEndTravel(const su_FillBlock& block, const su_CalcNode* endRow, bool a
       AppendPointCopy(travel, atLast ? RowEnd(row) : RowStart(row));
       break;
     }
-    AppendPointCopy(travel, PointAlongRow(row, form == RowsForm::kTexture ? 0.5 : crossed / rows));
+    AppendPointCopy(travel, PointAlongRow(row, form == RowsForm::kTatami ? crossed / rows : 0.5));
     ++crossed;
     atLast = !atLast;
   }
@@ -59,15 +61,17 @@ void LayItem(const su_FillOrderItem& item, bool singleBlock, const su_RowEndChoi
     } else if (endBlock) {
       // The first visited row of a one-block fill is where the fill starts; it is the odd one out.
       const bool odd = singleBlock && i == 0;
-      run.edgeRow = (atFirst != odd) ? 1 : 0;
+      run.edgeRow = (form == RowsForm::kMidpoints ? odd : atFirst != odd) ? 1 : 0;
     } else {
       run.edgeRow = (node == block.rows.head || node == block.rows.tail) ? 1 : 0;
     }
     if (endBlock && node == end.row) {
       OwnedCalcList<> travel;
       BuildEndTravel(block, node, atFirst, *PointOf(run.forward ? last : first), run.forward, form, travel.list);
-      AppendTravelRun(travel.list, points, runs);
-      travelRun = runs.tail;
+      if (travel.list.head) {
+        AppendTravelRun(travel.list, points, runs);
+        travelRun = runs.tail;
+      }
     }
   }
   if (travelRun && travelRun != runs.tail) ReverseTrailingRuns(points, runs, travelRun->next, runs.tail);
@@ -84,6 +88,11 @@ void LayAll(bool singleBlock, const su_RowEndChoice& end, const su_CalcList& ord
 void LayBlockRows(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
                   su_CalcList& runs) {
   LayAll(blocks.count == 1, end, order, RowsForm::kTatami, points, runs);
+}
+
+void LayBlockRowsByMidpoints(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order,
+                             su_CalcList& points, su_CalcList& runs) {
+  LayAll(blocks.count == 1, end, order, RowsForm::kMidpoints, points, runs);
 }
 
 void LayTextureBlockRows(const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,

@@ -13,6 +13,11 @@ namespace kuv::regionfill {
 // the end row and its block.
 void LayBlockRows(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,
                   su_CalcList& runs);
+// The form of the E-stitch and towel fills: the travel after the end row holds only the midpoints of the rows it
+// crosses and the stitching start of the block's final row (none when the end row is the final row); in the end
+// block only the first row of a one-block fill is an edge row.
+void LayBlockRowsByMidpoints(const su_CalcList& blocks, const su_RowEndChoice& end, const su_CalcList& order,
+                             su_CalcList& points, su_CalcList& runs);
 // The texture form: the travel after the end row crosses the rows between at their midpoints, and every row run has
 // edgeRow 0.
 void LayTextureBlockRows(const su_RowEndChoice& end, const su_CalcList& order, su_CalcList& points,

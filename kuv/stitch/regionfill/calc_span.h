@@ -37,4 +37,7 @@ struct su_StitchRun {
   INT endHole = 0;
 };
 
+// Rows and row-like runs: written out as rows.
+inline bool IsRowRun(const su_StitchRun& run) { return run.kind == kRunRow || run.kind == kRunRowLike; }
+
 }  // namespace kuv::regionfill

@@ -57,14 +57,18 @@ void LayTreeOrderedBlocks(const DesignPointList& outline, const tagGroupParamBlo
   }
 
   CrossScanLines(work.outer, work.Holes(), work.scanPoints, work.scanRuns);
-  if (stages.numberByContour)
+  OrderCrossingBlocks(work, stages.numberByContour, true);
+}
+
+void OrderCrossingBlocks(FillWorkSet& work, bool numberByContour, bool dropIsolated) {
+  if (numberByContour)
     NumberCrossingsByContour(work.Holes(), work.scanPoints, work.outer);
   else
     NumberCrossings(work.Holes(), work.scanPoints, work.outer);
 
   BuildFillBlocks(work.scanRuns, work.blocks);
   MergeStackedBlocks(work.blocks);
-  DropIsolatedBlocks(work.blocks);
+  if (dropIsolated) DropIsolatedBlocks(work.blocks);
   BuildPairOutlines(work.blocks);
 
   FindStartEndRows(work.blocks, work.startPoint, work.endPoint, work.startRow, work.endRow);

@@ -47,6 +47,11 @@ void LayTreeOrderedBlocks(const DesignPointList& outline, const tagGroupParamBlo
                           const tagEffectParamBlock* effects, const FrontStages& stages, double rowSpacing,
                           FillWorkSet& work);
 
+// From the crossings of the work set's scan lines on: their numbering (along their contours when asked), the blocks
+// (merged, isolated ones dropped when asked, outlined), the start and end rows, and the region tree with the fill
+// order from the start block to the end block.
+void OrderCrossingBlocks(FillWorkSet& work, bool numberByContour, bool dropIsolated);
+
 // The region of the work set's contours, which travel is kept inside; none without an outer contour.
 std::optional<MidpointRegionTest> RegionOf(FillWorkSet& work);
 

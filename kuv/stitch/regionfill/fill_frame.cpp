@@ -37,27 +37,39 @@ void GatherDirectionLine(const DesignPointList& outline, su_CalcList& direction,
   }
 }
 
+double FoldedFillAngle(const su_CalcList& direction, bool& folded) {
+  folded = false;
+  if (!direction.head) return 0;
+  const double angle = DirectionAngle(*PointOf(direction.tail), *PointOf(direction.head));
+  const double degrees = angle * 180 / kPi;
+  folded = degrees > 180;
+  return folded ? (degrees - 180) * kPi / 180 : angle;
+}
+
+void GetFlattenedBox(const su_CalcList& list, su_CalcBox& box) {
+  su_CalcList flat;
+  FlattenCurveGroups(list, flat);
+  ComputeContourBox(box, flat);
+  CalcListDeleteAll(flat);
+}
+
 void ComputeFillFrame(const su_CalcList& outer, su_CalcList& direction, FillFrame& frame, BYTE replace) {
   if (!outer.head || !direction.head) return;
-  double angle = DirectionAngle(*PointOf(direction.tail), *PointOf(direction.head));
-  const double degrees = angle * 180 / kPi;
-  const bool folded = degrees > 180;
-  if (folded) angle = (degrees - 180) * kPi / 180;
+  bool folded = false;
+  const double angle = FoldedFillAngle(direction, folded);
 
   su_CalcList turned;
   RotateContour(outer, turned, angle);
-  su_CalcList flat;
-  FlattenCurveGroups(turned, flat);
   su_CalcBox box;
-  ComputeContourBox(box, flat);
+  GetFlattenedBox(turned, box);
   RotateBoxBack(box, frame, angle);
   CalcListDeleteAll(turned);
-  CalcListDeleteAll(flat);
 
-  if (!replace) return;
+  if (replace) ReplaceDirectionLine(direction, folded ? frame[0] : frame[1], folded ? frame[2] : frame[3]);
+}
+
+void ReplaceDirectionLine(su_CalcList& direction, su_CalcPoint p, su_CalcPoint q) {
   CalcListDeleteAll(direction);
-  su_CalcPoint p = folded ? frame[0] : frame[1];
-  su_CalcPoint q = folded ? frame[2] : frame[3];
   PointAtDistance(p, p, q, -kDirectionOverhang);
   PointAtDistance(q, q, p, -kDirectionOverhang);
   AppendPointCopy(direction, ZeroedPointAt(p.x, p.y));

@@ -29,6 +29,14 @@ void GatherDirectionLine(const DesignPointList& outline, su_CalcList& direction,
 // happens when either list is empty.
 void ComputeFillFrame(const su_CalcList& outer, su_CalcList& direction, FillFrame& frame, BYTE replace);
 
+// The fill angle of the direction line in [0, pi], and whether it was folded back from above 180 degrees; 0 and not
+// folded for an empty line.
+double FoldedFillAngle(const su_CalcList& direction, bool& folded);
+// Empties the direction list and puts in it the line from p to q lengthened by 5 at each end.
+void ReplaceDirectionLine(su_CalcList& direction, su_CalcPoint p, su_CalcPoint q);
+// The box of the list with its curve groups flattened (in a scratch copy); an empty list leaves the box as it was.
+void GetFlattenedBox(const su_CalcList& list, su_CalcBox& box);
+
 // Appends every source point, turned by minus the angle, to the destination.
 void RotateContour(const su_CalcList& source, su_CalcList& destination, double angle);
 // The box of the list: minimum and maximum corner from its points and their midpoint.

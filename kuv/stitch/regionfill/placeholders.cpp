@@ -1,47 +1,12 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
-#include "kuv/stitch/regionfill/underlay_layers.h"
-
-namespace kuv::regionfill {
-
-// Stand-ins: lay no underlay.
-int LayUnderlayForTatami(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                         StitchPointList&) {
-  return 0;
-}
-int LayUnderlayForSatin(tagGroupParamBlock&, const tagStitchParamBlock&, DesignPointList&, tagEffectParamBlock&,
-                        StitchPointList&) {
-  return 0;
-}
-int LayUnderlayForOther(const tagStitchParamBlock&, tagGroupParamBlock&, DesignPointList&, tagEffectParamBlock&,
-                        StitchPointList&) {
-  return 0;
-}
-
-}  // namespace kuv::regionfill
-
-// --- grid, E-stitch, towel, motif and inlay fills ---
-#include "kuv/stitch/regionfill/estitch_fill.h"
-#include "kuv/stitch/regionfill/grid_fill.h"
+// --- motif and inlay fills ---
 #include "kuv/stitch/regionfill/inlay_fill.h"
 #include "kuv/stitch/regionfill/motif_fill.h"
-#include "kuv/stitch/regionfill/towel_fill.h"
 
 namespace kuv::regionfill {
 
 // Stand-ins: append nothing.
-int FillRegionGrid(DesignPointList&, tagEffectParamBlock&, tagGroupParamBlock&, const tagStitchParamBlock&,
-                   StitchPointList&) {
-  return 0;
-}
-int FillRegionEStitch(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                      StitchPointList&) {
-  return 0;
-}
-int FillRegionTowel(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
-                    StitchPointList&) {
-  return 0;
-}
 int FillRegionMotif(DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&, const tagStitchParamBlock&,
                     StitchPointList&) {
   return 0;

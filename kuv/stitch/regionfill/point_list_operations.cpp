@@ -79,11 +79,14 @@ bool FootLiesOnSegment(const su_CalcPoint& p, const su_CalcPoint& a, const su_Ca
 
 }  // namespace
 
-void DensifyContour(su_CalcList& list, double step) {
+void DensifyContour(su_CalcList& list, double step) { DensifySpan(list, list.head, list.tail, step); }
+
+void DensifySpan(su_CalcList& list, su_CalcNode* first, su_CalcNode* last, double step) {
   list.indexValid = 0;
-  if (!(step > 0) || !std::isfinite(step) || !list.head) return;
-  su_CalcPoint previous = *PointOf(list.head);
-  for (su_CalcNode* node = list.head->next; node; node = node->next) {
+  if (!(step > 0) || !std::isfinite(step) || !first || !last) return;
+  su_CalcPoint previous = *PointOf(first);
+  for (su_CalcNode* node = first; node != last && node->next;) {
+    node = node->next;
     const su_CalcPoint next = *PointOf(node);
     const double d = Distance(previous, next);
     if (d > step) {

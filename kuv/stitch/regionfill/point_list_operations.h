@@ -15,6 +15,8 @@ namespace kuv::regionfill {
 // Cuts every gap d longer than the step at the multiples of d / (d / step + 1) with new default points; the
 // points that were there keep all their values. A step that is not positive or not finite inserts nothing.
 void DensifyContour(su_CalcList& list, double step);
+// The same over the stretch first..last of the list (both stay where they are); nothing for a null end.
+void DensifySpan(su_CalcList& list, su_CalcNode* first, su_CalcNode* last, double step);
 
 // The point of the stretch first..last (or to the end of the list) nearest to the query: its node and a copy of
 // it; the first met wins ties. Nothing is written for an empty list, a null end or first equal to last.

@@ -10,19 +10,15 @@ namespace {
 constexpr BYTE kSatinTravelType = 3;
 
 void Write(StitchPointList& out, const su_CalcPoint& point, bool satinTravel) {
-  // A fresh needle point each time: a code that the import flags keep out is left 0, never taken over from the
-  // point written before.
-  tagSTITCH_PT stitch;
-  CalcPointToStitchPt(point, stitch);
-  if (satinTravel) stitch.role = kSatinTravelType;
-  out.AddTail(stitch);
+  AppendStitchPoint(out, point);
+  if (satinTravel) out.GetTail().role = kSatinTravelType;
 }
 
 void WriteRuns(StitchPointList& out, const su_CalcList& runs, bool satin) {
   for (const su_CalcNode* node = runs.head; node; node = node->next) {
     const auto& run = *static_cast<const su_StitchRun*>(node->data);
     if (!run.first) continue;
-    const bool row = run.kind == kRunRow || run.kind == kRunRowLike;
+    const bool row = IsRowRun(run);
     const bool travel = satin && run.kind == kRunTravel;
     if (row && !run.forward) {
       for (const su_CalcNode* at = run.last; at; at = at->prev) {
@@ -39,6 +35,14 @@ void WriteRuns(StitchPointList& out, const su_CalcList& runs, bool satin) {
 }
 
 }  // namespace
+
+void AppendStitchPoint(StitchPointList& out, const su_CalcPoint& point) {
+  // A fresh needle point each time: a code that the import flags keep out is left 0, never taken over from the
+  // point written before.
+  tagSTITCH_PT stitch;
+  CalcPointToStitchPt(point, stitch);
+  out.AddTail(stitch);
+}
 
 void WriteRunsToStitchList(StitchPointList& out, const su_CalcList& runs) { WriteRuns(out, runs, false); }
 

@@ -5,8 +5,7 @@
 
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/stitch_codes.h"
-#include "kuv/stitch/regionfill/rhinestone_extents.h"
-#include "kuv/stitch/regionfill/work_limits.h"
+#include "kuv/stitch/regionfill/rhinestone_cycle.h"
 
 namespace kuv::regionfill {
 
@@ -14,7 +13,6 @@ namespace {
 
 constexpr BYTE kTravelEndType = 6;  // a row end on a contour: travel starts or ends here
 constexpr BYTE kBreakType = 3;      // a travel point of the satin output: no stones across it
-constexpr int kRhinestoneKind = 10;
 constexpr int kMarkedSubKind = 1;
 
 struct Point {
@@ -31,49 +29,9 @@ Point AtDistance(const Point& from, const Point& to, double distance) {
   return length == 0 ? from : Towards(from, to, distance / length);
 }
 
-// The entries' sizes and extents, taken cyclically from a stretch's first stone.
-class StoneCycle {
- public:
-  StoneCycle(const tagGroupParamBlock& region, const RhinestoneSchemeList& entries) {
-    for (const tagRHINESTONE_SCHEME* entry : entries) {
-      su_Rhinestone extent;
-      MakeRhinestoneExtent(region, *entry, extent);
-      m_extents.push_back(extent);
-      m_sizes.push_back(entry->dSpacing * 10);
-    }
-  }
-  bool Empty() const { return m_extents.empty(); }
-  double Size(size_t i) const { return m_sizes[i % m_sizes.size()]; }
-  // H(i): the step from stone i to stone i + 1.
-  double Step(size_t i) const { return (Size(i) + Size(i + 1)) / 2; }
-  double Lead(size_t i) const { return m_extents[i % m_extents.size()].before; }
-  double Trail(size_t i) const { return m_extents[i % m_extents.size()].after; }
-  INT Code(size_t i) const { return m_extents[i % m_extents.size()].code; }
-
-  // Whether stone i + 1 fits in the rest after stone i; a step that is not positive and finite ends the count.
-  bool NextFits(size_t i, double rest) const {
-    const double step = Step(i);
-    if (!(step > 0) || !std::isfinite(step)) return false;
-    return Size(i) < rest && rest >= step + Trail(i + 1);
-  }
-  // How many stones follow the first in a rest of the given length.
-  size_t CountFurther(double rest) const {
-    size_t count = 0;
-    while (NextFits(count, rest)) {
-      rest -= Step(count);
-      CheckAddedCount(double(++count));
-    }
-    return count;
-  }
-
- private:
-  std::vector<su_Rhinestone> m_extents;
-  std::vector<double> m_sizes;
-};
-
 class SegmentStones {
  public:
-  SegmentStones(StitchPointList& output, POSITION end, const StoneCycle& stones)
+  SegmentStones(StitchPointList& output, POSITION end, const RhinestoneCycle& stones)
       : m_output(output), m_end(end), m_stones(stones) {}
 
   // Stones on the stretch from s to the needle point at `end`, of length n.
@@ -120,13 +78,7 @@ class SegmentStones {
   }
 
   POSITION Insert(POSITION before, const Point& at, size_t entry) {
-    tagSTITCH_PT stone;
-    stone.x = at.x;
-    stone.y = at.y;
-    SetStitchKindCode(&stone, kRhinestoneKind);
-    const INT code = m_stones.Code(entry);
-    stone.formMask = code >= 1 && code <= 8191 ? WORD(code) : 1;
-    return m_output.InsertBefore(before, stone);
+    return m_output.InsertBefore(before, RhinestonePoint(at.x, at.y, m_stones.Code(entry)));
   }
   void Move(POSITION stone, const Point& to) {
     m_output.GetAt(stone).x = to.x;
@@ -135,7 +87,7 @@ class SegmentStones {
 
   StitchPointList& m_output;
   POSITION m_end;
-  const StoneCycle& m_stones;
+  const RhinestoneCycle& m_stones;
 };
 
 }  // namespace
@@ -143,7 +95,7 @@ class SegmentStones {
 void PlaceSatinTravelRhinestones(const tagGroupParamBlock& region, const tagEffectParamBlock& effects,
                                  StitchPointList& output) {
   const tagRhinestoneSchemeSet& rhinestones = effects.m_RhinestoneSchemes;
-  const StoneCycle stones(region, rhinestones.m_Entries);
+  const RhinestoneCycle stones(region, rhinestones.m_Entries);
   if (stones.Empty()) return;
   bool open = false;
   Point start;

@@ -14,11 +14,6 @@ struct tagGroupParamBlock;
 
 namespace kuv::regionfill {
 
-enum RhinestonePlacement : BYTE {
-  kRhinestonesPacked = 0,
-  kRhinestonesSpread = 1,  // any other value spreads with an end stone
-};
-
 // Inserts the stone points (kind rhinestone, the entry's code as value) before the end of each stretch and marks
 // every other needle point with sub-kind 1. An empty rhinestone list changes nothing. Each stretch starts again
 // with the list's first entry; counting stops at a spacing that is not positive and finite, and no stone is placed

@@ -17,6 +17,8 @@ namespace {
 constexpr double kCoincident = 1e-6;
 
 enum class Parity { kLine, kRow };
+// How a line's crossings are put in order: doubled crossings deleted only for an odd count, or always.
+enum class Ordering { kPlain, kDedup };
 
 // The crossing routine of the outer contour (first) and of each hole, for all lines of one stage.
 std::vector<ContourCrosser> Crossers(su_CalcList& outer, std::span<su_CalcList> holes, bool mark) {
@@ -105,7 +107,7 @@ void Clean(su_CalcList& crossings, const su_CalcList& outer, const MidpointRegio
 // they are apart from their crossing vertices, which every line adds to.
 bool CutLine(Parity parity, std::vector<ContourCrosser>& crossers, const su_CalcList& outer,
              const MidpointRegionTest& region, const su_CalcList& line, INT vertexNumber, INT lineNumber,
-             bool skipMarked, su_CalcList& crossings) {
+             bool skipMarked, su_CalcList& crossings, Ordering ordering = Ordering::kPlain) {
   if (!crossers[0].Cross(crossings, line, vertexNumber, skipMarked)) return false;
   StampCrossings(crossings, nullptr, lineNumber, 0);
   for (size_t i = 1; i < crossers.size(); ++i) {
@@ -113,24 +115,17 @@ bool CutLine(Parity parity, std::vector<ContourCrosser>& crossers, const su_Calc
     if (crossers[i].Cross(crossings, line, vertexNumber, skipMarked))
       StampCrossings(crossings, before ? before->next : crossings.head, lineNumber, INT(i));
   }
-  SortPathCrossings(line, crossings);
+  if (ordering == Ordering::kDedup)
+    SortPathCrossingsDedup(line, crossings);
+  else
+    SortPathCrossings(line, crossings);
   Clean(crossings, outer, region, parity);
   return true;
 }
 
-}  // namespace
-
-void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes) {
-  if (!outer.head) return;
-  // A valid index still names every node where it stands.
-  if (!outer.indexValid) CalcListBuildIndex(outer);
-  for (su_CalcList& hole : holes) {
-    if (hole.head && !hole.indexValid) CalcListBuildIndex(hole);
-  }
-}
-
-void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints,
-                    su_CalcList& scanLines) {
+// CrossScanLines with the ordering of its choice.
+void CrossLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints, su_CalcList& scanLines,
+                Ordering ordering) {
   OwnedCalcList<> keptPoints;
   OwnedCalcList<su_CalcSpan> keptRuns;
   OwnedCalcList<> line;
@@ -141,7 +136,8 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
   for (const su_CalcNode* node = scanLines.head; node; node = node->next) {
     CopySpanPoints(*static_cast<const su_CalcSpan*>(node->data), line.list);
     CalcListDeleteAll(crossings.list);
-    if (!CutLine(Parity::kLine, crossers, outer, region, line.list, number, number, false, crossings.list)) continue;
+    if (!CutLine(Parity::kLine, crossers, outer, region, line.list, number, number, false, crossings.list, ordering))
+      continue;
     if (!crossings.list.head) continue;
     auto run = std::make_unique<su_CalcSpan>(su_CalcSpan{crossings.list.head, crossings.list.tail, 0, number, 0});
     CalcListAddTail(keptRuns.list, run.get());
@@ -155,6 +151,26 @@ void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcLis
   CalcListDeleteAll<su_CalcSpan>(scanLines);
   CalcListAppendNodes(scanPoints, keptPoints.list);
   CalcListAppendNodes(scanLines, keptRuns.list);
+}
+
+}  // namespace
+
+void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes) {
+  if (!outer.head) return;
+  // A valid index still names every node where it stands.
+  if (!outer.indexValid) CalcListBuildIndex(outer);
+  for (su_CalcList& hole : holes) {
+    if (hole.head && !hole.indexValid) CalcListBuildIndex(hole);
+  }
+}
+
+void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints, su_CalcList& scanLines) {
+  CrossLines(outer, holes, scanPoints, scanLines, Ordering::kPlain);
+}
+
+void CrossEStitchLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints,
+                       su_CalcList& scanLines) {
+  CrossLines(outer, holes, scanPoints, scanLines, Ordering::kDedup);
 }
 
 void CrossPolylineRow(su_CalcList& outer, std::span<su_CalcList> holes, const su_CalcSpan& rowRun, INT number,

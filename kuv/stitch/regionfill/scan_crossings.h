@@ -24,6 +24,10 @@ void IndexContours(su_CalcList& outer, std::span<su_CalcList> holes);
 // kind 6, lineIndex = the number) for every crossing found, kept or not.
 void CrossScanLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints,
                     su_CalcList& scanLines);
+// The same, every line's doubled crossings deleted whatever their count (SortPathCrossingsDedup): the lines of the
+// E-stitch and towel fills.
+void CrossEStitchLines(su_CalcList& outer, std::span<su_CalcList> holes, su_CalcList& scanPoints,
+                       su_CalcList& scanLines);
 
 // Cuts one polyline row (its points, where points of stitch type 9 are passed over) into `crossings`, cleaned as a
 // row: the contour vertices take the row run's index, the crossings lineIndex = `number`. A row that misses the

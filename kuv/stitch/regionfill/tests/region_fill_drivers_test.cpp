@@ -16,6 +16,7 @@
 #include "kuv/stitch/regionfill/tests/run_test_util.h"
 #include "kuv/stitch/regionfill/texture_region.h"
 #include "kuv/stitch/regionfill/underlay_layer_fills.h"
+#include "kuv/stitch/regionfill/underlay_layers.h"
 
 namespace kuv::regionfill {
 namespace {
@@ -152,6 +153,25 @@ TEST(FillSequenceDrivers, OnlyTheSatinTwinRespacesWithoutAnUnderlay) {
   satinGaps.pop_back();  // the list's last point is never removed
   // Respaced from the first needle point to 45: no gap below three quarters of it.
   EXPECT_GE(*std::min_element(satinGaps.begin(), satinGaps.end()), 0.75 * 45 - 1e-9);
+}
+
+TEST(FillTatamiRegionSequence, RespacesFromTheUnderlaysLastNeedle) {
+  FillInputs inputs;
+  inputs.effects.m_SequinSchemes.m_bOn = 1;
+  inputs.effects.m_Underlay.m_bOn = 1;
+  inputs.effects.m_Underlay.m_bContour = 1;
+  FillTatamiRegionSequence(inputs.outline.points, inputs.outline.groups, inputs.effects, inputs.block, inputs.output);
+  // The contour run alone, as the fill laid it first.
+  FillInputs underlay;
+  underlay.effects.m_Underlay.m_bContour = 1;
+  LayUnderlayForTatami(underlay.outline.points, underlay.outline.groups, underlay.effects, underlay.block,
+                       underlay.output);
+  std::vector<double> gaps = Gaps(inputs.output);
+  ASSERT_GT(gaps.size(), size_t(underlay.output.GetCount()) + 10);
+  gaps.pop_back();  // the list's last point is never removed
+  // From the underlay's last needle on, no gap below three quarters of 45: the row ends 2 apart are gone.
+  gaps.erase(gaps.begin(), gaps.begin() + underlay.output.GetCount() - 1);
+  EXPECT_GE(*std::min_element(gaps.begin(), gaps.end()), 0.75 * 45 - 1e-9);
 }
 
 TEST(UnderlayLayerFills, LayTheInsetContoursRespaced) {

@@ -9,6 +9,7 @@
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/stitch_codes.h"
 #include "kuv/stitch/regionfill/rhinestone_extents.h"
+#include "kuv/stitch/regionfill/rhinestone_cycle.h"
 #include "kuv/stitch/regionfill/satin_rhinestones.h"
 
 namespace kuv::regionfill {

@@ -14,6 +14,7 @@
 #include "kuv/stitch/regionfill/scan_crossings.h"
 #include "kuv/stitch/regionfill/tests/region_outline_test_util.h"
 #include "kuv/stitch/regionfill/tests/square_region_test_util.h"
+#include "kuv/stitch/regionfill/underlay_layers.h"
 
 namespace kuv::regionfill {
 namespace {
@@ -187,24 +188,39 @@ TEST(FillTatamiRegion, ReleasesEveryListItMade) {
 }
 
 TEST(FillTatamiRegion, UnderlayMovesTheStartToItsLastNeedle) {
-  const auto firstFillStitch = [](bool underlay) {
-    TatamiRegion region(0);
-    SquareWithTwoHoles().AddTo(region.outline);
-    region.effects.m_Underlay.m_bOn = underlay ? 1 : 0;
-    tagSTITCH_PT last;
-    last.x = 100;
-    last.y = 110;
-    region.output.AddTail(last);
-    region.Fill();
-    POSITION at = region.output.GetHeadPosition();
-    region.output.GetNext(at);
-    return region.output.GetAt(at);
-  };
-  // The stand-in lays no underlay: the needle point already in the list is where the underlay ended.
-  const tagSTITCH_PT fromUnderlay = firstFillStitch(true);
-  EXPECT_NEAR(fromUnderlay.y, 98.4, 1e-9);
-  const tagSTITCH_PT fromStart = firstFillStitch(false);
-  EXPECT_NEAR(fromStart.y, 0.4, 1e-9);
+  // The contour run underlay alone, as the fill lays it first.
+  TatamiRegion alone(0);
+  SquareWithTwoHoles().AddTo(alone.outline);
+  alone.effects.m_Underlay.m_bContour = 1;
+  LayUnderlayForTatami(alone.outline.points, alone.outline.groups, alone.effects, alone.block, alone.output);
+  ASSERT_GT(alone.output.GetCount(), 10);
+  const tagSTITCH_PT underlayEnd = alone.output.GetTail();
+
+  TatamiRegion underlaid(0);
+  SquareWithTwoHoles().AddTo(underlaid.outline);
+  underlaid.effects.m_Underlay.m_bOn = 1;
+  underlaid.effects.m_Underlay.m_bContour = 1;
+  underlaid.Fill();
+  // The fill starts where a fill whose start point is the underlay's last needle starts, not at the start point:
+  // the underlaid output ends with that fill.
+  TatamiRegion fromThere(0);
+  SquareWithTwoHoles().AddTo(fromThere.outline);
+  fromThere.outline.groups.m_Points[kGeometryStartPointSlot].x = underlayEnd.x;
+  fromThere.outline.groups.m_Points[kGeometryStartPointSlot].y = underlayEnd.y;
+  fromThere.Fill();
+  ASSERT_GT(underlaid.output.GetCount(), fromThere.output.GetCount() + 10);
+  POSITION at = underlaid.output.FindIndex(underlaid.output.GetCount() - fromThere.output.GetCount());
+  const tagSTITCH_PT firstFill = underlaid.output.GetAt(at);
+  for (const tagSTITCH_PT& s : fromThere.output) {
+    const tagSTITCH_PT& u = underlaid.output.GetNext(at);
+    EXPECT_EQ(u.x, s.x);
+    EXPECT_EQ(u.y, s.y);
+  }
+  TatamiRegion plain(0);
+  SquareWithTwoHoles().AddTo(plain.outline);
+  plain.Fill();
+  const auto away = [&](const tagSTITCH_PT& s) { return std::hypot(s.x - underlayEnd.x, s.y - underlayEnd.y); };
+  EXPECT_LT(away(firstFill), away(plain.output.GetHead()));
 }
 
 // The fill of the square with two holes, end to end.
