@@ -110,7 +110,7 @@ POINT* CCurveKernel::FlattenCubic(int x0, int y0, int x1, int y1, int x2, int y2
   POINT* out = reinterpret_cast<POINT*>(GetLow());
   count = 0;
   CubeBezier bezier(x0, y0, x1, y1, x2, y2, x3, y3, tolerance);
-  if (!bezier.Subdivide()) return out;
+  if (!bezier.Flatten()) return out;
   POSITION pos = bezier.m_points.GetHeadPosition();
   while (pos) {
     const CubeBezier::dBPoint& p = bezier.m_points.GetNext(pos);

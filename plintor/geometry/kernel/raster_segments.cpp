@@ -112,7 +112,7 @@ int CRegionKernel::RasterQuadChain(int x0, int y0, int x1, int y1, int x2, int y
 int CRegionKernel::RasterCubic(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, double tol,
                                tagPOINT* chain) {
   CubeBezier bezier(x0, y0, x1, y1, x2, y2, x3, y3, tol);
-  bezier.Subdivide();
+  bezier.Flatten();
   // The list is read whatever the subdivision answered: at worst it is the control polygon itself.
   const int count = static_cast<int>(bezier.m_points.GetCount());
   tagPOINT* samples = reinterpret_cast<tagPOINT*>(AllocBottom(count, sizeof(tagPOINT)));
