@@ -250,6 +250,35 @@ class CEED {
   // 1 with the meeting point of the two lines in (x, y); otherwise a direction and a code (MeetLines).
   static int IntersectLines(POINT p1, POINT p2, POINT p3, POINT p4, double& x, double& y, int& valid);
 
+  // ---- Outline flattener: outlines into 8-connected chains of grid points at the bottom of the block ----
+
+  // Traces the outline (the segment kind of each point in its type byte) into the chain that begins at the
+  // bottom of the block; closed joins the last point back to the first. m_nFlatCount counts the chain's points.
+  void FlattenOutline(const tagCEED_POINT* points, int count, tagCEED_POINT* chain, int closed);
+  // Appends (x, y) unless it repeats the chain's last point.
+  void AddChainPoint(int x, int y, tagCEED_POINT* chain);
+  // Both ends included.
+  void TraceLine(int x1, int y1, int x2, int y2, tagCEED_POINT* chain);
+  // From point 1 through point 2 to point 3; the line from 1 to 3 when they lie on no circle.
+  void TraceArc(int x1, int y1, int x2, int y2, int x3, int y3, tagCEED_POINT* chain);
+  // The chord-length spline through the points (periodic when closed and the last point is the first), sampled
+  // 15 times per span and thinned to the tolerance; 0, with nothing traced, for a zero-length span or a system
+  // without solution.
+  int TraceSpline(const tagCEED_POINT* points, int n, double tolerance, int closed, tagCEED_POINT* chain);
+  // The same through the points and one more point (x, y).
+  int TraceClosedSpline(const tagCEED_POINT* points, int n, int x, int y, BYTE flags, double tolerance, int closed,
+                        tagCEED_POINT* chain);
+  void TraceQuadratic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, double tolerance, tagCEED_POINT* chain);
+  void TraceCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance,
+                  tagCEED_POINT* chain);
+  // Samples as (x, y) pairs reserved at the bottom of the block (n of them).
+  POINT* SampleQuadratic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, double tolerance, int& n);
+  POINT* FlattenCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance,
+                      int& n);
+  // In place, in the library's band layouts (plintor/base/solvers.h); 0 when a pivot vanishes.
+  static int SolveTridiagonal(double* matrix, int n, double* rhs);
+  static int SolveCyclicTridiagonal(double* matrix, int n, double* rhs);
+
   // ---- The engine, in its documented order ----
 
   int m_nExitCode = 0;

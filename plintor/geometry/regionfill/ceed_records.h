@@ -102,7 +102,10 @@ struct tagCEED_PART {
   tagCEED_ENDS ends;
 };
 
-// One row of the row table (the row table's own record).
-struct tagCEED_ROW;
+// One row of the row table.
+struct tagCEED_ROW {
+  int32_t y;
+  BYTE byKind;  // 1 a spaced row, 0 a turning row or a border end row
+};
 
 }  // namespace plintor
