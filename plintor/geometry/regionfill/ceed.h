@@ -279,6 +279,51 @@ class CEED {
   static int SolveTridiagonal(double* matrix, int n, double* rhs);
   static int SolveCyclicTridiagonal(double* matrix, int n, double* rhs);
 
+  // ---- Border contours: clean-up, normal form and contour tables ----
+  // Contours are maximal runs of points with one contour number. A border in normal form starts every contour at
+  // its lowest point (smallest y, then smallest x), keeps its lowest row to exactly its first and last point, and
+  // has no duplicates, one-point spikes or flat runs of more than two points.
+
+  // The contour number of a border point: its low 8 bits in the kind byte, the rest in the third byte.
+  static int ContourOf(const tagCEED_POINT& p) { return p.byKind | (p.byFlag3 << 8); }
+  static void SetContour(tagCEED_POINT& p, int contour) {
+    p.byKind = static_cast<BYTE>(contour & 0xFF);
+    p.byFlag3 = static_cast<BYTE>((contour >> 8) & 0xFF);
+  }
+
+  // Cleans the contour at points[start, end) in place: the new end, or start when it cannot keep four points.
+  int CleanContour(int start, int end, tagCEED_POINT* points);
+  // Cleans every contour, compacts the array and sets the bottom just after the kept points; their count.
+  int CleanContours(tagCEED_POINT* points, int count);
+  static int LowestPoint(const tagCEED_POINT* points, int count);
+  // Whether the contour keeps its stored direction when it is started at its lowest point.
+  static bool KeepsOrientation(const tagCEED_POINT* points, int count, int lowest);
+  // Restarts the contour at the point, reversed unless KeepsOrientation holds.
+  void RotateContour(tagCEED_POINT* points, int count, int lowest);
+  void NormalizeContours(tagCEED_POINT* points, int count);
+  // keepOrder: the unskipped points move to the front in their order. Otherwise the listed holes (exactly the
+  // skipped points) are filled, in list order, by the last unskipped point behind each. The unskipped count.
+  int CompactPoints(tagCEED_POINT* points, int count, int keepOrder, const int* holes, int holeCount);
+  // The skipped points first, each group in its order.
+  void MoveSkippedFirst(tagCEED_POINT* points, int count);
+  // Numbers the runs 0, 1, 2 ...; their count.
+  int NumberContours(tagCEED_POINT* points, int count);
+  void BuildContourStarts(const tagCEED_POINT* points, int count, int contours);
+  // Indexes of the border's points on row y in x order (ties towards the previous point's contour), at the top
+  // (the caller gives 4 * n bytes back there).
+  int* BorderPointsOnRow(int y, int& n);
+  // The same for any array, at the bottom.
+  int* PointsOnRow(const tagCEED_POINT* points, int count, int y, int& n);
+  // Plain points on row y by x alone, at the bottom.
+  int* XYPointsOnRow(const POINT* points, int count, int y, int& n);
+  void ComputeContourDepths(const tagCEED_POINT* points, const int* starts, int contours);
+  void MarkTurns(tagCEED_POINT* points, int count);
+  void MarkContourTurns(int start, int end, tagCEED_POINT* points);
+  int CountTurnPairs(const tagCEED_POINT* points, int count) const;
+  void BuildTurnPairs(const tagCEED_POINT* points, int count, int n);
+  static void BorderYRange(const tagCEED_POINT* points, int count, int& highest, int& lowest);
+  static void XYRange(const POINT* points, int count, int& highest, int& lowest);
+
   // ---- The engine, in its documented order ----
 
   int m_nExitCode = 0;
