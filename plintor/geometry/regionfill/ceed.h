@@ -324,6 +324,50 @@ class CEED {
   static void BorderYRange(const tagCEED_POINT* points, int count, int& highest, int& lowest);
   static void XYRange(const POINT* points, int count, int& highest, int& lowest);
 
+  // ---- Row table: the rows of a fill, ascending y ----
+  // The builders append their records at the top (growing downwards) and answer the record appended last, null
+  // for none; the caller reverses the table into ascending order. The spacing is cut to tenths; none below 0.1.
+
+  // Rows at the spacing from the lowest y, aligned to blocks of 10^digits rows below the reference row.
+  tagCEED_ROW* BuildRows(int highest, int lowest, double spacing, int digits, int refRow, int& count);
+  // Rows from the lowest y (the ends trimmed to the rows with more border points), with the top row snapped.
+  tagCEED_ROW* BuildTrimmedRows(int highest, int lowest, double spacing, int, int, int& count);
+  // Spaced rows between the lowest and the highest turning pair, with every turning row between them.
+  tagCEED_ROW* BuildTurnRows(double spacing, int digits, int refRow, int& count);
+  // Writes the rows of the turning pairs from pairPos strictly between lower and upper.
+  void AddTurnRows(int& pairPos, int lower, int upper, int& count);
+  static void ReverseRows(tagCEED_ROW* rows, int first, int last);
+  // Keeps the points that lie on a row of m_pRows (none without a table), compacted, the bottom just after them.
+  int KeepRowPoints(tagCEED_POINT* points, int count);
+
+  // ---- Border builder: the input outlines into the border in the fill frame, with its rows and tables ----
+
+  // The border of the input contours (points with one contour number in a row): flattened, optionally re-traced
+  // as pixel chains, filtered by the row table, cleaned and tabled. The point count (0 below 3 input points).
+  int BuildBoundary(tagCEED_POINT* input, int count, double density);
+  // The points already at m_pBorder are the border (in the fill frame); its tables. The count.
+  int UseBoundary(int count);
+  // Every input contour flattened as a closed outline at m_pBorder, numbered 0, 1, 2 ...; the point count.
+  int FlattenContours(const tagCEED_POINT* input, int count);
+  // Re-traces the points as closed 8-connected pixel chains, one contour each, in front of the rest; points of
+  // open or too small chains are marked skipped. The number of points in front, -1 when there are none.
+  int TraceChains(tagCEED_POINT* points, int count);
+  int TraceChain(tagCEED_POINT* points, int count, int contour);
+  // A trace whose ends are no neighbours, or whose box is 2 or less wide or high.
+  static bool IsBadTrace(const tagCEED_POINT* trace, int count);
+  // Unskipped points around (x, y) in the row index (at most 8): their indexes into out[], their direction codes
+  // (0 east, then counter-clockwise with y up) into dirs[]; their count.
+  static int FindNeighbours(int x, int y, const tagCEED_POINT* points, const int* rowStart, int lowest, int highest,
+                            int* out, int* dirs);
+  // Reorders the points row by row (in row query order) and answers the row start table (bottom of the block):
+  // one entry per row from lowest to highest, and the count.
+  int* IndexRows(tagCEED_POINT* points, int count, int& lowest, int& highest);
+  // Turns about the origin by the angle, rounded; the flag bytes stay.
+  static void RotatePoints(tagCEED_POINT* points, int count, double angle);
+  static void RotatePoint(int& x, int& y, double angle);
+  // Row order of the indexes in list: x, ties towards the contour of the point placed before.
+  static void SortRowIndexes(const tagCEED_POINT* points, int* list, int n);
+
   // ---- The engine, in its documented order ----
 
   int m_nExitCode = 0;

@@ -8,23 +8,6 @@ namespace plintor {
 
 namespace {
 
-// Selection sort of row indexes by x. From the third place on, a tie at a place prefers, among the points of that
-// x from the next one on, one of the contour of the point placed before; a smaller x found later still wins.
-void SortRowIndexes(const tagCEED_POINT* points, int* list, int n) {
-  const auto x = [&](int k) { return points[list[k]].x; };
-  for (int p = 0; p + 1 < n; ++p) {
-    int best = p;
-    if (p >= 2 && x(p) == x(p + 1)) {
-      const int previous = CEED::ContourOf(points[list[p - 1]]);
-      for (int q = p + 1; q < n && best == p; ++q)
-        if (x(q) == x(p) && CEED::ContourOf(points[list[q]]) == previous) best = q;
-    }
-    for (int q = p + 1; q < n; ++q)
-      if (x(q) < x(best)) best = q;
-    std::swap(list[p], list[best]);
-  }
-}
-
 BYTE LowestKind(int depth) { return depth % 2 ? CEED_TURN_LOWEST + CEED_TURN_HOLE : CEED_TURN_LOWEST; }
 BYTE HighestKind(int depth) { return depth % 2 ? CEED_TURN_HIGHEST + CEED_TURN_HOLE : CEED_TURN_HIGHEST; }
 
@@ -40,6 +23,23 @@ BYTE OpenedKind(BYTE kind) {
 }
 
 }  // namespace
+
+// Selection sort by x. From the third place on, a tie at a place prefers, among the points of that x from the next
+// one on, one of the contour of the point placed before; a smaller x found later still wins.
+void CEED::SortRowIndexes(const tagCEED_POINT* points, int* list, int n) {
+  const auto x = [&](int k) { return points[list[k]].x; };
+  for (int p = 0; p + 1 < n; ++p) {
+    int best = p;
+    if (p >= 2 && x(p) == x(p + 1)) {
+      const int previous = ContourOf(points[list[p - 1]]);
+      for (int q = p + 1; q < n && best == p; ++q)
+        if (x(q) == x(p) && ContourOf(points[list[q]]) == previous) best = q;
+    }
+    for (int q = p + 1; q < n; ++q)
+      if (x(q) < x(best)) best = q;
+    std::swap(list[p], list[best]);
+  }
+}
 
 int* CEED::BorderPointsOnRow(int y, int& n) {
   n = 0;
