@@ -291,6 +291,13 @@ class CEED {
     p.byFlag3 = static_cast<BYTE>((contour >> 8) & 0xFF);
   }
 
+  // The end of the contour that begins at start: the first point of another contour, or count.
+  static int ContourEnd(const tagCEED_POINT* points, int count, int start) {
+    const int contour = ContourOf(points[start]);
+    int end = start + 1;
+    while (end < count && ContourOf(points[end]) == contour) ++end;
+    return end;
+  }
   // Cleans the contour at points[start, end) in place: the new end, or start when it cannot keep four points.
   int CleanContour(int start, int end, tagCEED_POINT* points);
   // Cleans every contour, compacts the array and sets the bottom just after the kept points; their count.

@@ -37,9 +37,7 @@ int CEED::FlattenContours(const tagCEED_POINT* input, int count) {
   int total = 0;
   int number = 0;
   for (int start = 0; start < count; ++number) {
-    const int contour = ContourOf(input[start]);
-    int end = start + 1;
-    while (end < count && ContourOf(input[end]) == contour) ++end;
+    const int end = ContourEnd(input, count, start);
     m_nFlatCount = 0;
     tagCEED_POINT* chain = m_pBorder + total;
     FlattenOutline(input + start, end - start, chain, 1);

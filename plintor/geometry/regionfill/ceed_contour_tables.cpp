@@ -8,6 +8,19 @@ namespace plintor {
 
 namespace {
 
+// The indexes of the points on row y, in storage order, at the bottom of the block.
+template <class Point>
+int* IndexesOnRow(CEED& e, const Point* points, int count, int y, int& n) {
+  int* list = reinterpret_cast<int*>(e.AllocBottom(0, sizeof(int)));
+  n = 0;
+  for (int i = 0; i < count; ++i) {
+    if (points[i].y != y) continue;
+    *reinterpret_cast<int*>(e.AllocBottom(1, sizeof(int))) = i;
+    ++n;
+  }
+  return list;
+}
+
 BYTE LowestKind(int depth) { return depth % 2 ? CEED_TURN_LOWEST + CEED_TURN_HOLE : CEED_TURN_LOWEST; }
 BYTE HighestKind(int depth) { return depth % 2 ? CEED_TURN_HIGHEST + CEED_TURN_HOLE : CEED_TURN_HIGHEST; }
 
@@ -53,25 +66,13 @@ int* CEED::BorderPointsOnRow(int y, int& n) {
 }
 
 int* CEED::PointsOnRow(const tagCEED_POINT* points, int count, int y, int& n) {
-  int* list = reinterpret_cast<int*>(AllocBottom(0, sizeof(int)));
-  n = 0;
-  for (int i = 0; i < count; ++i) {
-    if (points[i].y != y) continue;
-    *reinterpret_cast<int*>(AllocBottom(1, sizeof(int))) = i;
-    ++n;
-  }
+  int* list = IndexesOnRow(*this, points, count, y, n);
   SortRowIndexes(points, list, n);
   return list;
 }
 
 int* CEED::XYPointsOnRow(const POINT* points, int count, int y, int& n) {
-  int* list = reinterpret_cast<int*>(AllocBottom(0, sizeof(int)));
-  n = 0;
-  for (int i = 0; i < count; ++i) {
-    if (points[i].y != y) continue;
-    *reinterpret_cast<int*>(AllocBottom(1, sizeof(int))) = i;
-    ++n;
-  }
+  int* list = IndexesOnRow(*this, points, count, y, n);
   for (int p = 0; p + 1 < n; ++p) {
     int best = p;
     for (int q = p + 1; q < n; ++q)
@@ -106,9 +107,7 @@ void CEED::ComputeContourDepths(const tagCEED_POINT* points, const int* starts, 
 void CEED::MarkTurns(tagCEED_POINT* points, int count) {
   int start = 0;
   while (start < count) {
-    const int contour = ContourOf(points[start]);
-    int end = start + 1;
-    while (end < count && ContourOf(points[end]) == contour) ++end;
+    const int end = ContourEnd(points, count, start);
     MarkContourTurns(start, end, points);
     start = end;
   }
@@ -175,8 +174,7 @@ void CEED::BuildTurnPairs(const tagCEED_POINT* points, int count, int n) {
   for (int j = 0; j < count && m_nTurnPairs < n; ++j) {
     const bool first = j == 0 || ContourOf(points[j]) != ContourOf(points[j - 1]);
     if (first) {
-      contourEnd = j + 1;
-      while (contourEnd < count && ContourOf(points[contourEnd]) == ContourOf(points[j])) ++contourEnd;
+      contourEnd = ContourEnd(points, count, j);
       m_pTurnPairs[m_nTurnPairs++] = POINT{j, contourEnd - 1};
     } else if (j + 1 < contourEnd && points[j].byType != 0) {
       m_pTurnPairs[m_nTurnPairs++] = POINT{j, j + 1};

@@ -169,9 +169,7 @@ int CEED::CleanContour(int start, int end, tagCEED_POINT* points) {
 int CEED::CleanContours(tagCEED_POINT* points, int count) {
   int start = 0;
   while (start < count) {
-    const int contour = ContourOf(points[start]);
-    int end = start + 1;
-    while (end < count && ContourOf(points[end]) == contour) ++end;
+    const int end = ContourEnd(points, count, start);
     const int newEnd = CleanContour(start, end, points);
     for (int i = start; i < end; ++i) points[i].byFlag = i < newEnd ? 0 : 1;
     start = end;
@@ -212,9 +210,7 @@ void CEED::RotateContour(tagCEED_POINT* points, int count, int lowest) {
 void CEED::NormalizeContours(tagCEED_POINT* points, int count) {
   int start = 0;
   while (start < count) {
-    const int contour = ContourOf(points[start]);
-    int end = start + 1;
-    while (end < count && ContourOf(points[end]) == contour) ++end;
+    const int end = ContourEnd(points, count, start);
     RotateContour(points + start, end - start, LowestPoint(points + start, end - start));
     start = end;
   }

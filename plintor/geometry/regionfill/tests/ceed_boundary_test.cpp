@@ -168,7 +168,9 @@ TEST_F(CeedBoundary, RoutesWithTurningRowsKeepTheirTables) {
     for (int i = 0; i < e_.m_nBorder; ++i) {
       bool onRow = false;
       for (int r = 0; r < e_.m_nRows; ++r) onRow |= e_.m_pRows[r].y == e_.m_pBorder[i].y;
-      if (route != 1) EXPECT_TRUE(onRow) << route << " " << i;
+      if (route != 1) {
+        EXPECT_TRUE(onRow) << route << " " << i;
+      }
     }
   }
   e_.SetBorderFollow(0);

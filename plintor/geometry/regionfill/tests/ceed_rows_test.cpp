@@ -21,7 +21,9 @@ class CeedRows : public CeedWithBlock {
       tagCEED_ROW* rows = build(n);
       CEED::ReverseRows(rows, 0, n - 1);
       for (int i = 0; i < n; ++i) ys.push_back(rows[i].y);
-      if (n == 0) EXPECT_EQ(rows, nullptr);
+      if (n == 0) {
+        EXPECT_EQ(rows, nullptr);
+      }
     });
     return ys;
   }
