@@ -59,7 +59,8 @@ class KernelTracer {
     BYTE* mark = m_k.m_pHigh;
     const int n = lastNode - firstNode + 1;
     Pending* pending = m_k.AllocTopOf<Pending>(static_cast<UINT>(n));
-    for (int i = 0; i < n; ++i) pending[i] = Pending{m_nodes[firstNode + i].x, m_nodes[firstNode + i].y, firstNode + i, 0};
+    for (int i = 0; i < n; ++i)
+      pending[i] = Pending{m_nodes[firstNode + i].x, m_nodes[firstNode + i].y, firstNode + i, 0};
     auto before = [](const Pending& a, const Pending& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; };
     std::sort(pending, pending + n, before);
     int left = n;

@@ -5,9 +5,9 @@
 //
 // The tracer provides Point(x, y) for a one-node list; Line(a, b); Arc(a, b, c); Spline(run, n) and
 // ClosedSpline(run, n, first, periodic) for a spline run (the closed one also reaches the first node); Quad(x0, y0,
-// x1, y1, x2, y2); Cubic(a, b, c, d); TakeBackLast(); and the hooks Starting() (the first node goes to the chain's next index), Mark() (where the next piece starts in its
-// chain), Reached(node) (the chain's last point is that node) and Passed(first, last, from) (nodes first..last
-// lie on the chain from index from on).
+// x1, y1, x2, y2); Cubic(a, b, c, d); TakeBackLast(); and the hooks Starting() (the first node goes to the chain's next
+// index), Mark() (where the next piece starts in its chain), Reached(node) (the chain's last point is that node) and
+// Passed(first, last, from) (nodes first..last lie on the chain from index from on).
 #pragma once
 
 #include "plintor/base/curvepoint.h"

@@ -273,8 +273,7 @@ class CEED {
                   tagCEED_POINT* chain);
   // Samples as (x, y) pairs reserved at the bottom of the block (n of them).
   POINT* SampleQuadratic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, double tolerance, int& n);
-  POINT* FlattenCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance,
-                      int& n);
+  POINT* FlattenCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance, int& n);
   // In place, in the library's band layouts (plintor/base/solvers.h); 0 when a pivot vanishes.
   static int SolveTridiagonal(double* matrix, int n, double* rhs);
   static int SolveCyclicTridiagonal(double* matrix, int n, double* rhs);

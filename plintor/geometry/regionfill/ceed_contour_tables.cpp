@@ -21,6 +21,45 @@ int* IndexesOnRow(CEED& e, const Point* points, int count, int y, int& n) {
   return list;
 }
 
+// The points grouped by row once, each row in row query order: the lists PointsOnRow gives, each found by a
+// binary search instead of a scan of every point. Held at the top of the block while the object lives.
+class RowLists {
+ public:
+  RowLists(CEED& e, const tagCEED_POINT* points, int count)
+      : m_e(e), m_points(points), m_mark(e.m_block.GetTop()), m_count(count) {
+    m_order = e.AllocTopOf<int>(count);
+    for (int i = 0; i < count; ++i) m_order[i] = i;
+    std::sort(m_order, m_order + count,
+              [points](int a, int b) { return points[a].y != points[b].y ? points[a].y < points[b].y : a < b; });
+    for (int s = 0; s < count;) {
+      int e2 = s + 1;
+      while (e2 < count && points[m_order[e2]].y == points[m_order[s]].y) ++e2;
+      CEED::SortRowIndexes(points, m_order + s, e2 - s);
+      s = e2;
+    }
+  }
+  ~RowLists() { m_e.SetTop(m_mark); }
+  RowLists(const RowLists&) = delete;
+  RowLists& operator=(const RowLists&) = delete;
+
+  const int* Row(int y, int& n) const {
+    const tagCEED_POINT* points = m_points;
+    const int* end = m_order + m_count;
+    const int* lo =
+        std::lower_bound(static_cast<const int*>(m_order), end, y, [points](int i, int v) { return points[i].y < v; });
+    const int* hi = std::upper_bound(lo, end, y, [points](int v, int i) { return v < points[i].y; });
+    n = static_cast<int>(hi - lo);
+    return lo;
+  }
+
+ private:
+  CEED& m_e;
+  const tagCEED_POINT* m_points;
+  BYTE* m_mark;
+  int* m_order = nullptr;
+  int m_count;
+};
+
 BYTE LowestKind(int depth) { return depth % 2 ? CEED_TURN_LOWEST + CEED_TURN_HOLE : CEED_TURN_LOWEST; }
 BYTE HighestKind(int depth) { return depth % 2 ? CEED_TURN_HIGHEST + CEED_TURN_HOLE : CEED_TURN_HIGHEST; }
 
@@ -85,12 +124,13 @@ int* CEED::XYPointsOnRow(const POINT* points, int count, int y, int& n) {
 void CEED::ComputeContourDepths(const tagCEED_POINT* points, const int* starts, int contours) {
   m_pContourDepth = reinterpret_cast<int*>(AllocBottom(contours, sizeof(int)));
   const int count = starts[contours];
+  const RowLists rows(*this, points, count);
+  int* stack = reinterpret_cast<int*>(AllocBottom(count, sizeof(int)));
   for (int c = 0; c < contours; ++c) {
     const int first = starts[c];
     int n = 0;
-    int* row = PointsOnRow(points, count, points[first].y, n);
+    const int* row = rows.Row(points[first].y, n);
     // Crossings left of the contour's first point, paired by contour: what stays open encloses it.
-    int* stack = reinterpret_cast<int*>(AllocBottom(n, sizeof(int)));
     int height = 0;
     for (int k = 0; k < n && row[k] != first; ++k) {
       const int contour = ContourOf(points[row[k]]);
@@ -100,8 +140,8 @@ void CEED::ComputeContourDepths(const tagCEED_POINT* points, const int* starts, 
         stack[height++] = contour;
     }
     m_pContourDepth[c] = height;
-    FreeBottom(2 * n * static_cast<int>(sizeof(int)));
   }
+  FreeBottom(count * static_cast<int>(sizeof(int)));
 }
 
 void CEED::MarkTurns(tagCEED_POINT* points, int count) {
@@ -122,8 +162,10 @@ void CEED::MarkContourTurns(int start, int end, tagCEED_POINT* points) {
     if (points[i - 1].y == y) {
       const int before = points[i - 2].y, after = points[i + 1].y;
       BYTE kind = 0;
-      if (after < y && before < y) kind = HighestKind(depth);
-      else if (after > y && before > y) kind = LowestKind(depth);
+      if (after < y && before < y)
+        kind = HighestKind(depth);
+      else if (after > y && before > y)
+        kind = LowestKind(depth);
       if (kind) {
         points[i - 1].byType = points[i].byType = kind;
         i += 2;
@@ -135,18 +177,18 @@ void CEED::MarkContourTurns(int start, int end, tagCEED_POINT* points) {
   points[start].byType = points[end - 1].byType = LowestKind(depth);
 
   // A turn is closed when its two outer neighbours are a crossing pair of their row on this contour.
+  const RowLists rows(*this, points + start, end - start);
   for (int i = start + 2; i < end - 1;) {
     if (points[i - 1].byType == 0 || points[i].byType == 0) {
       ++i;
       continue;
     }
     int n = 0;
-    const int* row = PointsOnRow(points + start, end - start, points[i - 2].y, n);
+    const int* row = rows.Row(points[i - 2].y, n);
     const int a = i - 2 - start, b = i + 1 - start;
     bool paired = false;
     for (int k = 0; k + 1 < n && !paired; k += 2)
       paired = (row[k] == a && row[k + 1] == b) || (row[k] == b && row[k + 1] == a);
-    FreeBottom(n * static_cast<int>(sizeof(int)));
     if (!paired) points[i - 1].byType = points[i].byType = OpenedKind(points[i].byType);
     i += 2;
   }

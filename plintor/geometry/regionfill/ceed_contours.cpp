@@ -38,8 +38,14 @@ class LinkedContour {
 
   void Remove(int i) {
     const int a = m_prev[i], b = m_next[i];
-    if (a != kNone) m_next[a] = b; else m_head = b;
-    if (b != kNone) m_prev[b] = a; else m_tail = a;
+    if (a != kNone)
+      m_next[a] = b;
+    else
+      m_head = b;
+    if (b != kNone)
+      m_prev[b] = a;
+    else
+      m_tail = a;
     --m_n;
   }
 
@@ -103,7 +109,8 @@ bool DropSteps(LinkedContour& c, bool rising) {
   while (b != kNone && c.Next(b) != kNone) {
     const int a = c.Prev(b), before = c.Prev(a), after = c.Next(b);
     const bool pair = c.Y(a) == c.Y(b);
-    const bool step = rising ? c.Y(before) < c.Y(a) && c.Y(after) > c.Y(b) : c.Y(before) > c.Y(a) && c.Y(after) < c.Y(b);
+    const bool step =
+        rising ? c.Y(before) < c.Y(a) && c.Y(after) > c.Y(b) : c.Y(before) > c.Y(a) && c.Y(after) < c.Y(b);
     if (!pair || !step) {
       b = after;
       continue;

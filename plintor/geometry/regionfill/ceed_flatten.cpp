@@ -107,8 +107,8 @@ int CEED::TraceSpline(const tagCEED_POINT* points, int n, double tolerance, int 
     return 1;
   }
   const int periodic = closed && pts[m - 1].x == pts[0].x && pts[m - 1].y == pts[0].y ? 1 : 0;
-  const tagSPLINE_WORK work{AllocTopOf<double>(m),     AllocTopOf<double>(m), AllocTopOf<double>(m),
-                            AllocTopOf<double>(m),     AllocTopOf<double>(m), AllocTopOf<double>(4 * m)};
+  const tagSPLINE_WORK work{AllocTopOf<double>(m), AllocTopOf<double>(m), AllocTopOf<double>(m),
+                            AllocTopOf<double>(m), AllocTopOf<double>(m), AllocTopOf<double>(4 * m)};
   if (SolveSplineSlopes(pts, m, periodic, work) != 0) {
     SetTop(mark);
     return 0;
@@ -127,8 +127,8 @@ int CEED::TraceSpline(const tagCEED_POINT* points, int n, double tolerance, int 
   return 1;
 }
 
-int CEED::TraceClosedSpline(const tagCEED_POINT* points, int n, int x, int y, BYTE flags, double tolerance,
-                            int closed, tagCEED_POINT* chain) {
+int CEED::TraceClosedSpline(const tagCEED_POINT* points, int n, int x, int y, BYTE flags, double tolerance, int closed,
+                            tagCEED_POINT* chain) {
   BYTE* const mark = m_block.GetTop();
   tagCEED_POINT* run = AllocTopOf<tagCEED_POINT>(n + 1);
   if (n > 0) std::memcpy(run, points, static_cast<std::size_t>(n) * sizeof(tagCEED_POINT));

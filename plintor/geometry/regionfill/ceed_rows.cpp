@@ -115,10 +115,14 @@ tagCEED_ROW* CEED::BuildTrimmedRows(int highest, int lowest, double spacing, int
     int top = 0, belowTop = 0, bottom = 0, aboveBottom = 0;
     for (int i = 0; i < m_nBorder; ++i) {
       const int y = m_pBorder[i].y;
-      if (y == highest) ++top;
-      else if (y == highest - 1) ++belowTop;
-      else if (y == lowest) ++bottom;
-      else if (y == lowest + 1) ++aboveBottom;
+      if (y == highest)
+        ++top;
+      else if (y == highest - 1)
+        ++belowTop;
+      else if (y == lowest)
+        ++bottom;
+      else if (y == lowest + 1)
+        ++aboveBottom;
     }
     if (bottom < aboveBottom) ++lowest;
     if (top < belowTop) --highest;

@@ -44,8 +44,8 @@ TEST_F(CeedContours, CleanUpKeepsSquaresAndDropsWhatCannotKeepFourPoints) {
   EXPECT_TRUE(Clean({Pt(0, 0), Pt(10, 0), Pt(5, 10)}).empty());
 
   // A duplicate pair goes entirely, and the other contour stays.
-  const auto twice = Clean({Pt(0, 0), Pt(10, 0), Pt(10, 5), Pt(10, 5), Pt(10, 10), Pt(0, 10), Pt(20, 20, 1),
-                            Pt(30, 20, 1), Pt(20, 30, 1)});
+  const auto twice = Clean(
+      {Pt(0, 0), Pt(10, 0), Pt(10, 5), Pt(10, 5), Pt(10, 10), Pt(0, 10), Pt(20, 20, 1), Pt(30, 20, 1), Pt(20, 30, 1)});
   ASSERT_EQ(twice.size(), 4u);
   for (const tagCEED_POINT& p : twice) {
     EXPECT_FALSE(p.x == 10 && p.y == 5);

@@ -37,9 +37,8 @@ class CeedFlatten : public ::testing::Test {
   }
 
   std::vector<XY> Flatten(std::vector<tagCEED_POINT> nodes, int closed) {
-    return Trace([&](tagCEED_POINT* chain) {
-      e_.FlattenOutline(nodes.data(), static_cast<int>(nodes.size()), chain, closed);
-    });
+    return Trace(
+        [&](tagCEED_POINT* chain) { e_.FlattenOutline(nodes.data(), static_cast<int>(nodes.size()), chain, closed); });
   }
 
   static void ExpectConnected(const std::vector<XY>& chain) {
@@ -110,10 +109,10 @@ TEST_F(CeedFlatten, OutlineWalk) {
 
 TEST_F(CeedFlatten, CurvedPiecesStayConnected) {
   // A closed outline of every curved kind: a spline run, an arc, a cubic and a closing line.
-  const auto mixed = Flatten({Node(0, 0), Node(40, -20, NODE_SPLINE), Node(80, 0, NODE_SPLINE), Node(100, 0),
-                              Node(120, 20, NODE_ARC), Node(100, 40), Node(80, 80, NODE_CUBIC),
-                              Node(20, 80, NODE_CUBIC), Node(0, 40)},
-                             1);
+  const auto mixed =
+      Flatten({Node(0, 0), Node(40, -20, NODE_SPLINE), Node(80, 0, NODE_SPLINE), Node(100, 0), Node(120, 20, NODE_ARC),
+               Node(100, 40), Node(80, 80, NODE_CUBIC), Node(20, 80, NODE_CUBIC), Node(0, 40)},
+              1);
   ExpectConnected(mixed);
   EXPECT_EQ(mixed.front(), XY(0, 0));
   EXPECT_EQ(mixed.back(), XY(0, 1));
@@ -121,9 +120,8 @@ TEST_F(CeedFlatten, CurvedPiecesStayConnected) {
     EXPECT_NE(std::find(mixed.begin(), mixed.end(), p), mixed.end()) << p.first << "," << p.second;
 
   // A closed spline through every node comes back round to its start.
-  const auto ring = Flatten({Node(0, 0), Node(50, 0, NODE_SPLINE), Node(50, 50, NODE_SPLINE),
-                             Node(0, 50, NODE_SPLINE)},
-                            1);
+  const auto ring =
+      Flatten({Node(0, 0), Node(50, 0, NODE_SPLINE), Node(50, 50, NODE_SPLINE), Node(0, 50, NODE_SPLINE)}, 1);
   ExpectConnected(ring);
   EXPECT_LE(std::abs(ring.back().first - ring.front().first), 1);
   EXPECT_LE(std::abs(ring.back().second - ring.front().second), 1);
@@ -135,8 +133,7 @@ TEST_F(CeedFlatten, LongCurveRunsOutThroughTheBlockExit) {
   e.AttachBlock(small.data(), static_cast<int>(small.size()));
   e.m_nFlatCount = 0;
   tagCEED_POINT* chain = reinterpret_cast<tagCEED_POINT*>(e.GetBottom());
-  const tagCEED_POINT nodes[] = {Node(0, 0), Node(0, 1000, NODE_CUBIC), Node(1000, 1000, NODE_CUBIC),
-                                 Node(1000, 0)};
+  const tagCEED_POINT nodes[] = {Node(0, 0), Node(0, 1000, NODE_CUBIC), Node(1000, 1000, NODE_CUBIC), Node(1000, 0)};
   const int code = e.RunGuarded([&] { e.FlattenOutline(nodes, 4, chain, 0); });
   EXPECT_TRUE(code == BLOCK_EXIT_BOTTOM || code == BLOCK_EXIT_TOP) << code;
 }
