@@ -149,7 +149,7 @@ tagCEED_ROW* CEED::BuildTurnRows(double spacing, int digits, int refRow, int& co
   if (m_nTurnPairs < 2 || !UsableSpacing(s)) return nullptr;
   const int lo = m_pBorder[m_pTurnPairs[0].x].y;
   const int hi = m_pBorder[m_pTurnPairs[m_nTurnPairs - 1].x].y;
-  // AddTurnRows writes through m_pRows' count; the writer keeps its own.
+  // The rows written here and by AddTurnRows, which appends behind them.
   int written = 0;
   int pairPos = 0;
   tagCEED_ROW* last = nullptr;
@@ -166,13 +166,11 @@ tagCEED_ROW* CEED::BuildTurnRows(double spacing, int digits, int refRow, int& co
     if (row <= lo) continue;
     if (written == 0) write(lo, 0);
     AddTurnRows(pairPos, last->y, row, written);
-    last = reinterpret_cast<tagCEED_ROW*>(m_block.GetTop());
     write(row, 1);
   }
   if (written > 0 && last->y < hi) {
     // The turning rows above the last spaced row belong to the table as much as those below it.
     AddTurnRows(pairPos, last->y, hi, written);
-    last = reinterpret_cast<tagCEED_ROW*>(m_block.GetTop());
     write(hi, 0);
   }
   count = written;
