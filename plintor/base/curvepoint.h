@@ -63,6 +63,8 @@ struct tagCEED_POINT {
   BYTE byKind;
   // 1 marks a point reached by a travel move in the fill engine; the kernel's row-set walks write contact marks.
   BYTE byFlag;
+  // Fill engine border and fill points: the high bits of the contour (outline) number, whose low 8 bits are
+  // byKind; 0 elsewhere.
   BYTE byFlag3;
   // Fill engine: point type of a flattened outline point, turn mark of a border point.
   BYTE byType;

@@ -6,17 +6,12 @@
 
 #include "plintor/base/angles.h"
 #include "plintor/base/arcs.h"
+#include "plintor/base/quad_sampling.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/curvekernel/curve_kernel.h"
 #include "plintor/geometry/outline/cube_bezier.h"
 
 namespace plintor {
-
-namespace {
-
-constexpr double kMinTolerance = 0.00001;
-
-}  // namespace
 
 int CCurveKernel::RoundToInt(double x) { return plintor::RoundToInt(x); }
 
@@ -75,33 +70,10 @@ POINT* CCurveKernel::FlattenQuadratic(int x0, int y0, int x1, int y1, int x2, in
                                       int& count) {
   POINT* out = reinterpret_cast<POINT*>(GetLow());
   count = 0;
-  const auto put = [&](int x, int y) {
+  SampleQuadraticPiece(x0, y0, x1, y1, x2, y2, tolerance, [&](int x, int y) {
     *reinterpret_cast<POINT*>(AllocLow(1, sizeof(POINT))) = POINT{x, y};
     ++count;
-  };
-  const double T = tolerance < kMinTolerance ? kMinTolerance : tolerance;
-  // Coefficients in 64-bit integers, so that far-off coordinates cannot wrap.
-  const double ax = static_cast<double>(static_cast<std::int64_t>(x0) + x2 - 2 * static_cast<std::int64_t>(x1));
-  const double bx = static_cast<double>(2 * (static_cast<std::int64_t>(x1) - x0));
-  const double ay = static_cast<double>(static_cast<std::int64_t>(y0) + y2 - 2 * static_cast<std::int64_t>(y1));
-  const double by = static_cast<double>(2 * (static_cast<std::int64_t>(y1) - y0));
-  const double K = std::fabs(ay * bx - ax * by);
-  if (K != 0) {
-    double t = 0;
-    while (t < 1) {
-      put(RoundToInt(ax * t * t + bx * t + x0), RoundToInt(ay * t * t + by * t + y0));
-      const double vx = 2 * ax * t + bx;
-      const double vy = 2 * ay * t + by;
-      double v2 = vx * vx + vy * vy;
-      if (v2 < kMinTolerance) v2 = kMinTolerance;
-      const double D = std::sqrt(v2) * T;
-      if (K <= D) break;
-      t += std::sqrt(D / K);
-    }
-  } else {
-    put(x0, y0);  // collinear control points: the piece is its chord
-  }
-  put(x2, y2);
+  });
   return out;
 }
 
@@ -110,7 +82,7 @@ POINT* CCurveKernel::FlattenCubic(int x0, int y0, int x1, int y1, int x2, int y2
   POINT* out = reinterpret_cast<POINT*>(GetLow());
   count = 0;
   CubeBezier bezier(x0, y0, x1, y1, x2, y2, x3, y3, tolerance);
-  if (!bezier.Subdivide()) return out;
+  if (!bezier.Flatten()) return out;
   POSITION pos = bezier.m_points.GetHeadPosition();
   while (pos) {
     const CubeBezier::dBPoint& p = bezier.m_points.GetNext(pos);

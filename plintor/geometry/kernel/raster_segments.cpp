@@ -6,6 +6,7 @@
 #include "plintor/base/angles.h"
 #include "plintor/base/arcs.h"
 #include "plintor/base/lattice_walk.h"
+#include "plintor/base/quad_sampling.h"
 #include "plintor/base/units.h"
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/geometry/outline/cube_bezier.h"
@@ -61,27 +62,10 @@ void CRegionKernel::RasterArc(int x0, int y0, int x1, int y1, int x2, int y2, ta
 tagPOINT* CRegionKernel::FlattenQuad(int x0, int y0, int x1, int y1, int x2, int y2, double tol, int& count) {
   tagPOINT* samples = reinterpret_cast<tagPOINT*>(AllocBottom(0, sizeof(tagPOINT)));
   count = 0;
-  auto add = [&](int x, int y) {
+  SampleQuadraticPiece(x0, y0, x1, y1, x2, y2, tol, [&](int x, int y) {
     *NewBottomPoint(*this) = tagPOINT{x, y};
     ++count;
-  };
-  if (tol < 0.00001) tol = 0.00001;
-  const double ax = static_cast<double>(x0) + x2 - 2.0 * x1, ay = static_cast<double>(y0) + y2 - 2.0 * y1;
-  const double bx = 2.0 * (static_cast<double>(x1) - x0), by = 2.0 * (static_cast<double>(y1) - y0);
-  const double k = std::fabs(ay * bx - ax * by);
-  if (k == 0) {
-    add(x0, y0);
-    add(x2, y2);
-    return samples;
-  }
-  for (double t = 0; t < 1;) {
-    add(RoundCoord(ax * t * t + bx * t + x0), RoundCoord(ay * t * t + by * t + y0));
-    const double vx = 2 * ax * t + bx, vy = 2 * ay * t + by;
-    const double s = std::sqrt(std::max(vx * vx + vy * vy, 0.00001)) * tol;
-    if (k <= s) break;
-    t += std::sqrt(s / k);
-  }
-  add(x2, y2);
+  });
   return samples;
 }
 
@@ -112,7 +96,7 @@ int CRegionKernel::RasterQuadChain(int x0, int y0, int x1, int y1, int x2, int y
 int CRegionKernel::RasterCubic(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, double tol,
                                tagPOINT* chain) {
   CubeBezier bezier(x0, y0, x1, y1, x2, y2, x3, y3, tol);
-  bezier.Subdivide();
+  bezier.Flatten();
   // The list is read whatever the subdivision answered: at worst it is the control polygon itself.
   const int count = static_cast<int>(bezier.m_points.GetCount());
   tagPOINT* samples = reinterpret_cast<tagPOINT*>(AllocBottom(count, sizeof(tagPOINT)));

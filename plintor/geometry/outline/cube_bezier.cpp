@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "plintor/base/units.h"
+
 namespace plintor {
 
 namespace {
@@ -32,6 +34,23 @@ CubeBezier::CubeBezier(int x0, int y0, int x1, int y1, int x2, int y2, int x3, i
     p.Set(xy[i], xy[i + 1], 0);
     m_points.AddTail(p);
   }
+}
+
+CubeBezier::CubeBezier(int x0, int y0, int x1, int y1, int x2, int y2, int x3, int y3, CPoint*& points, int& count)
+    : CubeBezier(x0, y0, x1, y1, x2, y2, x3, y3, 1.0) {
+  Flatten();
+  count = GetPoints(points);
+}
+
+int CubeBezier::GetPoints(CPoint*& points) const {
+  const int count = static_cast<int>(m_points.GetCount());
+  points = count > 0 ? new CPoint[static_cast<std::size_t>(count)] : nullptr;
+  int i = 0;
+  for (POSITION pos = m_points.GetHeadPosition(); pos; ++i) {
+    const dBPoint& p = m_points.GetNext(pos);
+    points[i] = CPoint(RoundToInt(p.x), RoundToInt(p.y));
+  }
+  return count;
 }
 
 double CubeBezier::TriangleArea(const dBPoint& u, const dBPoint& v, const dBPoint& w) {
@@ -106,9 +125,10 @@ void CubeBezier::SubdivideGroup(const dBPoint* group, POSITION after) {
   m_work.RemoveAll();
 }
 
-int CubeBezier::Subdivide() {
+int CubeBezier::Flatten() {
   const INT_PTR count = m_points.GetCount();
   if (count < 4 || (count - 1) % 3 != 0) return 0;
+  if (!(m_dTolerance > 0) || !std::isfinite(m_dTolerance)) return 0;
   POSITION pos = m_points.GetHeadPosition();
   dBPoint g[4];
   POSITION last = nullptr;

@@ -250,6 +250,130 @@ class CEED {
   // 1 with the meeting point of the two lines in (x, y); otherwise a direction and a code (MeetLines).
   static int IntersectLines(POINT p1, POINT p2, POINT p3, POINT p4, double& x, double& y, int& valid);
 
+  // ---- Outline flattener: outlines into 8-connected chains of grid points at the bottom of the block ----
+
+  // Traces the outline (the segment kind of each point in its type byte) into the chain that begins at the
+  // bottom of the block; closed joins the last point back to the first. m_nFlatCount counts the chain's points.
+  void FlattenOutline(const tagCEED_POINT* points, int count, tagCEED_POINT* chain, int closed);
+  // Appends (x, y) unless it repeats the chain's last point.
+  void AddChainPoint(int x, int y, tagCEED_POINT* chain);
+  // Both ends included.
+  void TraceLine(int x1, int y1, int x2, int y2, tagCEED_POINT* chain);
+  // From point 1 through point 2 to point 3; the line from 1 to 3 when they lie on no circle.
+  void TraceArc(int x1, int y1, int x2, int y2, int x3, int y3, tagCEED_POINT* chain);
+  // The chord-length spline through the points (periodic when closed and the last point is the first), sampled
+  // 15 times per span and thinned to the tolerance; 0, with nothing traced, for a zero-length span or a system
+  // without solution.
+  int TraceSpline(const tagCEED_POINT* points, int n, double tolerance, int closed, tagCEED_POINT* chain);
+  // The same through the points and one more point (x, y).
+  int TraceClosedSpline(const tagCEED_POINT* points, int n, int x, int y, BYTE flags, double tolerance, int closed,
+                        tagCEED_POINT* chain);
+  void TraceQuadratic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, double tolerance, tagCEED_POINT* chain);
+  void TraceCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance,
+                  tagCEED_POINT* chain);
+  // Samples as (x, y) pairs reserved at the bottom of the block (n of them).
+  POINT* SampleQuadratic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, double tolerance, int& n);
+  POINT* FlattenCubic(tagCEED_POINT p0, tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3, double tolerance, int& n);
+  // In place, in the library's band layouts (plintor/base/solvers.h); 0 when a pivot vanishes.
+  static int SolveTridiagonal(double* matrix, int n, double* rhs);
+  static int SolveCyclicTridiagonal(double* matrix, int n, double* rhs);
+
+  // ---- Border contours: clean-up, normal form and contour tables ----
+  // Contours are maximal runs of points with one contour number. A border in normal form starts every contour at
+  // its lowest point (smallest y, then smallest x), keeps its lowest row to exactly its first and last point, and
+  // has no duplicates, one-point spikes or flat runs of more than two points.
+
+  // The contour number of a border point: its low 8 bits in the kind byte, the rest in the third byte.
+  static int ContourOf(const tagCEED_POINT& p) { return p.byKind | (p.byFlag3 << 8); }
+  static void SetContour(tagCEED_POINT& p, int contour) {
+    p.byKind = static_cast<BYTE>(contour & 0xFF);
+    p.byFlag3 = static_cast<BYTE>((contour >> 8) & 0xFF);
+  }
+
+  // The end of the contour that begins at start: the first point of another contour, or count.
+  static int ContourEnd(const tagCEED_POINT* points, int count, int start) {
+    const int contour = ContourOf(points[start]);
+    int end = start + 1;
+    while (end < count && ContourOf(points[end]) == contour) ++end;
+    return end;
+  }
+  // Cleans the contour at points[start, end) in place: the new end, or start when it cannot keep four points.
+  int CleanContour(int start, int end, tagCEED_POINT* points);
+  // Cleans every contour, compacts the array and sets the bottom just after the kept points; their count.
+  int CleanContours(tagCEED_POINT* points, int count);
+  static int LowestPoint(const tagCEED_POINT* points, int count);
+  // Whether the contour keeps its stored direction when it is started at its lowest point.
+  static bool KeepsOrientation(const tagCEED_POINT* points, int count, int lowest);
+  // Restarts the contour at the point, reversed unless KeepsOrientation holds.
+  void RotateContour(tagCEED_POINT* points, int count, int lowest);
+  void NormalizeContours(tagCEED_POINT* points, int count);
+  // keepOrder: the unskipped points move to the front in their order. Otherwise the listed holes (exactly the
+  // skipped points) are filled, in list order, by the last unskipped point behind each. The unskipped count.
+  int CompactPoints(tagCEED_POINT* points, int count, int keepOrder, const int* holes, int holeCount);
+  // The skipped points first, each group in its order.
+  void MoveSkippedFirst(tagCEED_POINT* points, int count);
+  // Numbers the runs 0, 1, 2 ...; their count.
+  int NumberContours(tagCEED_POINT* points, int count);
+  void BuildContourStarts(const tagCEED_POINT* points, int count, int contours);
+  // Indexes of the border's points on row y in x order (ties towards the previous point's contour), at the top
+  // (the caller gives 4 * n bytes back there).
+  int* BorderPointsOnRow(int y, int& n);
+  // The same for any array, at the bottom.
+  int* PointsOnRow(const tagCEED_POINT* points, int count, int y, int& n);
+  // Plain points on row y by x alone, at the bottom.
+  int* XYPointsOnRow(const POINT* points, int count, int y, int& n);
+  void ComputeContourDepths(const tagCEED_POINT* points, const int* starts, int contours);
+  void MarkTurns(tagCEED_POINT* points, int count);
+  void MarkContourTurns(int start, int end, tagCEED_POINT* points);
+  int CountTurnPairs(const tagCEED_POINT* points, int count) const;
+  void BuildTurnPairs(const tagCEED_POINT* points, int count, int n);
+  static void BorderYRange(const tagCEED_POINT* points, int count, int& highest, int& lowest);
+  static void XYRange(const POINT* points, int count, int& highest, int& lowest);
+
+  // ---- Row table: the rows of a fill, ascending y ----
+  // The builders append their records at the top (growing downwards) and answer the record appended last, null
+  // for none; the caller reverses the table into ascending order. The spacing is cut to tenths; none below 0.1.
+
+  // Rows at the spacing from the lowest y, aligned to blocks of 10^digits rows below the reference row.
+  tagCEED_ROW* BuildRows(int highest, int lowest, double spacing, int digits, int refRow, int& count);
+  // Rows from the lowest y (the ends trimmed to the rows with more border points), with the top row snapped.
+  tagCEED_ROW* BuildTrimmedRows(int highest, int lowest, double spacing, int, int, int& count);
+  // Spaced rows between the lowest and the highest turning pair, with every turning row between them.
+  tagCEED_ROW* BuildTurnRows(double spacing, int digits, int refRow, int& count);
+  // Writes the rows of the turning pairs from pairPos strictly between lower and upper.
+  void AddTurnRows(int& pairPos, int lower, int upper, int& count);
+  static void ReverseRows(tagCEED_ROW* rows, int first, int last);
+  // Keeps the points that lie on a row of m_pRows (none without a table), compacted, the bottom just after them.
+  int KeepRowPoints(tagCEED_POINT* points, int count);
+
+  // ---- Border builder: the input outlines into the border in the fill frame, with its rows and tables ----
+
+  // The border of the input contours (points with one contour number in a row): flattened, optionally re-traced
+  // as pixel chains, filtered by the row table, cleaned and tabled. The point count (0 below 3 input points).
+  int BuildBoundary(tagCEED_POINT* input, int count, double density);
+  // The points already at m_pBorder are the border (in the fill frame); its tables. The count.
+  int UseBoundary(int count);
+  // Every input contour flattened as a closed outline at m_pBorder, numbered 0, 1, 2 ...; the point count.
+  int FlattenContours(const tagCEED_POINT* input, int count);
+  // Re-traces the points as closed 8-connected pixel chains, one contour each, in front of the rest; points of
+  // open or too small chains are marked skipped. The number of points in front, -1 when there are none.
+  int TraceChains(tagCEED_POINT* points, int count);
+  int TraceChain(tagCEED_POINT* points, int count, int contour);
+  // A trace whose ends are no neighbours, or whose box is 2 or less wide or high.
+  static bool IsBadTrace(const tagCEED_POINT* trace, int count);
+  // Unskipped points around (x, y) in the row index (at most 8): their indexes into out[], their direction codes
+  // (0 east, then counter-clockwise with y up) into dirs[]; their count.
+  static int FindNeighbours(int x, int y, const tagCEED_POINT* points, const int* rowStart, int lowest, int highest,
+                            int* out, int* dirs);
+  // Reorders the points row by row (in row query order) and answers the row start table (bottom of the block):
+  // one entry per row from lowest to highest, and the count.
+  int* IndexRows(tagCEED_POINT* points, int count, int& lowest, int& highest);
+  // Turns about the origin by the angle, rounded; the flag bytes stay.
+  static void RotatePoints(tagCEED_POINT* points, int count, double angle);
+  static void RotatePoint(int& x, int& y, double angle);
+  // Row order of the indexes in list: x, ties towards the contour of the point placed before.
+  static void SortRowIndexes(const tagCEED_POINT* points, int* list, int n);
+
   // ---- The engine, in its documented order ----
 
   int m_nExitCode = 0;

@@ -102,7 +102,19 @@ struct tagCEED_PART {
   tagCEED_ENDS ends;
 };
 
-// One row of the row table (the row table's own record).
-struct tagCEED_ROW;
+// Turn marks of border points (outer contours; a hole's marks are 4 higher). Both neighbours of a lowest turn lie
+// above it, those of a highest turn below; the open kinds are turns whose neighbours are no crossing pair of their
+// row.
+constexpr BYTE CEED_TURN_OPEN_HIGHEST = 1;
+constexpr BYTE CEED_TURN_OPEN_LOWEST = 2;
+constexpr BYTE CEED_TURN_LOWEST = 3;
+constexpr BYTE CEED_TURN_HIGHEST = 4;
+constexpr BYTE CEED_TURN_HOLE = 4;
+
+// One row of the row table.
+struct tagCEED_ROW {
+  int32_t y;
+  BYTE byKind;  // 1 a spaced row, 0 a turning row or a border end row
+};
 
 }  // namespace plintor

@@ -141,7 +141,7 @@ void CEED::CollectFillPoints() {
     if (n <= 0) continue;
     if (m_pOutlines[i].nKind == CEED_OUTLINE_REGION) {
       std::memcpy(out, in, sizeof(tagCEED_POINT) * static_cast<std::size_t>(n));
-      for (int k = 0; k < n; ++k) out[k].byKind = static_cast<BYTE>(i);
+      for (int k = 0; k < n; ++k) SetContour(out[k], i);
       out += n;
     }
     in += n;

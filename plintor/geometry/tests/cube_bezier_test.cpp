@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "plintor/base/units.h"
 #include "plintor/geometry/outline/cube_bezier.h"
 
 namespace plintor {
@@ -26,20 +27,20 @@ void ExpectAllFlat(const CubeBezier& b, const std::vector<CubeBezier::dBPoint>& 
 TEST(CubeBezierTest, RefusesListsThatAreNotWholePieces) {
   CubeBezier b(0, 0, 0, 100, 100, 100, 100, 0, 1.0);
   b.m_points.RemoveTail();
-  EXPECT_EQ(b.Subdivide(), 0);
+  EXPECT_EQ(b.Flatten(), 0);
   EXPECT_EQ(b.m_points.GetCount(), 3);
 
   CubeBezier five(0, 0, 0, 100, 100, 100, 100, 0, 1.0);
   CubeBezier::dBPoint extra{};
   extra.Set(200, 0, 0);
   five.m_points.AddTail(extra);
-  EXPECT_EQ(five.Subdivide(), 0);
+  EXPECT_EQ(five.Flatten(), 0);
   EXPECT_EQ(five.m_points.GetCount(), 5);
 }
 
 TEST(CubeBezierTest, PieceWithinTheToleranceOfItsChordStaysFourPoints) {
   CubeBezier b(0, 0, 30, 1, 60, -1, 90, 0, 1.0);
-  EXPECT_EQ(b.Subdivide(), 1);
+  EXPECT_EQ(b.Flatten(), 1);
   const auto pts = ListOf(b);
   ASSERT_EQ(pts.size(), 4u);
   EXPECT_EQ(pts[1].x, 30);
@@ -49,7 +50,7 @@ TEST(CubeBezierTest, PieceWithinTheToleranceOfItsChordStaysFourPoints) {
 TEST(CubeBezierTest, CurvedPieceEndsAsFlatPiecesBetweenItsEnds) {
   for (const double tol : {1.0, 0.1, 5.0}) {
     CubeBezier b(0, 0, 0, 100, 100, 100, 100, 0, tol);
-    ASSERT_EQ(b.Subdivide(), 1);
+    ASSERT_EQ(b.Flatten(), 1);
     const auto pts = ListOf(b);
     ASSERT_GT(pts.size(), 4u);
     EXPECT_EQ((pts.size() - 1) % 3, 0u);
@@ -68,7 +69,7 @@ TEST(CubeBezierTest, CurvedPieceEndsAsFlatPiecesBetweenItsEnds) {
 TEST(CubeBezierTest, ControlPointOnItsEndPointIsNotLost) {
   // The first halving repeats the start point; the refined polygon must still be whole pieces.
   CubeBezier b(0, 0, 0, 0, 100, 100, 100, 0, 1.0);
-  ASSERT_EQ(b.Subdivide(), 1);
+  ASSERT_EQ(b.Flatten(), 1);
   const auto pts = ListOf(b);
   EXPECT_EQ((pts.size() - 1) % 3, 0u);
   ExpectAllFlat(b, pts);
@@ -76,7 +77,7 @@ TEST(CubeBezierTest, ControlPointOnItsEndPointIsNotLost) {
 
 TEST(CubeBezierTest, PieceWhoseEndsMeetIsFlat) {
   CubeBezier b(0, 0, 100, 100, -100, 100, 0, 0, 1.0);
-  EXPECT_EQ(b.Subdivide(), 1);
+  EXPECT_EQ(b.Flatten(), 1);
   EXPECT_EQ(b.m_points.GetCount(), 4);
   CubeBezier::dBPoint u{}, w{};
   u.Set(3, 3, 0);
@@ -96,10 +97,52 @@ TEST(CubeBezierTest, ControlDistanceIsHalfTheDistanceFromTheChord) {
 TEST(CubeBezierTest, LoopedPieceWithRepeatedPointsEnds) {
   // A self-crossing piece: refinement must walk by position, not by equal values.
   CubeBezier b(0, 0, 200, 200, -200, 200, 10, 0, 0.01);
-  ASSERT_EQ(b.Subdivide(), 1);
+  ASSERT_EQ(b.Flatten(), 1);
   const auto pts = ListOf(b);
   EXPECT_EQ(pts.back().x, 10);
   ExpectAllFlat(b, pts);
+}
+
+TEST(CubeBezierTest, OutArrayConstructorGivesTheRoundedPolygonOfToleranceOne) {
+  CPoint* out = nullptr;
+  int count = 0;
+  CubeBezier b(0, 0, 0, 100, 100, 100, 100, 0, out, count);
+  CubeBezier reference(0, 0, 0, 100, 100, 100, 100, 0, 1.0);
+  ASSERT_EQ(reference.Flatten(), 1);
+  const auto pts = ListOf(reference);
+  ASSERT_EQ(count, static_cast<int>(pts.size()));
+  EXPECT_EQ(b.m_dTolerance, 1.0);
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(out[i].x, RoundToInt(pts[i].x)) << i;
+    EXPECT_EQ(out[i].y, RoundToInt(pts[i].y)) << i;
+  }
+  // Rounded, each inner control point stays near its sub-chord: twice the tolerance, plus the rounding.
+  for (int i = 0; i + 3 < count; i += 3) {
+    for (int k = 1; k <= 2; ++k) {
+      CubeBezier::dBPoint u{}, v{}, w{};
+      u.Set(out[i].x, out[i].y, 0);
+      v.Set(out[i + 3].x, out[i + 3].y, 0);
+      w.Set(out[i + k].x, out[i + k].y, 0);
+      EXPECT_LE(2 * CubeBezier::ControlDistance(u, v, w), 2.0 + 1.5) << i;
+    }
+  }
+  delete[] out;
+
+  CubeBezier line(0, 0, 10, 0, 20, 0, 30, 0, out, count);
+  ASSERT_EQ(count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(out[i], CPoint(10 * i, 0));
+  delete[] out;
+}
+
+TEST(CubeBezierTest, ToleranceThatNoPieceCanMeetLeavesTheListAlone) {
+  for (const double tol : {0.0, -1.0, std::nan("")}) {
+    CubeBezier b(0, 0, 0, 100, 100, 100, 100, 0, tol);
+    EXPECT_EQ(b.Flatten(), 0) << tol;
+    const auto pts = ListOf(b);
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_EQ(pts[1].y, 100);
+    EXPECT_EQ(pts[3].x, 100);
+  }
 }
 
 }  // namespace

@@ -299,5 +299,21 @@ TEST(CeedRecords, RegionPointsAreCollectedAtTheTopWithTheirOutline) {
   EXPECT_EQ(e.m_pFillPts[4].byType, 2);  // the other flag bytes travel along
 }
 
+TEST(CeedRecords, RegionOutlinesPastTheFirstByteKeepTheirOwnNumbers) {
+  // Region outlines 0 and 256 with crossing lines between them: as border input they must stay two contours.
+  std::vector<tagCEED_OUTLINE> outlines(257, Outline(1, CEED_OUTLINE_CROSSING));
+  outlines[0] = outlines[256] = Outline(1, CEED_OUTLINE_REGION);
+  std::vector<tagCEED_POINT> points(257, tagCEED_POINT{0, 0, 0, 0, 0, 0});
+  tagCEED_PARAMS p{};
+  std::vector<BYTE> block(256);
+  CEED e;
+  e.Init(points.data(), outlines.data(), 257, &p, block.data(), 256);
+  e.AttachBlock(block.data(), 256);
+  ASSERT_EQ(e.RunGuarded([&] { e.CollectFillPoints(); }), 0);
+  ASSERT_EQ(e.m_nFillPts, 2);
+  EXPECT_EQ(CEED::ContourOf(e.m_pFillPts[0]), 0);
+  EXPECT_EQ(CEED::ContourOf(e.m_pFillPts[1]), 256);
+}
+
 }  // namespace
 }  // namespace plintor
