@@ -3,7 +3,11 @@
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
 #include "kuv/model/point_list_blocks.h"
+#include "kuv/model/object_links.h"
+#include "kuv/model/selection.h"
+#include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
+#include "kuv/model/undo.h"
 
 namespace kuv {
 
@@ -18,5 +22,57 @@ bool PassesSequenceTest(tagDocEditState&, CDrawObject&) { return false; }
 
 // Stand-in: reads nothing.
 int LoadPointListsFromBlock(INT, BYTE*, DesignPointList&, GroupIndexList&) { return 0; }
+
+// --- undo store ---
+
+// Stand-in: records nothing.
+bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, CDrawObject*) { return false; }
+
+// --- object links ---
+
+// Stand-ins: the links stay as they are.
+void RecalcObjectLinks(tagDocEditState&, BYTE, BYTE) {}
+void RecalcAllObjectLinks(tagDocEditState&) {}
+void RebuildAllObjectLinks(tagDocEditState&) {}
+void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
+
+// --- the design content's repaints and edits ---
+
+// Stand-ins: nothing is repainted, announced or changed.
+void RepaintDesignRect(tagDocEditState&, const RECT*) {}
+void OnDesignChanged(tagDocEditState&) {}
+void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
+void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
+void ApplyViewChange(CDesignContent&) {}
+void DrawCrossHairCursor(BYTE, tagDocEditState&) {}
+void RunMatrixArcCopy(CDesignContent&, tagDocEditState&) {}
+void ResetSequinMarks(CDesignContent&, tagDocEditState&) {}
+void RecordInsertedObjectsUndo(CDesignContent&, tagDocEditState&) {}
+
+// Stand-in: the object stays in the design.
+void RemoveObjectFromDesign(tagDocEditState&, CDrawObject&) {}
+
+// --- rectangle selections and the stitch editor ---
+
+// Stand-ins: select, mark and change nothing.
+void SelectObjectsInRectangle(tagDocEditState&, const tagsu_dBOX&, BYTE) {}
+void SelectStitchesInRectangle(tagDocEditState&, const tagsu_dBOX&, BYTE) {}
+INT PickStitchAtCursor(tagDocEditState&, BYTE) { return -4; }
+void PrepareStitchEdit(tagDocEditState&) {}
+void ClearSelectedStitchMarks(tagDocEditState&) {}
+bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
+void CommitStitchEdit(tagDocEditState&) {}
+void FinishStitchEdit(tagDocEditState&) {}
+void DeleteMarkedStitches(tagDocEditState&) {}
+void StitchEditorSpaceKey(tagDocEditState&) {}
+void MoveStitchCursorToNeighbour(tagDocEditState&) {}
+void UpdateCurrentStitchPosition(tagDocEditState&) {}
+
+// --- stretch copy and angle lines ---
+
+// Stand-in: the copy buffer is empty.
+bool ArmStretchCopy(tagDocEditState&) { return false; }
+void CancelStretchCopy(tagDocEditState&) {}
+void CancelAngleLine(tagDocEditState&) {}
 
 }  // namespace kuv

@@ -9,6 +9,7 @@
 namespace kuv {
 
 class CDrawObject;
+struct tagDocEditState;
 
 // One node of the chain. The chain's free routines delete the object and the branch list; the node itself does
 // not.
@@ -23,5 +24,8 @@ class CDrawObjectNew {
   CDrawObjectNew* pNext = nullptr;
   CList<CDrawObjectNew*, CDrawObjectNew*>* pBranches = nullptr;  // branches in sewing order; null while none
 };
+
+// Removes the object from the design (with its undo step) and deletes it.
+void RemoveObjectFromDesign(tagDocEditState& state, CDrawObject& object);
 
 }  // namespace kuv
