@@ -1,24 +1,13 @@
 #include "kuv/operations/selection_ops.h"
 
-#include "kuv/model/content.h"
-#include "kuv/model/drawobject.h"
-#include "kuv/model/editstate.h"
+#include "kuv/model/selected_objects.h"
 #include "kuv/model/selection.h"
-#include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/objects/shapes/draw_brect.h"
 
 namespace kuv {
 
 namespace {
-
-template <class F>
-void ForEachSelected(tagDocEditState& state, F&& f) {
-  if (state.m_pCanvas == nullptr) return;
-  for (CDrawObjectNew* node = state.m_pCanvas->m_pHead; node != nullptr; node = node->pNext) {
-    if (node->pObject != nullptr && node->pObject->IsSelected()) f(*node->pObject);
-  }
-}
 
 // The drag step a selected object takes for the sub-mode and the pick.
 void OfferDrag(tagDocEditState& state, CDrawObject& object) {
@@ -56,13 +45,13 @@ INT FrameHandleKindFromSubMode(const tagDocEditState& state) {
 }
 
 void StartDragSelectedObjects(tagDocEditState& state) {
-  ForEachSelected(state, [&](CDrawObject& object) { object.StartShape(state); });
+  ForEachSelectedObject(state, [&](CDrawObject& object) { object.StartShape(state); });
 }
 
 bool ObjectsFollowFrame(tagDocEditState& state) {
   if (state.m_pFrameRect != nullptr) state.m_pFrameRect->SetMoveOffset(0, 0);
   bool taken = false;
-  ForEachSelected(state, [&](CDrawObject& object) {
+  ForEachSelectedObject(state, [&](CDrawObject& object) {
     OfferDrag(state, object);
     taken = true;
   });
@@ -73,13 +62,11 @@ void RefitFrameToSelection(tagDocEditState& state) {
   CDrawBRect* frame = state.m_pFrameRect;
   if (frame == nullptr) return;
   frame->ClearBounds();
-  ForEachSelected(state, [&](CDrawObject& object) { frame->UniteBounds(GetObjectExtents(object)); });
+  ForEachSelectedObject(state, [&](CDrawObject& object) { frame->UniteBounds(GetObjectExtents(object)); });
 }
 
 void MoveSelectionByKey(tagDocEditState& state, KeyDirection direction, double step) {
-  const bool moveSelection =
-      state.m_nSelectSubMode == 0 && state.m_pCanvas != nullptr && IsAnyObjectSelected(*state.m_pCanvas);
-  if (!moveSelection) {
+  if (state.m_nSelectSubMode != 0 || !HasSelection(state)) {
     static constexpr INT kStitchSteps[] = {-1, 1, -10, 10};
     state.m_nCurStitch += kStitchSteps[INT(direction)];
     UpdateCurrentStitchPosition(state);
@@ -97,7 +84,7 @@ void MoveSelectionByKey(tagDocEditState& state, KeyDirection direction, double s
   // The objects read the drag at the cursor: it stands on the moved point while they take it.
   const tagsu_dPOINT cursor = state.m_ptCursor;
   state.m_ptCursor = point;
-  ForEachSelected(state, [&](CDrawObject& object) {
+  ForEachSelectedObject(state, [&](CDrawObject& object) {
     object.NudgeDrag(state);
     if (frame != nullptr) frame->UniteBounds(GetObjectExtents(object));
   });

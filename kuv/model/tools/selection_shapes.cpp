@@ -105,6 +105,10 @@ void CDrawSelRect::SetCornersUnset() {
   }
 }
 
+void CDrawSelRect::SetMovingCornerToAnchor() {
+  if (!m_Corners.IsEmpty()) m_Corners.GetTail() = m_Corners.GetHead();
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // Lasso
 // ---------------------------------------------------------------------------------------------------------------

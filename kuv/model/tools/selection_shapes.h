@@ -41,6 +41,8 @@ class CDrawSelRect : public CDrawObject {
 
   // Both corners to the unset coordinate, after a rectangle selection.
   void SetCornersUnset();
+  // The moving corner back onto the anchor, after a node selection.
+  void SetMovingCornerToAnchor();
   const DesignPointList& Corners() const { return m_Corners; }
 
  private:
