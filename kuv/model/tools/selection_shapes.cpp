@@ -41,7 +41,7 @@ LONG RoundRegionCoordinate(double v) {
 // ---------------------------------------------------------------------------------------------------------------
 
 CDrawSelRect::CDrawSelRect() {
-  ObjType = -1;
+  ObjType = INT(ObjectType::RubberBand);
   Hidden = false;
 }
 
@@ -114,7 +114,7 @@ void CDrawSelRect::SetMovingCornerToAnchor() {
 // ---------------------------------------------------------------------------------------------------------------
 
 CDrawSelRgn::CDrawSelRgn() {
-  ObjType = -2;
+  ObjType = INT(ObjectType::Lasso);
   Hidden = false;
 }
 
