@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 
 #include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
@@ -17,7 +18,6 @@
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
 #include "kuv/model/tools/selection_shapes.h"
-#include "platform/base/map.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
@@ -51,7 +51,7 @@ class CGuideLine;
 class CDrawObjectNew;
 
 // The objects an edit touched, by their entry in the object chain.
-using ChangedObjectMap = CMap<CDrawObjectNew*, CDrawObjectNew*, BYTE, BYTE>;
+using ChangedObjectMap = std::unordered_map<CDrawObjectNew*, BYTE>;
 
 // The keyboard-move option record: the step of each arrow key, in design units (also the stitch steps of the
 // arrow keys without a selection).

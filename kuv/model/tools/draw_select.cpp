@@ -356,7 +356,7 @@ void AdoptFrameTransform(tagDocEditState& state) {
 void EndFrameDrag(tagDocEditState& state) {
   if (state.m_nDragState == 2 && state.m_pFrameRect != nullptr) state.m_pFrameRect->AddPoint(state);
   state.m_nEditFlags = 0;
-  state.m_ChangedObjects.RemoveAll();
+  state.m_ChangedObjects.clear();
   AdoptFrameTransform(state);
 }
 

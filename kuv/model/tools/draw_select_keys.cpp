@@ -341,10 +341,10 @@ void CommitKeyboardNudge(tagDocEditState& state) {
     if (frame != nullptr) frame->UniteStitchBox(object.GetStitchExtent());
   });
   state.m_nEditResultFlags = 0;
-  state.m_ChangedObjects.RemoveAll();
+  state.m_ChangedObjects.clear();
   if (RecordSelectionUndo(state.m_pBackUp, state, 2, nullptr)) {
     const INT result = state.m_nEditResultFlags;
-    if (!state.m_ChangedObjects.IsEmpty()) {
+    if (!state.m_ChangedObjects.empty()) {
       if (result & 2) {
         RebuildAllObjectLinks(state);
         OnDesignChanged(state);
