@@ -1,8 +1,8 @@
 #include "kuv/model/tools/draw_select.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "kuv/geometry/points/design_boxes.h"
 #include "kuv/model/content.h"
 #include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/editstate.h"
@@ -54,22 +54,9 @@ void StartFrameDrag(tagDocEditState& state, CDrawBRect& frame) {
 
 // Repaints the frame's area over its previous and its new bounds, widened by 6 pixels.
 void RepaintFrameAround(tagDocEditState& state, CDrawBRect& frame, const tagsu_dBOX* before) {
-  tagsu_dBOX area{};
-  bool any = false;
-  auto unite = [&](const tagsu_dBOX& box) {
-    if (!any) {
-      area = box;
-      any = true;
-      return;
-    }
-    area.min.x = std::min(area.min.x, box.min.x);
-    area.min.y = std::min(area.min.y, box.min.y);
-    area.max.x = std::max(area.max.x, box.max.x);
-    area.max.y = std::max(area.max.y, box.max.y);
-  };
-  if (before != nullptr) unite(*before);
-  if (const tagsu_dBOX* after = frame.GetBounds()) unite(*after);
-  if (any) frame.InvalidateBox(state, area, 1);
+  tagsu_dBOX area = before != nullptr ? *before : tagsu_dBOX{};
+  if (const tagsu_dBOX* after = frame.GetBounds()) UnionDoubleBoxes(area, *after, area);
+  if (!IsBoxEmpty(area)) frame.InvalidateBox(state, area, 1);
 }
 
 // Ctrl and Shift presses: the modifier selection, the frame's area repainted, the command states recomputed.
@@ -570,17 +557,20 @@ void StartRubberBand(tagDocEditState& state) {
   state.m_pRubberBand->StartShape(state);
 }
 
-void PlaceMatrixArcCopy(tagDocEditState& state) {
-  ScopedWaitCursor wait;
-  CDrawBRect* frame = state.m_pFrameRect;
-  if (frame != nullptr) frame->Draw(state);  // the inverted preview goes
-  if (state.m_pCanvas != nullptr) RunMatrixArcCopy(*state.m_pCanvas, state);
+void ReturnToPlainSelectionTool(tagDocEditState& state) {
   state.m_nDragState = 0;
   state.m_nBandActive = 0;
   state.m_nInputTool = -1;
   state.m_nSelectSubMode = 0;
   ConfineCursorToView(state, 0, 0);
-  if (frame != nullptr) frame->SetHandleKind(1);
+  if (state.m_pFrameRect != nullptr) state.m_pFrameRect->SetHandleKind(1);
+}
+
+void PlaceMatrixArcCopy(tagDocEditState& state) {
+  ScopedWaitCursor wait;
+  if (state.m_pFrameRect != nullptr) state.m_pFrameRect->Draw(state);  // the inverted preview goes
+  if (state.m_pCanvas != nullptr) RunMatrixArcCopy(*state.m_pCanvas, state);
+  ReturnToPlainSelectionTool(state);
   FinishToolAndRefresh(state, 0);
   if (state.m_pView != nullptr) NotifyView(*state.m_pView, kViewMsgRetakeCursor, 0, 0);
   RepaintDesignRect(state, nullptr);

@@ -152,14 +152,8 @@ void LeaveEditMode(tagDocEditState& state) {
 }
 
 void CancelCopyMode(tagDocEditState& state) {
-  CDrawBRect* frame = state.m_pFrameRect;
-  if (frame != nullptr && state.m_nDragState != 0) frame->Draw(state);  // the inverted preview goes
-  state.m_nDragState = 0;
-  state.m_nBandActive = 0;
-  state.m_nInputTool = -1;
-  state.m_nSelectSubMode = 0;
-  ConfineCursorToView(state, 0, 0);
-  if (frame != nullptr) frame->SetHandleKind(1);
+  if (state.m_pFrameRect != nullptr && state.m_nDragState != 0) state.m_pFrameRect->Draw(state);  // preview goes
+  ReturnToPlainSelectionTool(state);
   if (state.m_pView != nullptr) NotifyView(*state.m_pView, kViewMsgRetakeCursor, 0, 0);
 }
 

@@ -19,6 +19,9 @@ void ReleaseCursorClipDirectly(tagDocEditState& state);
 // Any old rubber band goes; a new one starts at the cursor.
 void StartRubberBand(tagDocEditState& state);
 
+// Back to the plain selection tool (sub-mode 0, nothing dragged, the cursor released, frame handle kind 1).
+void ReturnToPlainSelectionTool(tagDocEditState& state);
+
 // Sub-modes 4 to 8: performs the pending copy command, returns to the plain selection tool and repaints.
 void PlaceMatrixArcCopy(tagDocEditState& state);
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kuv/geometry/points/design_boxes.h"
 #include "kuv/model/content.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
@@ -37,28 +37,15 @@ class ScriptedFrame : public CDrawBRect {
   void RecomputeFrameHandles() override { calls.push_back("reset"); }
   void RemoveLastPoint(tagDocEditState&) override { calls.push_back("back-step"); }
   tagsu_dBOX* GetBounds() override { return &bounds; }
-  void ClearBounds() override {
-    bounds = tagsu_dBOX{};
-    empty = true;
-  }
+  void ClearBounds() override { bounds = tagsu_dBOX{}; }
   void UniteBounds(const tagsu_dBOX* box) override {
-    if (box == nullptr) return;
-    if (empty) {
-      bounds = *box;
-      empty = false;
-      return;
-    }
-    bounds.min.x = std::min(bounds.min.x, box->min.x);
-    bounds.min.y = std::min(bounds.min.y, box->min.y);
-    bounds.max.x = std::max(bounds.max.x, box->max.x);
-    bounds.max.y = std::max(bounds.max.y, box->max.y);
+    if (box != nullptr) UnionDoubleBoxes(bounds, *box, bounds);
   }
   void GetFrameReferencePoint(tagsu_dPOINT& point) override { point = reference; }
 
   INT hitCode = -4;
   BYTE click = 0;
   tagsu_dBOX bounds{};
-  bool empty = true;
   tagsu_dPOINT reference;
   std::vector<std::string> calls;
 };
