@@ -17,7 +17,6 @@
 #include "kuv/model/parm/sequin_form_table.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
-#include "kuv/model/tools/selection_shapes.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
@@ -49,6 +48,13 @@ class CDrawSelRgn;
 class CGridLine;
 class CGuideLine;
 class CDrawObjectNew;
+
+// Deletes the tool shapes the editing state owns (defined with the shapes, so that this header needs only their
+// names).
+struct ToolShapeDeleter {
+  void operator()(CDrawSelRect* band) const;
+  void operator()(CDrawSelRgn* lasso) const;
+};
 
 // The objects an edit touched, by their entry in the object chain.
 using ChangedObjectMap = std::unordered_map<CDrawObjectNew*, BYTE>;
@@ -150,8 +156,8 @@ struct tagDocEditState {
   INT m_nEditFlags = 0;        // filled by the frame during a transform (bits 1, 2, 4, 8)
   INT m_nEditResultFlags = 0;  // filled while an undo step is recorded: 1 display only, bit 2 full link rebuild
   ChangedObjectMap m_ChangedObjects;  // the objects touched by the transform or edit being finished
-  std::unique_ptr<CDrawSelRect> m_pRubberBand;  // the rubber band of the current drag, or null
-  std::unique_ptr<CDrawSelRgn> m_pLasso;        // the lasso of the lasso tool, or null
+  std::unique_ptr<CDrawSelRect, ToolShapeDeleter> m_pRubberBand;  // the rubber band of the current drag, or null
+  std::unique_ptr<CDrawSelRgn, ToolShapeDeleter> m_pLasso;        // the lasso of the lasso tool, or null
   CGridLine* m_pGridLine = nullptr;      // the design's grid (the content's)
   CGuideLine* m_pCanvasGuide = nullptr;  // the design's guide lines (the content's)
   CDrawObject* m_pClickedObject = nullptr;  // remembered by a plain press inside the selection

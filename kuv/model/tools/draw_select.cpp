@@ -553,7 +553,7 @@ void ClipCursorToViewDirectly(tagDocEditState& state) {
 void ReleaseCursorClipDirectly(tagDocEditState&) { ClipCursor(nullptr); }
 
 void StartRubberBand(tagDocEditState& state) {
-  state.m_pRubberBand = std::make_unique<CDrawSelRect>();
+  state.m_pRubberBand.reset(new CDrawSelRect);
   state.m_pRubberBand->StartShape(state);
 }
 

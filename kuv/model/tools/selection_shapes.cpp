@@ -16,6 +16,9 @@ namespace kuv {
 PLAT_IMPLEMENT_DYNAMIC(CDrawSelRect, CDrawObject)
 PLAT_IMPLEMENT_DYNAMIC(CDrawSelRgn, CDrawObject)
 
+void ToolShapeDeleter::operator()(CDrawSelRect* band) const { delete band; }
+void ToolShapeDeleter::operator()(CDrawSelRgn* lasso) const { delete lasso; }
+
 namespace {
 
 // The drawing gate of the tool shapes: a set gate lets them draw only while DrawFlag is set.

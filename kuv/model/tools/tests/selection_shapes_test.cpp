@@ -93,7 +93,7 @@ TEST_F(Lasso, BackspaceOnTheOnlyVertexEmptiesTheLassoAndEndsTheBand) {
 
 TEST_F(Lasso, ClosingRightAfterTheFirstPressUsesThreeVerticesAndEndsTheGesture) {
   state.m_nInputTool = -2;
-  state.m_pLasso = std::make_unique<CDrawSelRgn>();
+  state.m_pLasso.reset(new CDrawSelRgn);
   At(10, 10);
   state.m_pLasso->OnToolLButtonDown(state);
   EXPECT_EQ(state.m_nBandActive, 1);
@@ -121,7 +121,7 @@ TEST_F(Lasso, ClosingRightAfterTheFirstPressUsesThreeVerticesAndEndsTheGesture) 
 
 TEST_F(Lasso, EscCancelsBackToTheSelectionTool) {
   state.m_nInputTool = -2;
-  state.m_pLasso = std::make_unique<CDrawSelRgn>();
+  state.m_pLasso.reset(new CDrawSelRgn);
   At(10, 10);
   state.m_pLasso->OnToolLButtonDown(state);
   state.m_nKeyCode = 27;
