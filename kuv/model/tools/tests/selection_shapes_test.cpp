@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kuv/model/tools/tests/tool_test_design.h"
+#include "platform/gfx/raster_dc.h"
 
 namespace kuv::test {
 namespace {
@@ -62,6 +63,23 @@ TEST_F(RubberBand, DrawsItsFourSidesInvertedSoThatEraseRemovesIt) {
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.end()),
             (std::vector<std::string>{"30,20", "30,40", "10,40", "10,20"}));
+}
+
+TEST_F(RubberBand, OnARasterViewTheSecondDrawingRestoresThePixels) {
+  plat::RasterDC raster(60, 60);
+  raster.FillSolidRect(0, 0, 60, 60, RGB(255, 255, 255));
+  state.m_pCurDC = &raster;
+  CDrawSelRect band;
+  At(10, 10);
+  band.StartShape(state);
+  At(40, 30);
+  band.DragStep(state);
+  EXPECT_EQ(raster.GetPixel(25, 10), RGB(0, 0, 0));
+  EXPECT_EQ(raster.GetPixel(40, 20), RGB(0, 0, 0));
+  band.Erase(state);
+  for (POINT p : {POINT{25, 10}, POINT{40, 20}, POINT{25, 30}, POINT{10, 20}, POINT{10, 10}}) {
+    EXPECT_EQ(raster.GetPixel(p), RGB(255, 255, 255)) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(Lasso, RegionRoundsFractionsAboveAHalfUp) {
