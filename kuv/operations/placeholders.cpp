@@ -35,7 +35,7 @@ bool SnapCursorToNearbyPoint(tagDocEditState&, double) { return false; }
 void SelectObjectsInRegion(tagDocEditState&, CRgn&) {}
 
 // Stand-in: divides nothing.
-void DivideImageAtCursor(tagDocEditState&) {}
+void DivideObjects(tagDocEditState&) {}
 
 // Stand-in: finds no sequin.
 bool PickSequinAtCursor(tagDocEditState&, BYTE) { return false; }

@@ -46,8 +46,8 @@ bool SnapCursorToNearbyPoint(tagDocEditState& state, double tolerance);
 
 // The lasso's region selection: the selection becomes exactly the visible objects that accept the region.
 void SelectObjectsInRegion(tagDocEditState& state, CRgn& region);
-// Divides the image object at the cursor (sub-mode 11).
-void DivideImageAtCursor(tagDocEditState& state);
+// The division of sub-mode 11: the object marked for it is cut at the cursor.
+void DivideObjects(tagDocEditState& state);
 // The sequin pick at the cursor (`shift`: its Shift variant); false when it found nothing.
 bool PickSequinAtCursor(tagDocEditState& state, BYTE shift);
 

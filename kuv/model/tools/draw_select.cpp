@@ -190,7 +190,7 @@ void PressEditStitches(tagDocEditState& state) {
 
 void PressDivideImage(tagDocEditState& state) {
   if (state.m_nDragState == 1 && state.m_nPickCode == -3) {
-    DivideImageAtCursor(state);
+    DivideObjects(state);
     state.m_nDragState = 0;
     state.m_nSelectSubMode = 0;
     state.m_nPickCode = -4;
