@@ -1,8 +1,8 @@
 #include "kuv/model/tools/selection_shapes.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
+#include "kuv/geometry/points/point_list_bounds.h"
 #include "kuv/geometry/points/view_mapping.h"
 #include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/drawing/screen_primitives.h"
@@ -164,19 +164,7 @@ void CDrawSelRgn::RemoveLastPoint(tagDocEditState& ctx) {
 
 tagsu_dBOX CDrawSelRgn::GetStitchExtent() {
   m_Bounds = tagsu_dBOX{};
-  POSITION pos = m_Vertices.GetHeadPosition();
-  if (pos != nullptr) {
-    const tagsu_dPOINT& first = m_Vertices.GetAt(pos);
-    m_Bounds.min.x = m_Bounds.max.x = first.x;
-    m_Bounds.min.y = m_Bounds.max.y = first.y;
-  }
-  while (pos != nullptr) {
-    const tagsu_dPOINT& v = m_Vertices.GetNext(pos);
-    m_Bounds.min.x = std::min(m_Bounds.min.x, v.x);
-    m_Bounds.min.y = std::min(m_Bounds.min.y, v.y);
-    m_Bounds.max.x = std::max(m_Bounds.max.x, v.x);
-    m_Bounds.max.y = std::max(m_Bounds.max.y, v.y);
-  }
+  PointListBounds(m_Vertices, m_Bounds.max.y, m_Bounds.max.x, m_Bounds.min.x, m_Bounds.min.y);
   return m_Bounds;
 }
 

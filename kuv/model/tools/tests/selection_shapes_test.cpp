@@ -88,6 +88,9 @@ TEST_F(Lasso, RegionRoundsFractionsAboveAHalfUp) {
     At(x, y);
     lasso.AddPoint(state);
   }
+  const tagsu_dBOX bounds = lasso.GetStitchExtent();
+  EXPECT_EQ(bounds.min.x, 2.5);
+  EXPECT_EQ(bounds.max.y, 9.4);
   ASSERT_NE(lasso.BuildRegion(state), nullptr);
   const auto& points = lasso.RegionPoints();
   ASSERT_EQ(points.GetSize(), 3);
