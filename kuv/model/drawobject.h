@@ -264,7 +264,7 @@ class CDrawObject : public CObject {
   virtual tagsu_dBOX* GetNormalizedRectMarkDirection() { return nullptr; }
   // Tool shapes: the inverted redraw that removes the shape.
   virtual void Erase(tagDocEditState& ctx) {}
-  // Lasso only: the region of the shape (the caller owns it).
+  // Lasso only: the region of the shape, owned by the shape until it builds the next one or goes.
   virtual CRgn* BuildRegion(tagDocEditState& ctx) { return nullptr; }
   // Picture only.
   virtual bool LoadImageFile(const CString& path) { return false; }

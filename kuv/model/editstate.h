@@ -34,6 +34,7 @@ struct tagLayerInfo;
 
 class CDesignContent;
 class CDrawBRect;
+class CEditBackUp;
 class CDrawObject;
 class CDrawObjectNew;
 class CEditBackUp;
@@ -47,6 +48,30 @@ struct tagMarkerBitmap {
 };
 struct tagFirework;
 struct tagSpecialModeRecord;
+class CDrawSelRect;
+class CDrawSelRgn;
+class CGridLine;
+class CGuideLine;
+class CDrawObjectNew;
+
+// Deletes the tool shapes the editing state owns (defined with the shapes, so that this header needs only their
+// names).
+struct ToolShapeDeleter {
+  void operator()(CDrawSelRect* band) const;
+  void operator()(CDrawSelRgn* lasso) const;
+};
+
+// The objects an edit touched, by their entry in the object chain.
+using ChangedObjectMap = std::unordered_map<CDrawObjectNew*, BYTE>;
+
+// The keyboard-move option record: the step of each arrow key, in design units (also the stitch steps of the
+// arrow keys without a selection).
+struct tagKeyMoveSteps {
+  INT Left = 1;
+  INT Right = 1;
+  INT Up = 1;
+  INT Down = 1;
+};
 
 struct tagDocEditState {
   // --- Parameter defaults and current patterns ---
@@ -81,9 +106,9 @@ struct tagDocEditState {
   CWnd* m_pView = nullptr;              // the view showing the design; null until its initial update
   CDesignContent* m_pCanvas = nullptr;  // the design content (owned by the document's set-up)
   CDrawBRect* m_pFrameRect = nullptr;   // the selection frame (owned by the document's set-up)
+  CEditBackUp* m_pBackUp = nullptr;     // the undo store (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
-  CEditBackUp* m_pBackUp = nullptr;     // the undo and redo store (owned by the document's set-up)
 
   // --- View drawing context ---
   CDC* m_pCurDC = nullptr;        // every view primitive draws here; nothing is drawn without it
@@ -124,8 +149,60 @@ struct tagDocEditState {
   double ArcHeight = 2.5;    // distance of an arc's middle point from its chord, in millimetres
 
   // --- Tools ---
-  INT m_nInputTool = -1;  // ToolMode: -1 selection tool, -2 lasso, -4 ruler, -5 direct line, 0 and above input
+  INT m_nInputTool = -1;  // ToolMode: -1 selection tool, -2 lasso, -4 ruler, -5 direct line, -8 guide lines,
+                          // 0 and above input
   INT m_nPickCode = 0;    // what the selection tool's last pick hit (-4 nothing)
+  INT m_nDragState = 0;   // DragState: 0 idle, 1 pressed (armed), 2 dragging
+  INT m_nBandActive = 0;  // BandActive: 1 while a rubber band is dragged; the lasso's 0 idle, 1 first vertex
+                          // pressed, 2 collecting vertices
+  INT m_nKeyCode = 0;     // KeyCode: the virtual key being handled; 15 finishes the pending step of the tool
+  INT m_nKeyNudgeActive = 0;  // arrow keys move the selection and the move is not committed yet
+  BYTE m_bCopyArmed = 0;      // the first press of stretch copy placed its floating copies
+  INT m_nEditFlags = 0;        // filled by the frame during a transform (bits 1, 2, 4, 8)
+  INT m_nEditResultFlags = 0;  // filled while an undo step is recorded: 1 display only, bit 2 full link rebuild
+  ChangedObjectMap m_ChangedObjects;  // the objects touched by the transform or edit being finished
+  std::unique_ptr<CDrawSelRect, ToolShapeDeleter> m_pRubberBand;  // the rubber band of the current drag, or null
+  std::unique_ptr<CDrawSelRgn, ToolShapeDeleter> m_pLasso;        // the lasso of the lasso tool, or null
+  CGridLine* m_pGridLine = nullptr;      // the design's grid (the content's)
+  CGuideLine* m_pCanvasGuide = nullptr;  // the design's guide lines (the content's)
+  CDrawObject* m_pClickedObject = nullptr;  // remembered by a plain press inside the selection
+  BYTE m_bModifierClickResult = 0;          // whether the last Ctrl or Shift press found an object
+  INT m_nPickTolerance = 4;                 // pixels around an object's bounds that still pick it
+  // The cursor in screen pixels, where the left button went down, and whether that press may start a drag of
+  // the selection (the view sets all three before it routes an event).
+  POINT m_ptCursorPixel{};
+  POINT m_ptPressDevice{};
+  BYTE m_bLButtonDown = 0;
+  BYTE m_bDragPending = 0;     // a press moved 3 pixels with a selection: the view starts its drag
+  tagsu_dPOINT m_ptDragOrigin;  // the cursor when the drag became pending
+  // Keyboard nudge: the stored drag point, the option and its steps, the direction code of the last arrow key.
+  tagsu_dPOINT m_ptDragPoint;
+  BYTE m_bKeyboardMove = 0;                 // arrow keys move by the option record's steps at once
+  tagKeyMoveSteps* m_pKeyMoveSteps = nullptr;  // the option record; not owned, null while there is none
+  INT m_nKeyDirection = 0;                  // 200 left, 201 right, 202 up, 203 down; 0 none
+  INT m_nReshapeDirection = 0;              // the direction code of a reshape nudge
+  double m_dReshapeMoveX = 0;               // the reshape move offsets, design units
+  double m_dReshapeMoveY = 0;
+  // Zoom window: the view before the last zoom, for the previous-view command.
+  double m_dPrevZoom = 1.0;
+  tagsu_dPOINT m_ptPrevScrollOrigin;
+  // Reshape and stitch editing.
+  BYTE m_bReshapeChanged = 0;   // a node drag changed the design beyond the dragged nodes
+  BYTE m_bHasNodePick = 0;      // a node pick is recorded (Shift then starts a band instead of a pick)
+  double m_dStitchMoveX = 0;    // the stitch editor's pending stitch offset
+  double m_dStitchMoveY = 0;
+  BYTE m_bStitchesMoving = 0;   // set while that offset is applied
+  BYTE m_bStitchCheck = 0;      // the stitch-check option: an edit is committed only when stitches need it
+  // Guide lines and the cursor shown in the view.
+  CPen* m_pGuidePen = nullptr;  // dashed guide lines (inverting)
+  CPen* m_pXorPen = nullptr;    // rubber bands and lassos (inverting)
+  tagsu_dPOINT m_ptGuideLast;   // where the guide line being added was drawn last
+  INT m_nGuideScrollX = 0;      // the scroll offsets the guide dashes were laid out for, pixels
+  INT m_nGuideScrollY = 0;
+  INT m_nGuideMoveRequest = 0;  // 1 or 2 while a ruler bar moves a guide line through the view
+  BYTE m_bCursorInView = 0;     // the mouse is over the view
+  BYTE m_bCrossHairCursor = 0;  // the big cross-hair cursor option
+  BYTE m_bWholeCanvas = 0;      // the whole-canvas display option: guide lines run over the 7 m canvas
 
   // --- View rotation, mirror line and point moves ---
   BYTE m_bAltRotation = 0;            // while set the rotation tool's own angle counts
@@ -181,6 +258,18 @@ struct tagDocEditState {
   // --- Stitch cursor ---
   INT m_nCurStitch = 0;     // CurrentStitchNo: the design-wide number of the current stitch (0 = none)
   INT m_nStitchCount = 0;   // StitchTotal: the number of stitches in the design
+
+  // --- Status of the current object (its FillStatusInfo writes them) ---
+  INT m_nInputKindIndex = 0;    // the object's input kind, 0 to 18: the view shows its string-table text
+  INT m_nStitchTypeIndex = -1;  // the stitch type, -1 when it has none
+  double m_dStatusValueA = 0;   // two characteristic values of the stitch type's record
+  double m_dStatusValueB = 0;
+  double m_dStatusValueC = 0;   // values of the running and manual stitches' common records
+  double m_dStatusValueD = 0;
+  INT StatusFuncCode = -1;      // mapped codes of the current stitch
+  INT StatusKindCode = -1;
+  INT StatusValue = 0;          // colour number for function codes 3 and 9, form mask for stitch kinds 10 and 11
+  INT StatusSubCode = 0;        // jump kind: 1, 6, 7 or 0
 
   // --- Design colours ---
   std::unique_ptr<ColorSelPalList> m_pColorSelPals;  // the design's colour list; null until the document makes it

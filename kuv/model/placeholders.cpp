@@ -5,6 +5,9 @@
 #include "kuv/model/link_marks.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/point_list_blocks.h"
+#include "kuv/model/object_links.h"
+#include "kuv/model/selection.h"
+#include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/undo.h"
 
@@ -32,5 +35,51 @@ bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return fa
 // Stand-ins of the link recalculation: nothing is recomputed.
 void RecalcObjectLinks(tagDocEditState&, char, char) {}
 void RecalcObjectLinksFor(tagDocEditState&, CDrawObject*) {}
+
+// --- object links ---
+
+// Stand-ins: the links stay as they are.
+void RecalcAllObjectLinks(tagDocEditState&) {}
+void RebuildAllObjectLinks(tagDocEditState&) {}
+void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
+
+// --- the design content's repaints and edits ---
+
+// Stand-ins: nothing is repainted, announced or changed.
+void RepaintDesignRect(tagDocEditState&, const RECT*) {}
+void OnDesignChanged(tagDocEditState&) {}
+void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
+void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
+void ApplyViewChange(CDesignContent&) {}
+void DrawCrossHairCursor(BYTE, tagDocEditState&) {}
+void RunMatrixArcCopy(CDesignContent&, tagDocEditState&) {}
+void ResetSequinMarks(CDesignContent&, tagDocEditState&) {}
+void RecordInsertedObjectsUndo(CDesignContent&, tagDocEditState&) {}
+
+// Stand-in: the object stays in the design.
+void RemoveObjectFromDesign(tagDocEditState&, CDrawObject&) {}
+
+// --- rectangle selections and the stitch editor ---
+
+// Stand-ins: select, mark and change nothing.
+void SelectObjectsInRectangle(tagDocEditState&, const tagsu_dBOX&, BYTE) {}
+void SelectStitchesInRectangle(tagDocEditState&, const tagsu_dBOX&, BYTE) {}
+INT PickStitchAtCursor(tagDocEditState&, BYTE) { return -4; }
+void PrepareStitchEdit(tagDocEditState&) {}
+void ClearSelectedStitchMarks(tagDocEditState&) {}
+bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
+void CommitStitchEdit(tagDocEditState&) {}
+void FinishStitchEdit(tagDocEditState&) {}
+void DeleteMarkedStitches(tagDocEditState&) {}
+void StitchEditorSpaceKey(tagDocEditState&) {}
+void MoveStitchCursorToNeighbour(tagDocEditState&) {}
+void UpdateCurrentStitchPosition(tagDocEditState&) {}
+
+// --- stretch copy and angle lines ---
+
+// Stand-in: the copy buffer is empty.
+bool ArmStretchCopy(tagDocEditState&) { return false; }
+void CancelStretchCopy(tagDocEditState&) {}
+void CancelAngleLine(tagDocEditState&) {}
 
 }  // namespace kuv

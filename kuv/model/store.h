@@ -9,6 +9,7 @@
 namespace kuv {
 
 class CDrawObject;
+struct tagDocEditState;
 
 // One node of the chain. The chain's free routines delete the object and the branch list; the node itself does
 // not.
@@ -26,5 +27,8 @@ class CDrawObjectNew {
 
 // The link bookkeeping knows a node of the chain by this name.
 using tagLinkNode = CDrawObjectNew;
+
+// Removes the object from the design (with its undo step) and deletes it.
+void RemoveObjectFromDesign(tagDocEditState& state, CDrawObject& object);
 
 }  // namespace kuv

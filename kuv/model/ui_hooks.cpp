@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "kuv/model/editstate.h"
+
 namespace kuv {
 
 namespace {
@@ -17,6 +19,16 @@ void InstallViewNotifySink(IViewNotify* sink) { g_viewNotifySink.store(sink); }
 LRESULT NotifyView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam) {
   IViewNotify* sink = g_viewNotifySink.load();
   return sink != nullptr ? sink->SendToView(view, message, wParam, lParam) : 0;
+}
+
+void UpdateCommandStates(tagDocEditState& state) {
+  IViewNotify* sink = g_viewNotifySink.load();
+  if (sink != nullptr && state.m_pView != nullptr) sink->UpdateCommandStates(*state.m_pView);
+}
+
+void RefreshRulers(tagDocEditState& state, INT kind) {
+  IViewNotify* sink = g_viewNotifySink.load();
+  if (sink != nullptr && state.m_pView != nullptr) sink->RefreshRulerBars(*state.m_pView, kind);
 }
 
 void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }

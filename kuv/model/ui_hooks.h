@@ -8,22 +8,37 @@ class CWnd;
 
 namespace kuv {
 
+struct tagDocEditState;
+
 // Private messages to the design view.
 // 220: lParam 1 while a tool drags with the cursor confined (the view sets its keyboard shortcuts aside), 0 when
 // the drag ends (they come back).
 inline constexpr UINT kViewMsgInputCapture = 220;
+// 217: the view takes the cursor position anew and redraws its cursor.
+inline constexpr UINT kViewMsgRetakeCursor = 217;
+// 219: the edit focus of the selection changed.
+inline constexpr UINT kViewMsgEditFocusChanged = 219;
 
 // Receives the private messages for the view synchronously, as SendMessage would.
 class IViewNotify {
  public:
   virtual ~IViewNotify() = default;
   virtual LRESULT SendToView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam) = 0;
+  // Recomputes the command states of the design shown in the view.
+  virtual void UpdateCommandStates(CWnd& view) {}
+  // Invalidates and updates the ruler bars of the view's frame that show guide lines of `kind`: the first bar for
+  // 0 (horizontal lines), the second for 1, both for 2.
+  virtual void RefreshRulerBars(CWnd& view, INT kind) {}
 };
 
 // Null removes the sink. The sink is not owned.
 void InstallViewNotifySink(IViewNotify* sink);
 // Hands the message to the installed sink and answers its result; 0 without a sink.
 LRESULT NotifyView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam);
+// The sink's command-state update for the editing state's view; nothing without a view or a sink.
+void UpdateCommandStates(tagDocEditState& state);
+// The sink's RefreshRulerBars for the editing state's view; nothing without a view or a sink.
+void RefreshRulers(tagDocEditState& state, INT kind);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {

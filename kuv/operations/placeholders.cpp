@@ -10,3 +10,34 @@ namespace kuv {
 bool LocateStitchByNumber(CDesignContent&, INT, INT&, tagSTITCH_PT&, POSITION&) { return false; }
 
 }  // namespace kuv
+
+// --- selection operations ---
+#include "kuv/operations/selection_ops.h"
+
+namespace kuv {
+
+// Stand-in: nothing to finish or refresh.
+void FinishToolAndRefresh(tagDocEditState&, BYTE) {}
+
+// Stand-in: the frame keeps what it holds.
+void RefreshCurrentObject(tagDocEditState&) {}
+
+// Stand-in: no node is hit.
+INT PickReshapeNode(tagDocEditState&, BYTE) { return -4; }
+
+// Stand-in: marks no node.
+void SelectNodesInRectangle(tagDocEditState&, const tagsu_dBOX&, BYTE) {}
+
+// Stand-in: no point to snap to.
+bool SnapCursorToNearbyPoint(tagDocEditState&, double) { return false; }
+
+// Stand-in: the selection stays as it is.
+void SelectObjectsInRegion(tagDocEditState&, CRgn&) {}
+
+// Stand-in: divides nothing.
+void DivideObjects(tagDocEditState&) {}
+
+// Stand-in: finds no sequin.
+bool PickSequinAtCursor(tagDocEditState&, BYTE) { return false; }
+
+}  // namespace kuv
