@@ -5,6 +5,8 @@
 
 #include "plintor/base/drawcontext.h"
 #include "plintor/base/needle_guides.h"
+#include "plintor/base/objhead.h"
+#include "plintor/base/rect_tests.h"
 #include "plintor/base/numeric.h"
 #include "plintor/base/units.h"
 #include "plintor/devices/output/outputpara.h"
@@ -166,6 +168,13 @@ int DrawDisplayRepeats(tagDRAW_CONTEXT& ctx, const RECT& bounds, const RepeatMov
   if (out.nc.nType == MACHINE_QUILTING) return DrawQuiltingRepeats(ctx, out.quilting, bounds, move, draw);
   DrawSideRepeats(ctx, out, move, draw);
   return 1;
+}
+
+int PrepareInPlaceDrawing(tagDRAW_CONTEXT& ctx, const tagOBJ_HEAD& head, const tagOBJ_ATTR* attr, int editMode,
+                          const RepeatMove& move, const RepeatDraw& draw) {
+  if (!IsObjectDrawnInContext(ctx, head, attr, editMode)) return 0;
+  if (!DrawDisplayRepeats(ctx, head.m_rcBound, move, draw)) return 0;
+  return IsRectVisibleInContext(ctx, head.m_rcBound, 0);
 }
 
 }  // namespace plintor

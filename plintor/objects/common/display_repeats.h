@@ -29,4 +29,9 @@ using RepeatDraw = std::function<void()>;
 // `bounds` are the object's bounds (a quilting display of an object under one unit shows one pattern period).
 int DrawDisplayRepeats(tagDRAW_CONTEXT& ctx, const RECT& bounds, const RepeatMove& move, const RepeatDraw& draw);
 
+// The steps before an object draws itself in place: the checks above, the repeats, and whether the bounds are
+// visible. 1 when the object is to be drawn in its own place now.
+int PrepareInPlaceDrawing(tagDRAW_CONTEXT& ctx, const tagOBJ_HEAD& head, const tagOBJ_ATTR* attr, int editMode,
+                          const RepeatMove& move, const RepeatDraw& draw);
+
 }  // namespace plintor

@@ -104,4 +104,15 @@ void CShapeDrawScope::Restore() {
   m_ownBrush.DeleteObject();
 }
 
+void DrawShapePasses(CObject* shape, const tagOBJ_ATTR* attr, const tagOBJ_HEAD* head, int xorMode, int fillAllowed,
+                     tagDRAW_CONTEXT& context, const std::function<void()>& path) {
+  CShapeDrawScope scope(shape, attr, head, xorMode, fillAllowed, context);
+  scope.Begin(1);
+  path();
+  scope.EndAndFill();
+  if (scope.SelectOwnPen()) path();
+  if (scope.SelectStandardPen()) path();
+  scope.Restore();
+}
+
 }  // namespace plintor

@@ -6,6 +6,8 @@
 // draw it again; when SelectStandardPen answers 1 draw it again; Restore.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/types.h"
 #include "platform/gfx/gdi_objects.h"
 
@@ -59,5 +61,10 @@ class CShapeDrawScope {
   CPen m_ownPen;
   CBrush m_ownBrush;
 };
+
+// The whole calling order: `path` draws the figure once per pass (the fill pass, then the own pen's or the
+// standard pen's pass when the scope asks for them).
+void DrawShapePasses(CObject* shape, const tagOBJ_ATTR* attr, const tagOBJ_HEAD* head, int xorMode, int fillAllowed,
+                     tagDRAW_CONTEXT& context, const std::function<void()>& path);
 
 }  // namespace plintor

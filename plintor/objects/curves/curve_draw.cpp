@@ -4,7 +4,6 @@
 #include "plintor/base/draw_lines.h"
 #include "plintor/base/drawcontext.h"
 #include "plintor/base/drawing_colors.h"
-#include "plintor/base/rect_tests.h"
 #include "plintor/base/strings.h"
 #include "plintor/base/sysparams.h"
 #include "plintor/base/view_xform.h"
@@ -58,24 +57,17 @@ void CCurve::DrawOutline(tagDRAW_CONTEXT* dc, int direct) {
 }
 
 void CCurve::DrawOutlineRange(tagDRAW_CONTEXT* dc, POSITION first, POSITION last, int direct) {
-  if (!dc || !IsObjectDrawnInContext(*dc, m_head, &m_attr, m_nEditMode)) return;
-  const int inPlace = DrawDisplayRepeats(
-      *dc, m_head.m_rcBound, [this](int dx, int dy) { Move(dx, dy); },
-      [&] { DrawOutlineRange(dc, first, last, 0); });
-  if (!inPlace || m_points.IsEmpty() || !IsRectVisibleInContext(*dc, m_head.m_rcBound, 0)) return;
+  if (!dc) return;
+  const auto move = [this](int dx, int dy) { Move(dx, dy); };
+  const auto copy = [&] { DrawOutlineRange(dc, first, last, 0); };
+  if (!PrepareInPlaceDrawing(*dc, m_head, &m_attr, m_nEditMode, move, copy) || m_points.IsEmpty()) return;
   if (direct) {
     DrawPath(dc, first, last);
     return;
   }
   const int wholeClosed =
       m_byClosed && first == m_points.GetHeadPosition() && last == m_points.GetTailPosition() ? 1 : 0;
-  CShapeDrawScope scope(this, &m_attr, &m_head, m_nEditMode, wholeClosed, *dc);
-  scope.Begin(1);
-  DrawPath(dc, first, last);
-  scope.EndAndFill();
-  if (scope.SelectOwnPen()) DrawPath(dc, first, last);
-  if (scope.SelectStandardPen()) DrawPath(dc, first, last);
-  scope.Restore();
+  DrawShapePasses(this, &m_attr, &m_head, m_nEditMode, wholeClosed, *dc, [&] { DrawPath(dc, first, last); });
 }
 
 void CCurve::DrawPath(tagDRAW_CONTEXT* dc, POSITION first, POSITION last) {
