@@ -191,5 +191,29 @@ TEST_F(CurveDrawTest, WideFilledOutlineFillsItsPathThenDrawsWithItsOwnPen) {
   EXPECT_FALSE(last->inPath);
 }
 
+TEST_F(CurveDrawTest, ControlPolygonInTheAttributeColourOverTheBackground) {
+  CCurve curve;
+  Make(curve, {{0, 0}, {10, 50, NODE_CUBIC}, {90, 50, NODE_CUBIC}, {100, 0}, {200, 0}});
+  curve.m_attr.m_crLine = RGB(255, 0, 0);
+  plat::RecordingDC dc;
+  // From a node starting a cubic piece: the polygon of that piece only.
+  curve.DrawAfterEdit(&Into(dc), curve.m_points.GetHeadPosition(), curve.m_points.GetTailPosition(), 0, 0, 1);
+  EXPECT_EQ(AsPoints(dc.DevicePoints("LineTo")), (Points{{10, 50}, {90, 50}, {100, 0}}));
+  const plat::DrawRecord* line = dc.Last("LineTo");
+  EXPECT_EQ(line->penColor, RGB(255, 0, 0) ^ m_sysBackColor);
+  EXPECT_EQ(line->rop2, R2_XORPEN);
+  // Outside edit mode the DC stays in XOR mode; in edit mode the mode is put back.
+  EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
+  dc.SetROP2(R2_COPYPEN);
+  curve.m_nEditMode = 1;
+  curve.DrawControlPolygon(&Into(dc), curve.m_points.GetHeadPosition(), curve.m_points.GetTailPosition());
+  EXPECT_EQ(dc.GetROP2(), R2_COPYPEN);
+  // A straight piece has no control polygon.
+  dc.ClearRecords();
+  POSITION straight = curve.m_points.FindIndex(3);
+  curve.DrawAfterEdit(&Into(dc), straight, curve.m_points.GetTailPosition(), 0, 0, 1);
+  EXPECT_TRUE(dc.Records().empty());
+}
+
 }  // namespace
 }  // namespace plintor::test

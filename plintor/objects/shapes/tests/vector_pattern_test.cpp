@@ -14,6 +14,7 @@
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/curves/tests/curve_fixture.h"
 #include "plintor/objects/object_classes.h"
+#include "plintor/stitch/object_dispatch.h"
 
 namespace plintor {
 namespace {
@@ -144,6 +145,22 @@ TEST_F(VectorPatternTest, DrawingRecoloursTheMembersRed) {
   EXPECT_EQ(pattern.DrawOutline(ctx.get(), 255), 1);
   EXPECT_EQ(curve.m_attr.m_crLine, 255u);
   EXPECT_EQ(curve.m_attr.m_nColorIndex, 4);
+}
+
+TEST_F(VectorPatternTest, KindDispatchKnowsThePattern) {
+  CVectorPattern pattern(NewCurve({{0, 0}, {10, 10}}));
+  EXPECT_EQ(GetPatternKind(&pattern), 700);
+  EXPECT_EQ(GetObjectKind(&pattern), 700);
+  EXPECT_EQ(GetPatternKind(pattern.m_members.GetHead()), -1);
+  EXPECT_EQ(GetPatternKind(nullptr), -1);
+  std::unique_ptr<CObject> clone(CloneObjectByKind(&pattern));
+  ASSERT_NE(DYNAMIC_DOWNCAST(CVectorPattern, clone.get()), nullptr);
+
+  // Copying a list onto itself empties it, as the copy deletes first.
+  CObList list;
+  list.AddTail(NewCurve({{0, 0}, {1, 1}}));
+  CopyObjectList(&list, &list);
+  EXPECT_TRUE(list.IsEmpty());
 }
 
 }  // namespace
