@@ -69,6 +69,31 @@ class DisplayRepeatsTest : public ::testing::Test {
     }
   }
 
+  // A valid needle guide table of one row, cell c at (1000 c, 10 c), with the repeat display on.
+  void Tiled(std::initializer_list<BYTE> states) {
+    tagNEEDLE_GUIDE_TABLE& t = m_ctx->m_NeedleGuides;
+    t.m_bValid = 1;
+    t.m_nMode = 1;
+    t.m_nRows = 1;
+    t.m_nColumns = int(states.size());
+    int c = 0;
+    for (BYTE state : states) {
+      t.m_byFlag[0][c] = state;
+      t.m_nDesignX[0][c] = 1000 * c;
+      t.m_nDesignY[0][c] = 10 * c;
+      ++c;
+    }
+    m_para.m_bDrawDuplication = 1;
+  }
+
+  void ExpectBackInPlace() {
+    EXPECT_EQ(m_x, 0);
+    EXPECT_EQ(m_y, 0);
+    EXPECT_EQ(m_ctx->m_NeedleGuides.m_bValid, 1);
+    EXPECT_EQ(m_para.m_bDrawDuplication, 1);
+    EXPECT_EQ(m_para.m_bCopyStyle, 0);
+  }
+
   tagDRAW_PARA m_para;
   tagOUTPUTTAPE_PARA m_out;
   std::unique_ptr<tagDRAW_CONTEXT> m_ctx;
@@ -95,44 +120,18 @@ TEST_F(DisplayRepeatsTest, EmbroideryCopiesOnEachSideThenInPlace) {
 }
 
 TEST_F(DisplayRepeatsTest, TiledCellsDrawByTheirState) {
-  tagNEEDLE_GUIDE_TABLE& t = m_ctx->m_NeedleGuides;
-  t.m_bValid = 1;
-  t.m_nMode = 1;
-  t.m_nRows = 1;
-  t.m_nColumns = 4;
-  const BYTE states[4] = {GUIDE_NONE, GUIDE_REFERENCE, GUIDE_REPEAT, GUIDE_NEEDLE};
-  for (int c = 0; c < 4; ++c) {
-    t.m_byFlag[0][c] = states[c];
-    t.m_nDesignX[0][c] = 1000 * c;
-    t.m_nDesignY[0][c] = 10 * c;
-  }
-  m_para.m_bDrawDuplication = 1;
+  // One row of cells, each state at an offset of its own.
+  Tiled({GUIDE_NONE, GUIDE_REFERENCE, GUIDE_REPEAT, GUIDE_NEEDLE});
   EXPECT_EQ(Run(), 0);
   EXPECT_EQ(m_draws, (std::vector<Draw>{{0, 0, 0}, {2000, 20, 1}, {3000, 30, 1}}));
-  EXPECT_EQ(m_x, 0);
-  EXPECT_EQ(m_y, 0);
-  EXPECT_EQ(t.m_bValid, 1);
-  EXPECT_EQ(m_para.m_bDrawDuplication, 1);
-  EXPECT_EQ(m_para.m_bCopyStyle, 0);
+  ExpectBackInPlace();
 }
 
 TEST_F(DisplayRepeatsTest, ThrowingDrawLeavesTheObjectInPlaceWithItsFlags) {
-  tagNEEDLE_GUIDE_TABLE& t = m_ctx->m_NeedleGuides;
-  t.m_bValid = 1;
-  t.m_nMode = 1;
-  t.m_nRows = 1;
-  t.m_nColumns = 2;
-  t.m_byFlag[0][0] = t.m_byFlag[0][1] = GUIDE_REPEAT;
-  t.m_nDesignX[0][0] = 500;
-  t.m_nDesignX[0][1] = 900;
-  m_para.m_bDrawDuplication = 1;
+  Tiled({GUIDE_REPEAT, GUIDE_REPEAT, GUIDE_REPEAT});
   m_throwAt = 2;
   EXPECT_THROW(Run(), std::runtime_error);
-  EXPECT_EQ(m_x, 0);
-  EXPECT_EQ(m_y, 0);
-  EXPECT_EQ(t.m_bValid, 1);
-  EXPECT_EQ(m_para.m_bDrawDuplication, 1);
-  EXPECT_EQ(m_para.m_bCopyStyle, 0);
+  ExpectBackInPlace();
 }
 
 TEST_F(DisplayRepeatsTest, QuiltingNeedlesByTheirLetters) {
