@@ -5,9 +5,9 @@
 
 #include "plintor/base/drawcontext.h"
 #include "plintor/base/needle_guides.h"
+#include "plintor/base/numeric.h"
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
-#include "plintor/base/numeric.h"
 #include "plintor/base/units.h"
 #include "plintor/devices/output/outputpara.h"
 #include "plintor/stitch/object_dispatch.h"
@@ -120,7 +120,9 @@ int DrawQuiltingRepeats(tagDRAW_CONTEXT& ctx, const tagDOZA_QUILTING& q, const R
   const int rows = periodHeight == 0 || tiny ? rowNum : rowNum * std::clamp(int(q.nDisplayRowPeriodNum), 0, 5);
   const int ll = RoundToInt(q.NeedleLLSpace / g_dInternalUnitMM);
   const int lr = RoundToInt(q.NeedleLRSpace / g_dInternalUnitMM);
-  const auto lengthOf = [&](int row) { return std::clamp(int(q.NeedlePeriod[row].NeedlePeriodNum), 0, kQuiltPeriodLetters); };
+  const auto lengthOf = [&](int row) {
+    return std::clamp(int(q.NeedlePeriod[row].NeedlePeriodNum), 0, kQuiltPeriodLetters);
+  };
   {
     RepeatPass pass(ctx, move);
     ctx.m_pDrawPara->m_bDrawDuplication = 0;

@@ -45,7 +45,9 @@ class XorPenScope {
 
 POINT ToWindow(const tagDRAW_CONTEXT& ctx, const CCurvePoint& p) { return MapPointToDevice(p.x, p.y, ctx.m_xform); }
 
-void DrawHandleLine(CDC& dc, POINT a, POINT b) { DrawDashedLine(dc, a.x, a.y, b.x, b.y, kHandleDashPeriod, kHandleDash); }
+void DrawHandleLine(CDC& dc, POINT a, POINT b) {
+  DrawDashedLine(dc, a.x, a.y, b.x, b.y, kHandleDashPeriod, kHandleDash);
+}
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 
 #include "platform/io/archive.h"
 #include "plintor/base/matrix.h"
-#include "plintor/objects/common/object_progress.h"
 #include "plintor/base/record_version.h"
 #include "plintor/base/rect_tests.h"
 #include "plintor/objects/common/object_lists.h"
+#include "plintor/objects/common/object_progress.h"
 #include "plintor/stitch/object_dispatch.h"
 
 namespace plintor {
