@@ -36,6 +36,7 @@ void InitDrawPara(tagDRAW_PARA& para, COLORREF* colorTable, CPen** penTable) {
   static constexpr int32_t kDrawFlags[5] = {1, 1, 0, 1, 1};
   std::copy(std::begin(kDrawFlags), std::end(kDrawFlags), para.m_nDrawFlags);
   std::fill(std::begin(para.m_nDrawStates), std::end(para.m_nDrawStates), 0);
+  para.m_bSuppressDraw = para.m_nDrawState11 = para.m_bCopyStyle = para.m_nDrawState13 = 0;
   std::fill(std::begin(para.m_bShowFlags), std::end(para.m_bShowFlags), 1);
   para.m_bDrawDuplication = g_SysParaInit.bDrawDuplication;
   para.m_bUnEmbColorMode = 0;
@@ -50,7 +51,7 @@ void InitDrawPara(tagDRAW_PARA& para, COLORREF* colorTable, CPen** penTable) {
   para.m_pPenTable = penTable;
   para.m_bEditorMode01 = 0;
   para.m_bEditorMode01Copy = 0;
-  para.m_nPassFlag = 1;
+  para.m_bMarkedOutline = 1;
   std::fill(std::begin(para.m_nPassInts), std::end(para.m_nPassInts), 0);
   para.m_pOutputPara = nullptr;
   para.m_bTargetHasCode10 = 0;

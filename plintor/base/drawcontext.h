@@ -41,9 +41,13 @@ constexpr int32_t kUnsetMarkUnits = 0x8000;
 // fields before each pass.
 struct tagDRAW_PARA {
   int32_t m_nDrawFlags[5];   // page drawing copies the second and third page flags into [1] and [2]
-  int32_t m_nDrawStates[8];  // [2]: the first page flag; [3]: realistic (3D) display
+  int32_t m_nDrawStates[4];  // [2]: the first page flag; [3]: realistic (3D) display
+  int32_t m_bSuppressDraw;   // nothing is drawn while set; 0 at the start of every view pass
+  int32_t m_nDrawState11;
+  int32_t m_bCopyStyle;  // set while a repeat copy is drawn, so outline pens may draw copies differently
+  int32_t m_nDrawState13;
   int32_t m_bShowFlags[3];   // page drawing copies the fourth page flag into [0]
-  int32_t m_bDrawDuplication;
+  int32_t m_bDrawDuplication;  // the repeat display: machine copies are drawn beside the design
   int32_t m_bUnEmbColorMode;  // outlines in the colour of stitches not yet sewn
   int32_t m_nPassStates[2];
   int32_t m_bNeedleFlag;
@@ -56,7 +60,7 @@ struct tagDRAW_PARA {
   CPen** m_pPenTable;        // 200 pens, one per colour index
   int32_t m_bEditorMode01;
   int32_t m_bEditorMode01Copy;
-  int32_t m_nPassFlag;
+  int32_t m_bMarkedOutline;  // 1; an object of several outlines keeps it set only while its marked one is drawn
   int32_t m_nPassInts[7];
   tagOUTPUTTAPE_PARA* m_pOutputPara;
   int32_t m_bTargetHasCode10;
@@ -168,7 +172,7 @@ struct tagDRAW_CONTEXT {
   int32_t m_nDrawState1 = 1;  // with an XOR pass the outline pens are the XOR ones
   int32_t m_nDrawState2 = 0;  // with m_pDrawPen set it overrides every outline pen
   CPen* m_pDrawPen = nullptr;
-  int32_t m_nDrawState3 = 1;
+  int32_t m_bDrawEditMode = 1;  // objects in edit mode are drawn too
   int32_t m_nDrawState4 = 0;
   int32_t m_nDrawState5 = 0;
   int32_t m_bShowImage = 0;

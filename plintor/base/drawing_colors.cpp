@@ -57,6 +57,7 @@ CPen g_penStitchLinkLine;
 CPen g_penSelStitch;
 CPen g_penUnEmbStitch;
 CBrush g_brCurStitchPt;
+CBrush g_brNodeSelected;
 CPen g_penEmbStartStitchPt;
 CPen g_penSchiffliBorerPt;
 CPen g_penSequin[6];
@@ -164,6 +165,8 @@ void RecreateDrawingPens(COLORREF mask) {
   Recreate(g_penUnEmbStitch, m_UnEmbStitchColor);
   g_brCurStitchPt.DeleteObject();
   g_brCurStitchPt.CreateSolidBrush(m_CurStitchPtColor);
+  g_brNodeSelected.DeleteObject();
+  g_brNodeSelected.CreateSolidBrush(m_ShapeHandColor ^ mask);
   Recreate(g_penEmbStartStitchPt, m_EmbStartStitchPtColor, 2);
   Recreate(g_penSchiffliBorerPt, g_SchiffliBorerPtColor);
   const COLORREF sequins[6] = {m_SequinColor,  m_Sequin2Color, m_Sequin3Color,

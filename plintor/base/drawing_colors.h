@@ -65,6 +65,8 @@ extern CPen g_penStitchLinkLine;
 extern CPen g_penSelStitch;
 extern CPen g_penUnEmbStitch;  // also the pen of the needle-guide copies
 extern CBrush g_brCurStitchPt;
+// The fill of selected curve point marks (m_ShapeHandColor, XOR); unselected marks take the hollow brush.
+extern CBrush g_brNodeSelected;
 extern CPen g_penEmbStartStitchPt;  // width 2
 extern CPen g_penSchiffliBorerPt;
 extern CPen g_penSequin[6];

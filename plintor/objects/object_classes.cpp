@@ -2,12 +2,14 @@
 
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
+#include "plintor/objects/shapes/vector_pattern.h"
 
 namespace plintor {
 
 void RegisterObjectClasses() {
   plat::RegisterClass(RUNTIME_CLASS(CCurve));
   plat::RegisterClass(RUNTIME_CLASS(CPolyLine));
+  plat::RegisterClass(RUNTIME_CLASS(CVectorPattern));
 }
 
 }  // namespace plintor

@@ -14,6 +14,7 @@ namespace plintor {
 class CCurve;
 class CWorkMemPool;
 struct STITCHPOSITION;
+struct tagDRAW_CONTEXT;
 struct tagOUTPUTTAPE_PARA;
 
 // ---- kind predicates and the curve point list ----
@@ -73,5 +74,17 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
 
 // Sets the centre point of the object's head; 0 when it has no head.
 int SetObjectCentre(CObject* object, int x, int y);
+
+// ---- drawing and lists ----
+
+// Nonzero when an object with this head and attribute block is drawn in the context.
+int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR* attr, const tagDRAW_CONTEXT& ctx);
+// Draws the object through its class (a vector pattern in red, 255); 0 when nothing was drawn.
+int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx);
+// The outline elements the object counts for: 1 for a simple shape.
+int CountObjectNodesByKind(CObject* object);
+// Deletes every object of dst, then appends a clone of each object of src in order (objects that cannot be
+// cloned are left out). The same list as both ends up empty.
+void CopyObjectList(CObList* dst, const CObList* src);
 
 }  // namespace plintor

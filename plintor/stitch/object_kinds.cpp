@@ -1,5 +1,5 @@
-// The object-kind code of any drawing object, told from its run-time class name, and the small questions on kinds
-// and heads that the curve code asks.
+// The object-kind code of any drawing object and the pattern kind, told from the run-time class name, and the small
+// questions on kinds and heads that the curve code asks.
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -32,6 +32,17 @@ const std::unordered_map<std::string_view, OBJECT_KIND>& KindsByClassName() {
 }
 
 }  // namespace
+
+int GetPatternKind(const CObject* object) {
+  if (!object) return -1;
+  static constexpr std::pair<std::string_view, int> kPatterns[] = {
+      {"CSlantTexture", 703}, {"CVectorPattern", 700}, {"CBitmapPattern", 701}, {"CMotif", 704}};
+  const std::string_view name = object->GetRuntimeClass()->m_lpszClassName;
+  for (const auto& [className, kind] : kPatterns) {
+    if (name == className) return kind;
+  }
+  return -1;
+}
 
 OBJECT_KIND GetObjectKind(const CObject* object) {
   if (!object) return OBJKIND_NONE;

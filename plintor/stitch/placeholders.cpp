@@ -1,8 +1,12 @@
 // Stand-ins for the stitch services that other code already calls (kind dispatch, stitch data, needle positions, I/O
 // ports, the 3D renderer). Each gives the neutral result its callers handle; the owners replace these bodies when
 // they are built.
+#include "plintor/base/objhead.h"
+#include "plintor/base/rect_tests.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/group.h"
+#include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/ports.h"
 #include "plintor/stitch/stitch.h"
@@ -10,8 +14,6 @@
 #include "plintor/stitch/stitchpos.h"
 
 namespace plintor {
-
-int GetPatternKind(const CObject*) { return -1; }
 
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
@@ -32,7 +34,7 @@ CCurve* CreateFlatCurveByKind(CObject* object) {
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds and groups answer.
+// Stand-in: the curve kinds, groups and vector patterns (the union of their members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
   if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {
     out = curve->m_head.m_rcBound;
@@ -40,6 +42,14 @@ int GetObjectBounds(CObject* object, RECT& out) {
   }
   if (const CGroup* group = DYNAMIC_DOWNCAST(CGroup, object)) {
     out = group->m_head.m_rcBound;
+    return 1;
+  }
+  if (const CVectorPattern* pattern = DYNAMIC_DOWNCAST(CVectorPattern, object)) {
+    out = RECT{0, 0, 0, 0};
+    for (CObject* member : pattern->m_members) {
+      RECT r;
+      if (GetObjectBounds(member, r)) UnionBoundsRect(out, r);
+    }
     return 1;
   }
   return 0;
@@ -52,6 +62,28 @@ void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
     group->SetMembersColor(color, index);
 }
+
+// Stand-in: the head's shown flag decides; the print, image, OLE and kind filters are not applied yet.
+int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagDRAW_CONTEXT&) {
+  return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
+}
+
+// Stand-in: curves and polylines draw their outline, vector patterns their members in red.
+int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
+  switch (GetObjectKind(object)) {
+    case OBJKIND_CURVE:
+    case OBJKIND_POLYLINE:
+      static_cast<CCurve*>(object)->DrawOutline(&ctx, 0);
+      return 1;
+    case 700:
+      return static_cast<CVectorPattern*>(object)->DrawOutline(&ctx, 255);
+    default:
+      return 0;
+  }
+}
+
+// Stand-in: every object counts as one outline element.
+int CountObjectNodesByKind(CObject* object) { return object ? 1 : 0; }
 
 WritePointRecordsHook g_pfnWritePointRecordsHook = nullptr;
 
@@ -68,10 +100,43 @@ tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& count
   return nullptr;
 }
 
-// Stand-ins: no class is known yet, so nothing is cloned, transformed or given a centre.
-CObject* CloneObjectByKind(const CObject*) { return nullptr; }
+// Stand-in: curves, polylines and vector patterns are cloned.
+CObject* CloneObjectByKind(const CObject* object) {
+  switch (GetObjectKind(object)) {
+    case OBJKIND_CURVE:
+      return CCurve::Clone(static_cast<const CCurve*>(object));
+    case OBJKIND_POLYLINE:
+      return static_cast<const CPolyLine*>(object)->Clone();
+    case 700:
+      return static_cast<const CVectorPattern*>(object)->Clone();
+    default:
+      return nullptr;
+  }
+}
 
-int TransformObjectByKind(CObject*, const tagMATRIX3&, RECT&, int, int, const void*, int, void*) { return 0; }
+// Stand-in: curves, polylines and vector patterns are transformed; with `onlySelected` an unselected curve stays.
+int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
+                          int setRef, void*) {
+  switch (GetObjectKind(object)) {
+    case OBJKIND_CURVE:
+    case OBJKIND_POLYLINE: {
+      auto* curve = static_cast<CCurve*>(object);
+      if (onlySelected && !curve->m_nSelected) return 0;
+      if (GetObjectKind(object) == OBJKIND_POLYLINE)
+        static_cast<CPolyLine*>(curve)->Transform(m, x, y, setRef);
+      else
+        curve->Transform(m, x, y, setRef);
+      bounds = curve->m_head.m_rcBound;
+      return 1;
+    }
+    case 700:
+      static_cast<CVectorPattern*>(object)->TransformMembers(&m);
+      GetObjectBounds(object, bounds);
+      return 1;
+    default:
+      return 0;
+  }
+}
 
 int SetObjectCentre(CObject*, int, int) { return 0; }
 

@@ -120,7 +120,7 @@ void CDrawingView::PrepareDrawContext(tagDRAW_CONTEXT& ctx, CDC* pDC, int bPrint
   ctx.m_nDrawState1 = 1;
   ctx.m_nDrawState2 = 0;
   ctx.m_pDrawPen = nullptr;
-  ctx.m_nDrawState3 = 1;
+  ctx.m_bDrawEditMode = 1;
   ctx.m_nDrawState4 = 0;
   ctx.m_nDrawState5 = 0;
   ctx.m_bShowImage = g_SysParaGraph.bBackgroundImage;
@@ -130,8 +130,8 @@ void CDrawingView::PrepareDrawContext(tagDRAW_CONTEXT& ctx, CDC* pDC, int bPrint
 
   // The fields of the drawing parameters that every pass starts from.
   tagDRAW_PARA& para = m_DrawPara;
-  para.m_nDrawStates[4] = 0;
-  para.m_nDrawStates[6] = 0;
+  para.m_bSuppressDraw = 0;
+  para.m_bCopyStyle = 0;
   para.m_nPassStates[0] = para.m_nPassStates[1] = 0;
   para.m_bNeedleFlag = 0;
   para.m_nNeedlePos = 7;
@@ -142,7 +142,7 @@ void CDrawingView::PrepareDrawContext(tagDRAW_CONTEXT& ctx, CDC* pDC, int bPrint
   para.m_ptCurStitch = para.m_pCurStitch ? POINT{para.m_pCurStitch->x, para.m_pCurStitch->y} : POINT{0, 0};
   para.m_bEditorMode01 = para.m_bEditorMode01Copy =
       m_StitchEditor.m_nScrollMode == 0 || m_StitchEditor.m_nScrollMode == 1;
-  para.m_nPassFlag = 1;
+  para.m_bMarkedOutline = 1;
   std::fill(para.m_nPassInts, para.m_nPassInts + 5, 0);
   tagOUTPUTTAPE_PARA& out = doc->m_OutputPara;
   RefreshOutputPara(out);

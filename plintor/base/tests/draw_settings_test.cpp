@@ -105,7 +105,7 @@ TEST_F(DrawSettings, DrawParaDefaults) {
   EXPECT_EQ(m_para.m_nDrawFlags[4], 1);
   EXPECT_EQ(m_para.m_nNeedlePos2, 7);
   EXPECT_EQ(m_para.m_nSlowSpeed, 50);
-  EXPECT_EQ(m_para.m_nPassFlag, 1);
+  EXPECT_EQ(m_para.m_bMarkedOutline, 1);
   EXPECT_EQ(m_para.m_sequin[1].nInnerPx, 10);
   EXPECT_EQ(m_para.m_sequin[4].nInnerUnits, 4);  // sizes 3 to 6 wait for the view
 }

@@ -164,6 +164,13 @@ class CCurve : public CObject {
   // 0-based index of a list position; -1 when it is not in the list.
   int GetPositionIndex(POSITION pos) const;
 
+  // ---- drawing (besides the slots) ----
+  // XOR dashed lines from cubic control points to their nodes, over the whole curve or a range.
+  void DrawHandles(tagDRAW_CONTEXT* dc);
+  void DrawHandlesRange(tagDRAW_CONTEXT* dc, POSITION first, POSITION last);
+  // A closed curve's handle lines around its head node and around its tail node.
+  void DrawClosingHandles(tagDRAW_CONTEXT* dc);
+
   // ---- storage ----
   // The curve part of every curve class's layout: 1 after storing or loading version 1, 0 after version 0.
   // Another version stops the load (ReadRecordVersion).

@@ -7,6 +7,7 @@
 #include "plintor/base/progress.h"
 #include "plintor/base/record_version.h"
 #include "plintor/base/workpool.h"
+#include "plintor/objects/common/object_progress.h"
 #include "plintor/objects/curves/curve.h"
 
 namespace plintor {
@@ -61,15 +62,7 @@ void CCurve::ReadPointsAndCount(CArchive& ar) {
   }
 }
 
-void CCurve::ReportProgress(CArchive& ar) {
-  ++g_nProgressCount;
-  if (ar.IsStoring()) {
-    SetProgressFraction(g_nProgressCount, g_nProgressTotal);
-  } else if (CFile* file = ar.GetFile()) {
-    SetProgressFraction(file->GetPosition(), file->GetLength());
-  }
-  UpdateMainFrameProgress(g_nProgressCount, m_head.m_nKind);
-}
+void CCurve::ReportProgress(CArchive& ar) { ReportObjectSerialized(ar, m_head.m_nKind); }
 
 namespace {
 

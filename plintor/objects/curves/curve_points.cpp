@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "plintor/base/shape_hit.h"
+#include "plintor/objects/common/shape_protocols.h"
 #include "plintor/objects/curves/curve.h"
 
 namespace plintor {
@@ -12,12 +13,7 @@ int CCurve::SetEditMode(int flag) {
   return flag;
 }
 
-COLORREF CCurve::SetColor(COLORREF color, int index) {
-  const COLORREF old = m_attr.m_crLine;
-  m_attr.m_crLine = color;
-  if (index >= 0 && index < 200) m_attr.m_nColorIndex = index;
-  return old;
-}
+COLORREF CCurve::SetColor(COLORREF color, int index) { return SetShapeColor(m_attr, color, index); }
 
 CCurve* CCurve::CreateFlatCopy() {
   if (m_points.IsEmpty()) return nullptr;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "plintor/base/rect_tests.h"
 #include "plintor/base/workpool.h"
+#include "plintor/objects/common/object_command.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/stitch/design_stats.h"
 #include "plintor/stitch/object_dispatch.h"
@@ -80,47 +80,15 @@ CObject* CCurve::DoCommand(tagMODIFY_REQ* record, int queryOnly) {
       });
 }
 
-namespace {
-constexpr int kCommandTransform = 0;
-constexpr int kCommandCopyAttributes = 200;
-constexpr int kCommandCopy = 300;
-constexpr int kCommandReport = 400;
-constexpr int kCommandGrowRect = 402;
-constexpr int kCommandFindKind = 404;
-}  // namespace
-
 CObject* CCurve::RunCommand(tagMODIFY_REQ* record, int queryOnly, void (*transform)(CCurve&, const tagMATRIX3&),
                             void (*copyAttributes)(CCurve&, CObject*)) {
-  if (!IsObjectSelectable(this, nullptr)) return nullptr;
-  const void* operand = record->m_pParam;
-  switch (record->m_nOperation) {
-    case kCommandFindKind:
-      if (!operand || m_head.m_nKind != *static_cast<const int*>(operand)) return nullptr;
-      record->m_pObject = this;
-      return this;
-    case kCommandReport:
-      record->m_pObject = this;
-      return this;
-    case kCommandGrowRect:
-      UnionBoundsRect(record->m_rect, m_head.m_rcBound);
-      return this;
-    case kCommandTransform:
-      if (!operand) return nullptr;
-      if (!queryOnly) transform(*this, *static_cast<const tagMATRIX3*>(operand));
-      return this;
-    case kCommandCopyAttributes:
-      if (!operand) return nullptr;
-      if (!queryOnly) copyAttributes(*this, static_cast<CObject*>(const_cast<void*>(operand)));
-      return this;
-    case kCommandCopy:
-      if (!operand) return nullptr;
-      if (!queryOnly) {
-        if (const CCurve* from = DYNAMIC_DOWNCAST(CCurve, static_cast<const CObject*>(operand))) CopyFrom(from);
-      }
-      return this;
-    default:
-      return nullptr;
-  }
+  tagOBJECT_COMMAND_OPS ops;
+  ops.transform = [&](const tagMATRIX3& m) { transform(*this, m); };
+  ops.copyAttributes = [&](CObject* source) { copyAttributes(*this, source); };
+  ops.copy = [&](const CObject* source) {
+    if (const CCurve* from = DYNAMIC_DOWNCAST(CCurve, source)) CopyFrom(from);
+  };
+  return RunObjectCommand(this, m_head, record, queryOnly, ops);
 }
 
 }  // namespace plintor

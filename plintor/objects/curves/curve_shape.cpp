@@ -11,6 +11,7 @@
 #include "plintor/base/workpool.h"
 #include "plintor/geometry/arttext/arttext_maps.h"
 #include "plintor/geometry/curvekernel/curve_kernel.h"
+#include "plintor/objects/common/shape_protocols.h"
 #include "plintor/objects/curves/curve.h"
 
 namespace plintor {
@@ -119,24 +120,7 @@ void CCurve::OpenCurve(tagDRAW_CONTEXT* dc) {
 }
 
 int CCurve::Select(int hit, RECT* out, int mode) {
-  switch (mode) {
-    case SELECT_SET:
-      m_nSelected = hit;
-      break;
-    case SELECT_SET_WHEN_CLEAR:
-      if (!m_nSelected) m_nSelected = hit;
-      break;
-    case SELECT_TOGGLE:
-      if (m_nSelected && hit)
-        m_nSelected = 0;
-      else if (m_nSelected || hit)
-        m_nSelected = 1;
-      break;
-    default:
-      break;
-  }
-  if (m_nSelected && out) *out = m_head.m_rcBound;
-  return m_nSelected;
+  return ApplySelectMode(m_nSelected, hit, m_head.m_rcBound, out, mode);
 }
 
 // ---- transforms ----

@@ -23,16 +23,6 @@ int CCurve::SetNodeSelected(tagDRAW_CONTEXT*, CCurvePoint& point, int) { return 
 void CCurve::SetPointSelectDraw(tagDRAW_CONTEXT*, const tagHIT_TARGET*, int) {}
 int CCurve::SetPointSelect(const tagHIT_TARGET*, int) { return 0; }
 
-// Stand-ins for the curve's drawing: nothing is drawn.
-void CCurve::DrawNodesRange(tagDRAW_CONTEXT*, POSITION, POSITION) {}
-void CCurve::DrawNodes(tagDRAW_CONTEXT*) {}
-void CCurve::DrawAfterEdit(tagDRAW_CONTEXT*, POSITION, POSITION, int, int, int) {}
-void CCurve::DrawOutlineRange(tagDRAW_CONTEXT*, POSITION, POSITION, int) {}
-void CCurve::DrawOutline(tagDRAW_CONTEXT*, int) {}
-void CCurve::DrawPath(tagDRAW_CONTEXT*, POSITION, POSITION) {}
-void CCurve::DrawClosingSegments(tagDRAW_CONTEXT*) {}
-void CCurve::DrawControlPolygon(tagDRAW_CONTEXT*, POSITION, POSITION) {}
-
 // Stand-ins for the curve's point input: no input step does anything.
 void CCurve::AppendAutoPoint(int, int, int, int) {}
 int CCurve::ContinueSegment(tagDRAW_CONTEXT*, int, int, DWORD, BYTE) { return 1; }

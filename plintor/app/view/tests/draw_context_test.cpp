@@ -123,7 +123,7 @@ TEST_F(DrawContext, DrawingParametersStartEveryPassAfresh) {
   m_view.m_StitchEditor.m_pCurPos = &current;
   m_view.m_StitchEditor.m_nScrollMode = 0;
   tagDRAW_PARA& para = m_view.m_DrawPara;
-  para.m_nNeedlePos = para.m_nPassFlag = 9;
+  para.m_nNeedlePos = para.m_bMarkedOutline = 9;
   para.m_bDrawDuplication = 1;
   g_nSlowSpeed = 80;
   tagDRAW_CONTEXT ctx;
@@ -133,7 +133,7 @@ TEST_F(DrawContext, DrawingParametersStartEveryPassAfresh) {
   EXPECT_EQ(para.m_pOutputPara, &m_doc.m_OutputPara);
   EXPECT_EQ(para.m_bTargetGroup, 1);
   EXPECT_EQ(para.m_nSlowSpeed, 80);
-  EXPECT_EQ(para.m_nPassFlag, 1);
+  EXPECT_EQ(para.m_bMarkedOutline, 1);
   EXPECT_EQ(para.m_pCurStitch, &current);
   EXPECT_EQ(CPoint(para.m_ptCurStitch), CPoint(12, -7));
   EXPECT_EQ(para.m_bEditorMode01, 1);
