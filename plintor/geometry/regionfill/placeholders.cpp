@@ -1,6 +1,7 @@
 // Stand-ins for region-fill services that other code already calls. Each gives the neutral result its callers
 // handle; the owners replace these bodies when they are built: the fill engine's passes (its virtual
-// operations other than AddPoint), the kernel's guide-rail fill, and the shell's scan routines of the pattern scanner.
+// operations other than AddPoint), the kernel's guide-rail fill, and the shell's scan routines of the pattern
+// scanner.
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/geometry/regionfill/ceed.h"
 #include "plintor/geometry/regionfill/pattern_scan.h"
