@@ -9,9 +9,18 @@ namespace {
 
 constexpr int kIntBytes = static_cast<int>(sizeof(int));
 
-// The shortest chain of unfilled linked units between two positions of the part into path: its length, -1 for
-// none. The link matrix lives only for the search.
+// The shortest chain of unfilled linked units between two unfilled positions of the part into path: its length,
+// -1 for none. Directly linked units need no search (their chain is the two); otherwise the link matrix lives
+// only for the search.
 int ChainBetween(CEED& e, const int* units, int count, int from, int to, int* path) {
+  const tagCEED_UNIT& u = e.m_pUnits[CEED::ListUnit(units, from)];
+  const int target = CEED::ListUnit(units, to);
+  for (int k = 0; k < u.nLinks; ++k)
+    if (u.pLinks[k] == target) {
+      path[0] = from;
+      path[1] = to;
+      return 2;
+    }
   BYTE* const mark = e.m_block.GetTop();
   const signed char* matrix = e.BuildUnitAdjacency(count, units, 0);
   const int length = e.ShortestUnitPath(matrix, count, from, to, path);

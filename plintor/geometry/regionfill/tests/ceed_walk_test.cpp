@@ -434,6 +434,24 @@ TEST_F(CeedBorderFollow, OnlyAcceptedRowsAreStitchedAndJoinedAlongTheBorder) {
   }
 }
 
+TEST_F(CeedBorderFollow, RetryOfTheEndFillStartsWithoutAJoinFromTheCutRows) {
+  // A lone unit from row A to its end point on row B: the first attempt, counting table rows, ends its last row
+  // away from the end point; the retry stitches row A first, not joined to the row B that was cut away.
+  Lay();
+  e_.SetBorderFollow(1);
+  tagCEED_ENDS ends{};
+  ends.ptStartB = POINT{0, 0};
+  ends.iStartB = 0;
+  ends.ptEndB = POINT{20, 10};
+  ends.iEndB = 11;
+  Run([&] { e_.UnitRegionForePointBorder(-1, 0, 0, -1, 0, 1, ends); });
+  EXPECT_EQ(Rows(), (std::vector<int>{0, 2, 5, 6, 10}));
+  EXPECT_EQ(e_.m_pOut[0].byFlag, 0);
+  EXPECT_EQ(e_.m_pOut[0].x, 0);
+  EXPECT_EQ(e_.m_pOut[e_.m_nOut - 1].x, 20);
+  EXPECT_EQ(e_.GetBottom(), reinterpret_cast<BYTE*>(e_.m_pOut + e_.m_nOut));
+}
+
 TEST_F(CeedBorderFollow, TableRowsBetweenSkipRowsMissingFromTheTable) {
   Lay();
   e_.SetBorderFollow(2);
