@@ -151,6 +151,13 @@ class CStitchRecognizer {
   tagSTITCH_SEGMENT* OpenSegmentList() { return reinterpret_cast<tagSTITCH_SEGMENT*>(AllocLow(0, 0)); }
   // Moves the new list down over the old one and gives the old room back; answers the new count.
   int CommitSegmentList(tagSTITCH_SEGMENT* list, int count);
+  // A rewrite in which a detector looks for new segments only in the gaps between the existing ones, so the list
+  // stays in point order. Gaps are turn indices: [1, first of the first segment], between segments [last + 1,
+  // next first], after the last [last + 1, m_nTurns - 1] (the whole [1, m_nTurns - 1] without segments; the
+  // spike walk runs to m_nTurns then). scan(gs, ge, pos, list, count) searches one gap from pos, moves pos on
+  // and appends what it finds. Each gap is walked once, while pos + minRun < m_nTurns. Answers the new count.
+  template <class Scan>
+  int WalkGaps(int minRun, bool spikeWalk, Scan&& scan);
 
   // ---- Geometry measures ----
 
@@ -295,5 +302,35 @@ class CStitchRecognizer {
   // Score of record k of legs against records a and b.
   double ScoreRecord(const tagLEG_RECORD* legs, int k, int a, int b, int afterIrregular, int tight) const;
 };
+
+template <class Scan>
+int CStitchRecognizer::WalkGaps(int minRun, bool spikeWalk, Scan&& scan) {
+  const int turns = m_nTurns;
+  const int n = m_nSegments;
+  const tagSTITCH_SEGMENT* old = m_pSegments;
+  tagSTITCH_SEGMENT* list = OpenSegmentList();
+  int count = 0;
+  int appended = 0;  // old segments copied so far
+  int pos = 1;
+  for (int k = 0; pos + minRun < turns && k <= n; ++k) {
+    int gs = 1;
+    int ge = spikeWalk ? turns : turns - 1;
+    if (n > 0) {
+      if (k == 0) {
+        ge = old[0].nFirst;
+      } else {
+        const int before = k < n ? k - 1 : n - 1;
+        AppendSegment(list, count, old[before]);
+        appended = before + 1;
+        gs = old[before].nLast + 1;
+        ge = k < n ? old[k].nFirst : turns - 1;
+      }
+    }
+    pos = gs;
+    scan(gs, ge, pos, list, count);
+  }
+  for (int j = appended; j < n; ++j) AppendSegment(list, count, old[j]);
+  return CommitSegmentList(list, count);
+}
 
 }  // namespace plintor
