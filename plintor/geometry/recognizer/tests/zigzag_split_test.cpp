@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "plintor/geometry/recognizer/tests/recognizer_fixture.h"
@@ -34,6 +35,30 @@ TEST_F(ZigzagSplit, EightPointRunStaysOnlyWhenBothScoresPass) {
   EXPECT_EQ(Cut(10, 17, {70, 70}), (std::vector<Seg>{{SEG_ZIGZAG, 10, 17}}));
   EXPECT_EQ(Cut(10, 17, {70, 40}), (std::vector<Seg>{{SEG_IRREGULAR, 10, 17}}));
   EXPECT_EQ(Cut(10, 17, {55, 70}), (std::vector<Seg>{{SEG_IRREGULAR, 10, 17}}));
+}
+
+TEST_F(ZigzagSplit, EightPointsGiveSixLegsAndTwoScores) {
+  BYTE* high = r_.GetHighPtr();
+  BYTE* low = r_.GetLowPtr();
+  int q = 0;
+  int m = 0;
+  const double* scores = nullptr;
+  ASSERT_EQ(RunToExit(r_.m_classifyExit, [&] {
+              r_.BuildLegRecords(10, 17, q);
+              r_.FreeLow(q * static_cast<int>(sizeof(tagLEG_RECORD)));
+              scores = r_.ScoreZigzagLegs(10, 17, m);
+            }),
+            0);
+  EXPECT_EQ(q, 6);
+  ASSERT_EQ(m, 2);
+  EXPECT_DOUBLE_EQ(scores[0], 100.0);
+  EXPECT_DOUBLE_EQ(scores[1], 100.0);
+  EXPECT_EQ(r_.GetLowPtr(), low);
+  r_.SetHighPtr(high);
+
+  SetSegments({{SEG_ZIGZAG, 10, 17}});
+  Run([&] { return r_.SplitZigzagRuns(); });
+  EXPECT_EQ(Segments(), (std::vector<Seg>{{SEG_ZIGZAG, 10, 17}}));
 }
 
 TEST_F(ZigzagSplit, NoScoreAboveTheOpeningThresholdMakesOneIrregularStretch) {
@@ -87,6 +112,14 @@ TEST_F(ZigzagSplit, LegsWithAZeroLengthStepScoreZero) {
   EXPECT_GT(scores[0], 60.0);
   EXPECT_GT(scores[24], 60.0);
   r_.SetHighPtr(high);
+}
+
+TEST_F(ZigzagSplit, ExhaustedBlockEndsThePass) {
+  SetSegments({{SEG_ZIGZAG, 0, 59}});
+  r_.SetHighPtr(r_.GetLowPtr() + 100);  // no room for the leg records
+  EXPECT_EQ(RunToExit(r_.m_classifyExit, [&] { r_.SplitZigzagRuns(); }), RECOG_EXIT_LOW);
+  EXPECT_EQ(r_.m_nExitCode, RECOG_EXIT_LOW);
+  EXPECT_EQ(std::string(r_.m_szMessage).rfind("\nMemory is not enough!,Exit_Code=1\n", 0), 0u);
 }
 
 TEST(ZigzagSides, AnEdgeIsTightWhenItsLegsAlmostCloseWithSmallSpacing) {
