@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kuv/model/parm/generation_blocks.h"
+#include "kuv/model/stitch_codes.h"
 #include "kuv/stitch/regionfill/inlay_runs.h"
 
 namespace kuv::regionfill {
@@ -51,7 +52,13 @@ void LayInlayApproachRun(const StitchPointList& placement, POSITION start, Stitc
   StitchListToDesignPoints(run, path);
   DesignPointList moved;
   AppendOffsetCopy(path, 0, forwards ? 0 : 1, distance, moved);
+  // The copy may hold the placement's frame-out: its stop or colour change must not be sewn a second time.
+  const POSITION from = out.GetTailPosition();
   MergeStitchPositions(run, moved, out);
+  POSITION at = from;
+  if (at) out.GetNext(at);
+  else at = out.GetHeadPosition();
+  while (at) SetStitchFuncCode(&out.GetNext(at), 0);
 }
 
 int DropCoincidentStitches(StitchPointList& stitches) {

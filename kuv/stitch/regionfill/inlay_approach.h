@@ -14,7 +14,7 @@ namespace kuv::regionfill {
 // Walks the placement copy as a ring from `start`, forwards and backwards, to the first point at `target`; the
 // shorter walk (a tie takes the backward one) without coincident neighbours is moved sideways by
 // |outward share - 0.5| x cover width (to the same side of the contour whichever way it runs) and appended, every
-// point keeping its attributes.
+// point keeping its attributes but its function code.
 void LayInlayApproachRun(const StitchPointList& placement, POSITION start, StitchPointList& out,
                          const tagGroupParamBlock& region, const tagsu_dPOINT& target);
 

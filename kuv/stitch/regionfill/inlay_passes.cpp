@@ -85,20 +85,25 @@ int LayInlayCover(const DesignPointList& outline, const StitchPointList& placeme
   e.x = RegionEndPoint(region).x;
   e.y = RegionEndPoint(region).y;
   const tagsu_dBOX box = RegionBox(region);
-  const auto pass = [&](const tagGROUP_INFO& group, bool outer) {
-    DesignPointList contour = GroupContour(outline, group);
+  for (const tagGROUP_INFO* group : InlayCoverOrder(region)) {
+    DesignPointList contour = GroupContour(outline, *group);
     if (!contour.IsEmpty()) contour.RemoveTail();
+    const bool outer = GroupKindOf(*group) == kGroupOuterContour;
     LayInlayContourPass(contour, placement, context, parm, {false, outer}, out, region, box, e);
-  };
-  for (const tagGROUP_INFO& group : region.m_GroupInfo) {
-    if (GroupKindOf(group) == kGroupHole) pass(group, false);
-  }
-  for (const tagGROUP_INFO& group : region.m_GroupInfo) {
-    if (GroupKindOf(group) != kGroupOuterContour) continue;
-    pass(group, true);
-    break;
   }
   return 0;
+}
+
+std::vector<const tagGROUP_INFO*> InlayCoverOrder(const tagGroupParamBlock& region) {
+  std::vector<const tagGROUP_INFO*> order;
+  const tagGROUP_INFO* outer = nullptr;
+  for (const tagGROUP_INFO& group : region.m_GroupInfo) {
+    const BYTE kind = GroupKindOf(group);
+    if (kind == kGroupHole) order.push_back(&group);
+    if (kind == kGroupOuterContour && !outer) outer = &group;
+  }
+  if (outer) order.push_back(outer);
+  return order;
 }
 
 void LayInlayContourPass(DesignPointList& contour, const StitchPointList& placement, tagEffectParamBlock& context,

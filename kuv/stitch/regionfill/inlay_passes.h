@@ -4,7 +4,10 @@
 // placement ring. The bands come from the line generator of geometry kind 4 on a line record made per contour.
 #pragma once
 
+#include <vector>
+
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/geometry/points/stitch_point_list.h"
 
 namespace kuv {
@@ -31,6 +34,9 @@ int LayInlayTackDown(const DesignPointList& outline, StitchPointList& placement,
 // empty outline, else 0.
 int LayInlayCover(const DesignPointList& outline, const StitchPointList& placement, const tagGroupParamBlock& region,
                   tagEffectParamBlock& context, const tagStitchParamBlock& parm, StitchPointList& out);
+
+// The contours the cover sews, in order: every hole, then the first outer contour.
+std::vector<const tagGROUP_INFO*> InlayCoverOrder(const tagGroupParamBlock& region);
 
 // Which pass a contour gets and whether it is the outer contour reached along the placement ring.
 struct InlayContourPass {

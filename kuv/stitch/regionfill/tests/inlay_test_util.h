@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/model/stitch_codes.h"
+#include "kuv/stitch/regionfill/tests/integer_fill_test_util.h"
 #include "kuv/stitch/regionfill/tests/region_fill_test_util.h"
 
 namespace kuv::regionfill::test {
@@ -28,13 +28,6 @@ struct InlayInputs : FillInputs {
 inline bool IsTravel(const tagSTITCH_PT& s) { return s.subCode == 1; }
 inline bool HasCode(const tagSTITCH_PT& s) { return s.funcCode != 0; }
 inline bool IsPlain(const tagSTITCH_PT& s) { return !IsTravel(s) && !HasCode(s); }
-
-// Coordinates only.
-inline std::vector<std::pair<double, double>> XYsOf(const StitchPointList& list) {
-  std::vector<std::pair<double, double>> xy;
-  for (const tagSTITCH_PT& p : list) xy.emplace_back(p.x, p.y);
-  return xy;
-}
 
 inline std::vector<tagSTITCH_PT> StitchesOf(const StitchPointList& list) { return {list.begin(), list.end()}; }
 
