@@ -47,18 +47,14 @@ void LayInlayApproachRun(const StitchPointList& placement, POSITION start, Stitc
   StitchPointList& run = forwards ? forward : backward;
   const tagInlayParm& inlay = region.m_Inlay;
   const double distance = std::fabs(inlay.m_dCoverOutward - 0.5) * inlay.m_dCoverWidth * 10;
+  // The copy may hold the placement's frame-out: its stop or colour change must not be sewn a second time.
+  for (tagSTITCH_PT& p : run) SetStitchFuncCode(&p, 0);
   DropCoincidentStitches(run);
   DesignPointList path;
   StitchListToDesignPoints(run, path);
   DesignPointList moved;
   AppendOffsetCopy(path, 0, forwards ? 0 : 1, distance, moved);
-  // The copy may hold the placement's frame-out: its stop or colour change must not be sewn a second time.
-  const POSITION from = out.GetTailPosition();
   MergeStitchPositions(run, moved, out);
-  POSITION at = from;
-  if (at) out.GetNext(at);
-  else at = out.GetHeadPosition();
-  while (at) SetStitchFuncCode(&out.GetNext(at), 0);
 }
 
 int DropCoincidentStitches(StitchPointList& stitches) {

@@ -36,12 +36,13 @@ bool IsUsableLength(double length) { return length > 0 && std::isfinite(length);
 
 }  // namespace
 
-void LayInlayOuterRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out,
-                       double length, double offset, const tagsu_dPOINT& start) {
+void LayInlayOuterRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out, double length,
+                       double offset, const tagsu_dPOINT& start) {
   if (!IsUsableLength(length)) return;
   StitchPointList ring;
   RingStitches(outline, group, length, offset, ring);
-  AppendStitchRing(out, ring, FindNearestStitch(ring, ring.GetHeadPosition(), ring.GetTailPosition(), start.x, start.y));
+  AppendStitchRing(out, ring,
+                   FindNearestStitch(ring, ring.GetHeadPosition(), ring.GetTailPosition(), start.x, start.y));
 }
 
 void LayInlayHoleRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out, double length,

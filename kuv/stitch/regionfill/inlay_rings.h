@@ -28,8 +28,8 @@ int LayInlayRings(const tagGroupParamBlock& region, const DesignPointList& outli
 
 // One ring of the contour group, starting and ending at its needle point nearest `start`. A length of 0 (or one
 // that is not positive and finite) or a contour without points sews nothing.
-void LayInlayOuterRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out,
-                       double length, double offset, const tagsu_dPOINT& start);
+void LayInlayOuterRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out, double length,
+                       double offset, const tagsu_dPOINT& start);
 // The same for a hole, from its needle point nearest `reference`, after travel points from the output's last point
 // at the stitch length; nothing while the output is empty.
 void LayInlayHoleRing(const DesignPointList& outline, const tagGROUP_INFO& group, StitchPointList& out, double length,

@@ -182,6 +182,15 @@ TEST(LayInlayApproachRun, ATargetAtTheStartTakesTheOnePointBackwardRun) {
   EXPECT_EQ(run.GetHead().value, 7);
 }
 
+TEST(LayInlayApproachRun, ACopiedColourChangeOrStopIsNotSewnAgain) {
+  Approach approach;
+  SetStitchFuncCode(&approach.placement.GetHead(), 3);
+  SetStitchFuncCode(&approach.placement.GetAt(approach.placement.FindIndex(1)), 15);
+  const StitchPointList run = approach.Run(0.3, 100, 50);
+  ASSERT_EQ(run.GetCount(), 3);
+  for (const tagSTITCH_PT& s : run) EXPECT_EQ(s.funcCode, 0);
+}
+
 TEST(DropCoincidentStitches, KeepsTheLastOfEachRunOfCoincidentPoints) {
   StitchPointList list;
   for (int v : {1, 2, 3}) {

@@ -119,7 +119,8 @@ TEST(PathToRunningStitches, DividesABezierGroupAlongTheCurve) {
 
 // The outer square with holes at its lower left and upper right, sewn from its lower right corner.
 struct RingInputs : InlayInputs {
-  RingInputs() : InlayInputs(SquareRegion{test::Square(0, 0, 100), {test::Square(10, 10, 20), test::Square(70, 70, 20)}}) {
+  RingInputs()
+      : InlayInputs(SquareRegion{test::Square(0, 0, 100), {test::Square(10, 10, 20), test::Square(70, 70, 20)}}) {
     Region().m_Points[3] = At(100, 0);
   }
 };

@@ -48,8 +48,8 @@ TEST(BuildMotifOutline, AClosedGroupIsClosedByARepeatOfItsFirstPoint) {
   AddGroup(parm.m_Motif, 9, 9, 1);  // names no point: passed over
   DesignPointList flat;
   BuildMotifOutline(parm, flat);
-  EXPECT_EQ(XYs(flat), (std::vector<XY>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {20, 20}, {30, 20}, {30, 30},
-                                        {20, 20}}));
+  EXPECT_EQ(XYs(flat),
+            (std::vector<XY>{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}, {20, 20}, {30, 20}, {30, 30}, {20, 20}}));
   for (const tagsu_dPOINT& p : flat) EXPECT_EQ(p.extra, 0);
 }
 
