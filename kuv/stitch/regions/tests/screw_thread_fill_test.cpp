@@ -449,11 +449,11 @@ TEST(ScrewThreadFill, UnusableLengthsAndCollapsingOutlinesMakeNothing) {
 }
 
 TEST(ScrewThreadFill, TheStitchesDoNotDependOnTheThreadCount) {
-  // 400 segments: enough for the offset's parallel loop.
+  // 300 segments: enough for the offset's parallel loop; 50 long, so the outer rings carry coils.
   DesignPointList circle;
-  for (int i = 0; i < 400; ++i) {
-    const double w = 2 * 3.141592653589793 * i / 400;
-    circle.AddTail(Pt(3000 * std::cos(w), 3000 * std::sin(w)));
+  for (int i = 0; i < 300; ++i) {
+    const double w = 2 * 3.141592653589793 * i / 300;
+    circle.AddTail(Pt(2400 * std::cos(w), 2400 * std::sin(w)));
   }
   const int threadsBefore = omp_get_max_threads();
   omp_set_num_threads(1);
