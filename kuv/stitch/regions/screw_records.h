@@ -1,7 +1,8 @@
 // The point, corner and chord records of the screw-thread fill, and its point lists. None of them is stored.
 #pragma once
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "kuv/cad/int_point_list.h"
 #include "platform/base/array.h"
@@ -56,6 +57,19 @@ inline CPoint TruncatePoint(const CDBLPoint_My& p) {
 }
 inline CDBLPoint_My ToMyPoint(CPoint p) { return CDBLPoint_My{double(p.x), double(p.y)}; }
 inline bool SameTruncated(const CDBLPoint_My& p, const CDBLPoint_My& q) { return TruncatePoint(p) == TruncatePoint(q); }
+
+// The ring's points truncated, in order.
+inline std::vector<CPoint> TruncatedRingPoints(const ScrewPointList& ring) {
+  std::vector<CPoint> points;
+  points.reserve(std::size_t(ring.GetCount()));
+  for (const CDBLPoint_My& p : ring) points.push_back(TruncatePoint(p));
+  return points;
+}
+// Index of the first of `points` equal to p; -1 when none is.
+inline int FindTruncatedVertex(const std::vector<CPoint>& points, CPoint p) {
+  const auto at = std::find(points.begin(), points.end(), p);
+  return at == points.end() ? -1 : int(at - points.begin());
+}
 
 // Replaces `ints` with the points of `points` truncated toward zero.
 void ToIntPointList(const ScrewPointList& points, IntPointList& ints);

@@ -14,18 +14,6 @@ namespace kuv {
 
 namespace {
 
-std::vector<CPoint> TruncatedPoints(const ScrewPointList& ring) {
-  std::vector<CPoint> points;
-  points.reserve(std::size_t(ring.GetCount()));
-  for (const CDBLPoint_My& p : ring) points.push_back(TruncatePoint(p));
-  return points;
-}
-
-int FindVertex(const std::vector<CPoint>& points, CPoint p) {
-  const auto at = std::find(points.begin(), points.end(), p);
-  return at == points.end() ? -1 : int(at - points.begin());
-}
-
 // Line through P and C as a*x + b*y + c = 0, positive on the interior side of the directed edge P -> C.
 struct EdgeLine {
   double a, b, c;
@@ -128,9 +116,9 @@ CDBLPoint_My FarthestCrossingEndVertex(const ScrewPointList& ring, const CDBLPoi
 int FindConcaveVertexDivision(const ScrewPointList& ring, const ConcaveCornerList& corners, tagdividePT& candidate,
                               const CDBLPoint_My& corner, CPoint crossing, const CDBLPoint_My& prevHit,
                               const CDBLPoint_My& nextHit) {
-  const std::vector<CPoint> points = TruncatedPoints(ring);
-  const int prevIndex = FindVertex(points, TruncatePoint(prevHit));
-  const int nextIndex = FindVertex(points, TruncatePoint(nextHit));
+  const std::vector<CPoint> points = TruncatedRingPoints(ring);
+  const int prevIndex = FindTruncatedVertex(points, TruncatePoint(prevHit));
+  const int nextIndex = FindTruncatedVertex(points, TruncatePoint(nextHit));
   if (prevIndex < 0 || nextIndex < 0) return 0;
   std::vector<CPoint> concave;
   concave.reserve(std::size_t(corners.GetCount()));
@@ -146,7 +134,7 @@ int FindConcaveVertexDivision(const ScrewPointList& ring, const ConcaveCornerLis
   const CPoint c = TruncatePoint(corner);
   const double base = Angle(c, crossing);
   const int count = int(points.size());
-  const int cornerIndex = FindVertex(points, c);
+  const int cornerIndex = FindTruncatedVertex(points, c);
   const CPoint before = cornerIndex < 0 ? c : points[std::size_t((cornerIndex + count - 1) % count)];
   const CPoint after = cornerIndex < 0 ? c : points[std::size_t((cornerIndex + 1) % count)];
   int best = -1;
@@ -176,9 +164,9 @@ int FindConcaveVertexDivision(const ScrewPointList& ring, const ConcaveCornerLis
 void AddDivisionCandidate(const ScrewPointList& ring, const ConcaveCornerList& corners,
                           DivisionCandidateList& candidates, const CDBLPoint_My& corner,
                           const RingLineCrossing& crossing, const CDBLPoint_My& prevHit, const CDBLPoint_My& nextHit) {
-  const std::vector<CPoint> points = TruncatedPoints(ring);
-  const int prevIndex = FindVertex(points, TruncatePoint(prevHit));
-  const int nextIndex = FindVertex(points, TruncatePoint(nextHit));
+  const std::vector<CPoint> points = TruncatedRingPoints(ring);
+  const int prevIndex = FindTruncatedVertex(points, TruncatePoint(prevHit));
+  const int nextIndex = FindTruncatedVertex(points, TruncatePoint(nextHit));
   if (prevIndex < 0 || nextIndex < 0) return;
   tagdividePT candidate;
   if (prevIndex == nextIndex ||
@@ -210,9 +198,9 @@ bool ChooseRingDivision(const ScrewPointList& ring, const DivisionCandidateList&
     }
   }
   if (choice.nKind == 2) {
-    const std::vector<CPoint> points = TruncatedPoints(ring);
+    const std::vector<CPoint> points = TruncatedRingPoints(ring);
     const CPoint from = TruncatePoint(choice.ptFrom), to = TruncatePoint(choice.ptTo);
-    const int fromIndex = FindVertex(points, from), toIndex = FindVertex(points, to);
+    const int fromIndex = FindTruncatedVertex(points, from), toIndex = FindTruncatedVertex(points, to);
     if (toIndex >= 0 && fromIndex >= 0 && toIndex < fromIndex) {
       choice.ptFrom = ToMyPoint(to);
       choice.ptTo = ToMyPoint(from);

@@ -26,13 +26,6 @@ double Turn(const CDBLPoint_My& p, const CDBLPoint_My& q, const CDBLPoint_My& n)
   return (q.x - p.x) * (n.y - q.y) - (q.y - p.y) * (n.x - q.x);
 }
 
-std::vector<CPoint> TruncatedPoints(const ScrewPointList& ring) {
-  std::vector<CPoint> points;
-  points.reserve(std::size_t(ring.GetCount()));
-  for (const CDBLPoint_My& p : ring) points.push_back(TruncatePoint(p));
-  return points;
-}
-
 bool SameTruncatedRing(const ScrewPointList& a, const ScrewPointList& b) {
   if (a.GetCount() != b.GetCount()) return false;
   auto q = b.begin();
@@ -91,7 +84,7 @@ void CollectConcavePoints(ConcaveCornerList& corners, const ScrewPointList& ring
 }
 
 bool IsRingWideEnough(const ScrewPointList& ring, double step) {
-  const std::vector<CPoint> points = TruncatedPoints(ring);
+  const std::vector<CPoint> points = TruncatedRingPoints(ring);
   if (points.empty()) return false;
   const auto lengthSquared = [](CPoint a, CPoint b) {
     const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
@@ -155,11 +148,6 @@ bool OffsetConcaveRing(const ScrewPointList& polygon, ScrewRingArray& workStack,
 
 namespace {
 
-int FindVertex(const std::vector<CPoint>& points, CPoint p) {
-  const auto at = std::find(points.begin(), points.end(), p);
-  return at == points.end() ? -1 : int(at - points.begin());
-}
-
 // Appends the vertices from index `from` forward (cyclically) up to but not including index `to`.
 void AppendCyclicRun(const std::vector<CPoint>& points, int from, int to, IntPointList& out) {
   const int count = int(points.size());
@@ -170,10 +158,10 @@ void AppendCyclicRun(const std::vector<CPoint>& points, int from, int to, IntPoi
 
 void SplitRingAtDivision(const ScrewPointList& polygon, ScrewRingArray& workStack, ScrewRingArray& rings,
                          const tagdividePT& division) {
-  const std::vector<CPoint> points = TruncatedPoints(polygon);
+  const std::vector<CPoint> points = TruncatedRingPoints(polygon);
   const CPoint from = TruncatePoint(division.ptFrom), to = TruncatePoint(division.ptTo);
-  const int fromIndex = FindVertex(points, from);
-  const int endIndex = FindVertex(points, TruncatePoint(division.nKind == 0 ? division.ptEdgeEnd : division.ptTo));
+  const int fromIndex = FindTruncatedVertex(points, from);
+  const int endIndex = FindTruncatedVertex(points, TruncatePoint(division.nKind == 0 ? division.ptEdgeEnd : division.ptTo));
   if (fromIndex < 0 || endIndex < 0) return;  // not a chord of this ring
 
   IntPointList partA, partB;
