@@ -26,6 +26,17 @@ TEST_F(RowRhythm, AlternatingRowEndsKeepTheRunWhole) {
   EXPECT_EQ(Split(Boustrophedon(7), false), (std::vector<Seg>{{SEG_ZIGZAG, 0, 0}}));
 }
 
+TEST_F(RowRhythm, RowEndsTurningTheSameWayCutTheRun) {
+  // 10 rows climbing, one row down at 33 degrees whose start turns the same way as the row end before, then 9 rows
+  // descending.
+  std::vector<std::pair<int, tagCEED_POINT>> path{{0, Pt(0, 0)}};
+  for (int k = 1; k <= 10; ++k) path.emplace_back(10 * k, Pt(k % 2 ? 200 : 0, 10 * k));
+  path.emplace_back(110, Pt(200, -30));
+  for (int k = 12; k <= 20; ++k) path.emplace_back(10 * k, Pt(k % 2 ? 200 : 0, -30 - 10 * (k - 11)));
+  EXPECT_EQ(Split(Polyline(path), false),
+            (std::vector<Seg>{{SEG_ZIGZAG, 0, 0}, {SEG_FILL, 0, 100}, {SEG_FILL, 100, 200}}));
+}
+
 TEST_F(RowRhythm, SpacingIsBrokenWhenIrregularOrUneven) {
   const struct {
     std::vector<double> w;
