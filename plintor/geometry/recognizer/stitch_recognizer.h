@@ -301,6 +301,66 @@ class CStitchRecognizer {
   int FindFillDirection();
   int FindFillEntryExit();
 
+  // ---- Sharp bridges and curve runs ----
+
+  // Type-17 bridges over the sharp gaps between two zigzag runs that match both.
+  int FindSharpBridges();
+  // Type-3 runs of gentle turns of constant curvature and even steps in the gaps.
+  int FindCurveRuns();
+  int FindFlatRuns();
+  int SplitAtInflections();
+  int KeepConstantCurvature();
+  int KeepEvenSteps();
+
+  // ---- Sharp-turn runs and short curls ----
+
+  // Type-19 runs of turns of 135 degrees or more in the gaps, cut at far too long steps and too open points.
+  int FindSharpRuns();
+  int FindSharpTurnRuns();
+  int SplitAtLongSteps();
+  int SplitAtOpenPoints();
+  // Drops short sharp runs (17, 19) that mostly turn one way.
+  int DropShortCurls();
+
+  // ---- Spike chains ----
+
+  // Type-5 chains of out-and-back spikes in the gaps, cut where their spacing jumps.
+  int FindSpikeChains();
+  // The first spike between from and to: its first point s and last point e.
+  int FindSpike(int from, int to, int& s, int& e) const;
+  int FindSpikeRuns();
+  int SplitSpikeRuns();
+
+  // ---- Straight-line runs ----
+
+  // Type-6 chains of straight stretches with even steps in the gaps, their breaks marked.
+  int FindLineRuns();
+  int NextLineBreak(int d, int end) const;
+  int NextAdaptiveBreak(int a, int c) const;
+  int AdaptiveTurnLimit(int a, int c) const;
+  int IsStraightStretch(int s, int e) const;
+  int HasEvenSteps(int s, int e);
+  int FindStraightRuns();
+  int MarkLineBreaks();
+
+  // ---- Column seams and column splitting ----
+
+  // Which of two touching columns owns their shared point.
+  int ResolveSharedPoints();
+  // Lengthens columns over gaps while the zigzag goes on, merges touching ones and trims overlaps.
+  int JoinColumns();
+  // Reversal columns become type 7; the others are cut where the left-right alternation breaks.
+  int SplitColumns();
+  int CanJoinAtVertex(int a, int v, int b) const;
+  int ContinuesZigzag(int x) const;
+  int FindAlternationBreak(int s, int e) const;
+
+  // ---- Classification driver ----
+
+  // Cuts count points into typed segments, left at the start of buffer; answers their number (0 also when the
+  // block ran out).
+  int ClassifyPoints(tagCEED_POINT* points, int count, BYTE* buffer, int size);
+
   // ---- The record, in its documented order ----
 
   int m_nGoodScore = 50;

@@ -69,6 +69,29 @@ inline std::vector<tagCEED_POINT> Boustrophedon(int rows, int steps = 10) {
   return RowsClimbing(std::vector<int>(static_cast<std::size_t>(rows), steps), steps, 20 * steps);
 }
 
+// A path drawn like a turtle: from the last point, each step turns by its angle (degrees, left positive) and then
+// goes `length` forward; the turn at a point is the angle of the step leaving it. Starts at (0, 0) heading +x.
+class Turtle {
+ public:
+  Turtle() { points_.push_back(Pt(0, 0)); }
+  Turtle& Steps(int count, double length, double turnDegrees = 0) {
+    for (int i = 0; i < count; ++i) {
+      heading_ += turnDegrees * std::acos(-1.0) / 180;
+      x_ += length * std::cos(heading_);
+      y_ += length * std::sin(heading_);
+      points_.push_back(Pt(static_cast<int>(std::lround(x_)), static_cast<int>(std::lround(y_))));
+    }
+    return *this;
+  }
+  // One step after turning; the following steps go on from the new heading.
+  Turtle& Turn(double degrees, double length) { return Steps(1, length, degrees); }
+  std::vector<tagCEED_POINT> Points() const { return points_; }
+
+ private:
+  std::vector<tagCEED_POINT> points_;
+  double x_ = 0, y_ = 0, heading_ = 0;
+};
+
 // (type, first, last) of a segment.
 using Seg = std::tuple<int, int, int>;
 
