@@ -177,7 +177,7 @@ int CStitchRecognizer::JoinColumns() {
 
 int CStitchRecognizer::FindAlternationBreak(int s, int e) const {
   const tagCEED_POINT* p = m_pPoints;
-  auto direction = [p](int j) { return VectorDirection(p[j].x - p[j - 1].x, p[j - 1].y - p[j].y); };
+  auto direction = [p](int j) { return GetDirectionAngle(p[j].x - p[j - 1].x, p[j - 1].y - p[j].y); };
   constexpr double kPi = std::numbers::pi;
   double prev = direction(s + 1);
   int lastSide = -1;
