@@ -67,7 +67,7 @@ TEST_F(VectorFonts, ANewFontIsTheEmptyIndexAndIsNeverOverwritten) {
 }
 
 TEST_F(VectorFonts, CreateRefusesEmptyAndPathLikeNames) {
-  for (const char16_t* name : {u"", u"..", u"a/b", u"a\\b", u"c:x"}) EXPECT_EQ(CreateVectorFont(name), -2) << name;
+  for (const char16_t* name : {u"", u"..", u"a/b", u"a\\b", u"c:x"}) EXPECT_EQ(CreateVectorFont(name), -2) << CString(name).ToUtf8();
   EXPECT_TRUE(plat::ListFiles(program_ / u"Fonts").empty());
   EXPECT_EQ(Load(65, u"../Sans"), "-1:");
 }
