@@ -3,14 +3,25 @@
 # build-fuzz, or FUZZ_BUILD_DIR) and fuzzes each in turn for the given seconds (default 300), starting from its
 # seed corpus. Prints executions, coverage and faults per harness; exits 1 when any harness found a fault.
 #   fuzz/run.sh [seconds] [harness...]
+#   fuzz/run.sh --ci [harness...]   each corpus, then a short fuzz with a fixed seed (FUZZ_CI_RUNS inputs, at most
+#                                   10 s): the step ./test.sh runs, repeatable from one run to the next
 # New inputs go to <build>/fuzz-work/<harness>/corpus, faults to <build>/fuzz-work/<harness>/ (crash-*, leak-*,
 # timeout-*, oom-*). Without clang or its libFuzzer runtime it says so and exits 0 (scripts/install-deps.sh
 # installs both).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-seconds=${1:-300}
-shift || true
+ci=0
+if [ "${1:-}" = "--ci" ]; then
+  ci=1
+  shift
+  seconds=10
+  limits=(-seed=1 -runs="${FUZZ_CI_RUNS:-20000}")
+else
+  seconds=${1:-300}
+  shift || true
+  limits=()
+fi
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=${FUZZ_JOBS:-3}
 
@@ -44,10 +55,11 @@ status=0
 summary=()
 for name in "${harnesses[@]}"; do
   work="$build/fuzz-work/$name"
+  [ $ci -eq 1 ] && rm -rf "$work"  # the same start every time
   mkdir -p "$work/corpus"
   log="$work/log.txt"
   echo "fuzz: $name for ${seconds}s"
-  "$build/fuzz/fuzz_$name" "$work/corpus" "fuzz/corpus/$name" -max_total_time="$seconds" -timeout=10 \
+  "$build/fuzz/fuzz_$name" "$work/corpus" "fuzz/corpus/$name" -max_total_time="$seconds" "${limits[@]}" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 -artifact_prefix="$work/" >"$log" 2>&1
   code=$?
   execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
@@ -64,6 +76,6 @@ for name in "${harnesses[@]}"; do
 done
 
 echo
-echo "fuzz: ${seconds}s per harness"
+[ $ci -eq 1 ] && echo "fuzz: CI run, ${FUZZ_CI_RUNS:-20000} inputs or ${seconds}s per harness" || echo "fuzz: ${seconds}s per harness"
 printf '  %s\n' "${summary[@]}"
 exit $status
