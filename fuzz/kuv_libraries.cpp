@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Refusing([&] {
     CStringList names;
     library.list(u"f", names);
-    names.AddTail(CString());
+    // The first few listed, as a user picks one, and a name no slot has.
+    while (names.GetCount() > 4) names.RemoveTail();
+    names.AddTail(u"?");
     for (POSITION pos = names.GetHeadPosition(); pos;) {
       const CString name = names.GetNext(pos);
       if (library.read) {
