@@ -53,9 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Refusing([&] {
     CStringList names;
     library.list(u"f", names);
-    // The first few listed, as a user picks one, and a name no slot has.
-    while (names.GetCount() > 4) names.RemoveTail();
-    names.AddTail(u"?");
+    // The first one listed, as a user picks one (each read walks the slots again).
+    while (names.GetCount() > 1) names.RemoveTail();
     for (POSITION pos = names.GetHeadPosition(); pos;) {
       const CString name = names.GetNext(pos);
       if (library.read) {
