@@ -39,6 +39,7 @@ constexpr int CEED_MEM_POOL = 3;              // nothing: the arrays lie in the 
 constexpr int CEED_EXIT_NO_ORDER = 3;
 constexpr int CEED_EXIT_BACK_LINK = 9;
 constexpr int CEED_EXIT_NO_BORDER = 10;
+constexpr int CEED_EXIT_FORE_LINK = 10;  // the unit fill met a neighbour it is not linked to
 constexpr int CEED_EXIT_NO_UNIT = 11;
 // The code field while the unit-order exit is on its way (its text shows it).
 constexpr int CEED_EXIT_NO_ORDER_SHOWN = 20;
@@ -70,6 +71,8 @@ class CEED {
   // The whole fill: the number of output points, 0 after an exit (m_nExitCode then says which).
   virtual int Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density);
   virtual CEED* ScalePoints(double factor);
+  // Fills unit cur so that the needle comes in from prev at their joint row and leaves towards next (the end
+  // point after the last unit, next -1). The ends are the part's own copy: the lead-in flag changes only here.
   virtual void UnitRegionForePoint(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
                                    tagCEED_ENDS ends);
   // Appends a travel point, splitting a long move.
@@ -518,6 +521,45 @@ class CEED {
   int CountMarkedRows(int unit) const;
   int CountTableRowsBetween(int y1, int y2) const;
   int CountMarkedRowsBetween(int y1, int y2) const;
+
+  // ---- Lock stitches: the start and end geometry recorded by the walk, and the stitches added afterwards ----
+
+  // The start point, its border point, the opposite point of its row and the two points of the adjacent row;
+  // once per fill (nothing when already recorded).
+  void RecordStartLock(int unit, const tagCEED_ENDS& entry, int flag);
+  // The end point and the four points around its border point; once per fill.
+  void RecordEndLock(int unit, const tagCEED_ENDS& exit, int flag);
+  // Turns the recorded points back by minus the fill angle.
+  void RotateLockPoints();
+  // The start lock in front of the output, the end lock behind it, by the kinds of m_lock; the new m_nOutTotal.
+  // The output must end at the bottom of the block.
+  int AddLockStitches();
+  // The lock stitches of one kind, written and reserved at the bottom of the block; n is their number.
+  tagCEED_POINT* StartLockCross(int& n);
+  tagCEED_POINT* StartLockRun(int& n);
+  tagCEED_POINT* EndLockCorner(int& n);
+  tagCEED_POINT* EndLockRun(int& n);
+  tagCEED_POINT* EndLockAcross(int& n);
+  // The zigzag between the end row (P, A) and the adjacent row (B, D) at the bottom of the block; its point count.
+  int EndLockZigzag(POINT p, POINT a, POINT b, POINT d, double len, int count);
+  // The start-lock record (flag and five points) as nested engines hand it on.
+  tagCEED_START_LOCK GetLockBlock() const;
+
+  // ---- Unit entry and exit, the border-follow unit fill and the walk of one part ----
+
+  // Leads the needle through unit cur without filling it, from prev towards next.
+  void UnitRegionBackPoint(int prev, int prevFilled, int cur, int next, int nextFilled, tagCEED_ENDS ends);
+  // UnitRegionForePoint on the rows the row table accepts (border-follow mode).
+  void UnitRegionForePointBorder(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
+                                 tagCEED_ENDS ends);
+  // The accepted table rows strictly between the end rows, from the one next to row B (A).
+  void StitchTableRowsFromB(int unit);
+  void StitchTableRowsFromA(int unit);
+  // The accepted table rows strictly between the rows of p1 and p2, from p1's row.
+  void TableRowsBetween(int unit, int p1, int p2);
+  // Walks one part: units (null for all units of the engine), their count, the fill order as positions in the
+  // list, and the part's entry and exit block. On return m_nOutTotal = m_nOut.
+  void FillUnitGroup(const int* units, int count, const int* order, tagCEED_ENDS ends);
 
   // ---- The engine, in its documented order ----
 
