@@ -4,7 +4,6 @@
 // block.
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "plintor/geometry/regionfill/ceed.h"
 
