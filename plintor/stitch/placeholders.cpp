@@ -6,6 +6,9 @@
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/group.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/rectangle.h"
+#include "plintor/objects/shapes/trapezia.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/ports.h"
@@ -18,15 +21,26 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-tagCEED_POINT* GetObjectFlatPoints(CObject*, CWorkMemPool&, int& count, int& closed, double) {
+// Stand-in: the point object, rectangles and fans answer.
+tagCEED_POINT* GetObjectFlatPoints(CObject* object, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
-  return nullptr;
+  CCurvePoint* points = nullptr;
+  if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object))
+    points = point->GetFlatPoints(pool, count, closed);
+  else if (const CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object))
+    points = shape->GetFlatPoints(pool, count, closed);
+  if (!points) return nullptr;
+  if (scale != 1.0) {
+    for (int i = 0; i < count; ++i) points[i].Scale(scale);
+  }
+  return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: only curves and polylines make flat copies so far.
+// Stand-in: curves, polylines, rectangles and fans make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
   const OBJECT_KIND kind = GetObjectKind(object);
+  if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA) return static_cast<CRectShape*>(object)->CreateFlatCurve();
   if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE) return nullptr;
   return static_cast<CCurve*>(object)->CreateFlatCopy();
 }
@@ -34,8 +48,17 @@ CCurve* CreateFlatCurveByKind(CObject* object) {
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds, groups and vector patterns (the union of their members) answer.
+// Stand-in: the curve kinds, point objects, rectangles, fans, groups and vector patterns (the union of their
+// members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
+  if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) {
+    out = point->m_head.m_rcBound;
+    return 1;
+  }
+  if (const CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) {
+    out = shape->m_head.m_rcBound;
+    return 1;
+  }
   if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {
     out = curve->m_head.m_rcBound;
     return 1;
@@ -55,10 +78,14 @@ int GetObjectBounds(CObject* object, RECT& out) {
   return 0;
 }
 
-// Stand-in: the curve kinds and groups answer.
+// Stand-in: the curve kinds, point objects, rectangles, fans and groups answer.
 void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
     curve->SetColor(color, index);
+  else if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object))
+    point->SetColor(color, index);
+  else if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object))
+    shape->SetColor(color, index);
   else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
     group->SetMembersColor(color, index);
 }
@@ -68,9 +95,15 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: curves and polylines draw their outline, vector patterns their members in red.
+// Stand-in: curves, polylines, point objects, rectangles and fans draw their outline, vector patterns their members
+// in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_POINT:
+      return static_cast<CPOINT*>(object)->DrawOutline(&ctx);
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA:
+      return static_cast<CRectShape*>(object)->DrawOutline(&ctx);
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE:
       static_cast<CCurve*>(object)->DrawOutline(&ctx, 0);
@@ -100,9 +133,15 @@ tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& count
   return nullptr;
 }
 
-// Stand-in: curves, polylines and vector patterns are cloned.
+// Stand-in: curves, polylines, point objects, rectangles, fans and vector patterns are cloned.
 CObject* CloneObjectByKind(const CObject* object) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_POINT:
+      return static_cast<const CPOINT*>(object)->Clone();
+    case OBJKIND_RECTANGLE:
+      return static_cast<const CRectangle*>(object)->Clone();
+    case OBJKIND_TRAPEZIA:
+      return static_cast<const CTrapezia*>(object)->Clone();
     case OBJKIND_CURVE:
       return CCurve::Clone(static_cast<const CCurve*>(object));
     case OBJKIND_POLYLINE:
@@ -114,10 +153,28 @@ CObject* CloneObjectByKind(const CObject* object) {
   }
 }
 
-// Stand-in: curves, polylines and vector patterns are transformed; with `onlySelected` an unselected curve stays.
+// Stand-in: curves, polylines, point objects, rectangles, fans and vector patterns are transformed; with
+// `onlySelected` an unselected object stays. A rectangle takes `owner` as its work-buffer owner first.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
-                          int setRef, void*) {
+                          int setRef, void* owner) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_POINT: {
+      auto* point = static_cast<CPOINT*>(object);
+      if (onlySelected && !point->m_nSelected) return 0;
+      point->Transform(m, x, y, setRef);
+      bounds = point->m_head.m_rcBound;
+      return 1;
+    }
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA: {
+      auto* shape = static_cast<CRectShape*>(object);
+      if (onlySelected && !shape->m_nSelected) return 0;
+      if (GetObjectKind(object) == OBJKIND_RECTANGLE)
+        static_cast<CRectangle*>(shape)->m_pWorkOwner = static_cast<CWorkBuffer*>(owner);
+      shape->Transform(m, x, y, setRef);
+      bounds = shape->m_head.m_rcBound;
+      return 1;
+    }
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE: {
       auto* curve = static_cast<CCurve*>(object);

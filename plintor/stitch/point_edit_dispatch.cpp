@@ -2,6 +2,8 @@
 
 #include "plintor/base/shape_hit.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/rect_shape.h"
 
 namespace plintor {
 
@@ -11,66 +13,100 @@ CCurve* AsCurve(CObject* object) { return DYNAMIC_DOWNCAST(CCurve, object); }
 
 bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0; }
 
+// Runs `op` on the object as a point object or as a rectangle or fan; `none` for other kinds.
+template <class R, class Op>
+R OnShape(CObject* object, R none, Op op) {
+  if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) return op(*point);
+  if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) return op(*shape);
+  return none;
+}
+
 }  // namespace
 
 int MoveSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int x0, int y0, int x1,
                              int y1) {
-  CCurve* curve = AsCurve(object);
-  return curve ? curve->MovePoints(dc, pick, x0, y0, x1, y1) : 0;
+  if (CCurve* curve = AsCurve(object)) return curve->MovePoints(dc, pick, x0, y0, x1, y1);
+  return OnShape(object, 0, [&](auto& shape) { return shape.MovePoints(dc, pick, x0, y0, x1, y1); });
 }
 
 int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int a, int b) {
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.BeginEditPoints(point, pick, a, b); });
   curve->BeginEditPoints(point, pick, a, b);
   return 1;
 }
 
 int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int a, int b) {
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.EndEditPoints(dc, pick, a, b); });
   curve->EndEditPoints(dc, pick, a, b);
   return 1;
 }
 
 void ClearPointSelectionByKind(CObject* object, int leaveEditMode) {
-  if (CCurve* curve = AsCurve(object)) curve->ClearPointSelection(leaveEditMode);
+  if (CCurve* curve = AsCurve(object)) {
+    curve->ClearPointSelection(leaveEditMode);
+    return;
+  }
+  OnShape(object, 0, [&](auto& shape) {
+    shape.ClearPointSelection(leaveEditMode);
+    return 0;
+  });
 }
 
 void DeselectPointsDrawByKind(tagDRAW_CONTEXT* dc, CObject* object) {
-  if (CCurve* curve = AsCurve(object)) curve->DeselectPoints(dc);
+  if (CCurve* curve = AsCurve(object)) {
+    curve->DeselectPoints(dc);
+    return;
+  }
+  OnShape(object, 0, [&](auto& shape) {
+    shape.DeselectPoints(dc);
+    return 0;
+  });
 }
 
 int HasSelectedPointsByKind(CObject* object, int any, CObject* stitchObject) {
-  const CCurve* curve = AsCurve(object);
-  return curve ? curve->HasSelectedPoints(any, stitchObject) : 0;
+  if (const CCurve* curve = AsCurve(object)) return curve->HasSelectedPoints(any, stitchObject);
+  return OnShape(object, 0, [&](auto& shape) { return shape.HasSelectedPoints(any, stitchObject); });
 }
 
 int DeleteSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, CObject* stitchObject) {
-  CCurve* curve = AsCurve(object);
-  return curve ? curve->DeleteSelectedPoints(dc, stitchObject) : 0;
+  if (CCurve* curve = AsCurve(object)) return curve->DeleteSelectedPoints(dc, stitchObject);
+  return OnShape(object, 0, [&](auto& shape) { return shape.DeleteSelectedPoints(dc, stitchObject); });
 }
 
 int GetPickedPointSelectedByKind(CObject* object, const tagHIT_TARGET* pick) {
-  const CCurve* curve = AsCurve(object);
-  return curve && HasPick(pick) ? curve->IsPointSelected(pick) : 0;
+  if (!HasPick(pick)) return 0;
+  if (const CCurve* curve = AsCurve(object)) return curve->IsPointSelected(pick);
+  return OnShape(object, 0, [&](auto& shape) { return shape.IsPointSelected(pick); });
 }
 
 int SetPickedPointSelectByKind(CObject* object, const tagHIT_TARGET* pick, int value) {
-  CCurve* curve = AsCurve(object);
-  return curve && HasPick(pick) ? curve->SetPointSelect(pick, value) : 0;
+  if (!HasPick(pick)) return 0;
+  if (CCurve* curve = AsCurve(object)) return curve->SetPointSelect(pick, value);
+  return OnShape(object, 0, [&](auto& shape) { return shape.SetPointSelect(pick, value); });
 }
 
 int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int mode) {
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.SetPointSelected(dc, pick, mode);
+      return 1;
+    });
+  }
   curve->SetPointSelected(dc, pick, mode);
   return 1;
 }
 
 int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& rect, int mode) {
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.SelectPointsIn(dc, rect, mode);
+      return 1;
+    });
+  }
   curve->SelectPointsIn(dc, rect, mode);
   return 1;
 }
@@ -91,8 +127,14 @@ CObject* EditPointsByKind(CObject* object, tagHIT_TARGET* pick, tagCURVE_EDIT_CM
 }
 
 int RedrawPickedPointByKind(CObject* object, tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick) {
+  if (!HasPick(pick)) return 0;
   CCurve* curve = AsCurve(object);
-  if (!curve || !HasPick(pick)) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.RedrawSelectedPoint(dc, pick);
+      return 1;
+    });
+  }
   curve->RedrawSelectedPoint(dc, pick);
   return 1;
 }
