@@ -140,6 +140,8 @@ class CRectShape : public CObject, public IShapeProtocol {
   void InitFromRect(int left, int top, int right, int bottom);
   // The owner whose work buffer the shape's curves use; null gives a curve without one.
   virtual CWorkBuffer* WorkOwner() const { return nullptr; }
+  // Nonzero while the class draws nothing (the rectangle always draws when asked).
+  virtual int IsDrawingSuppressed() const { return 0; }
   // The outline in window points: the four corners, or with rounded corners lines and cubic corners.
   void DrawRectPath(tagDRAW_CONTEXT& ctx);
   // One object, one outline and the points, counted under the given shape counter.

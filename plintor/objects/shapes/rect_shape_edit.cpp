@@ -65,7 +65,9 @@ class HandleMarkScope {
 
 // ---- drawing ----
 
-int CRectShape::DrawOutline(tagDRAW_CONTEXT* ctx) { return DrawShapeOutline(*this, ctx); }
+int CRectShape::DrawOutline(tagDRAW_CONTEXT* ctx) {
+  return IsDrawingSuppressed() ? 0 : DrawShapeOutline(*this, ctx);
+}
 
 void CRectShape::DrawPath(tagDRAW_CONTEXT& ctx) { DrawRectPath(ctx); }
 
@@ -101,7 +103,7 @@ void CRectShape::DrawRectPath(tagDRAW_CONTEXT& ctx) {
 }
 
 void CRectShape::DrawNodes(tagDRAW_CONTEXT& ctx) {
-  if (!ctx.m_pDrawDC) return;
+  if (!ctx.m_pDrawDC || IsDrawingSuppressed()) return;
   HandleMarkScope scope(*ctx.m_pDrawDC);
   // Coinciding handles of a sharp corner are drawn once, so XOR does not wipe them out.
   for (int n = 0; n < kRectHandleCount; ++n) {
@@ -115,7 +117,7 @@ void CRectShape::DrawNodes(tagDRAW_CONTEXT& ctx) {
 }
 
 void CRectShape::DrawHandlePair(tagDRAW_CONTEXT* ctx, int i, int j) {
-  if (!ctx || !ctx->m_pDrawDC || !IsHandleIndex(i)) return;
+  if (!ctx || !ctx->m_pDrawDC || !IsHandleIndex(i) || IsDrawingSuppressed()) return;
   HandleMarkScope scope(*ctx->m_pDrawDC);
   for (int index : {i, j}) {
     if (index == j && (!IsHandleIndex(j) || SamePoint(m_ptHandles[i], m_ptHandles[j]))) break;

@@ -7,7 +7,7 @@
 
 namespace plintor {
 
-PLAT_IMPLEMENT_SERIAL(CRectangle, "CRectangle", CObject, VERSIONABLE_SCHEMA | 0)
+PLAT_IMPLEMENT_SERIAL(CRectangle, "CRectangle", CRectShape, VERSIONABLE_SCHEMA | 0)
 
 namespace {
 constexpr int kRectangleKind = 6;

@@ -8,13 +8,14 @@
 #include "plintor/base/distances.h"
 #include "plintor/base/numeric.h"
 #include "plintor/base/record_version.h"
+#include "plintor/base/strings.h"
 #include "plintor/base/view_xform.h"
 #include "plintor/objects/common/object_progress.h"
 #include "plintor/stitch/design_stats.h"
 
 namespace plintor {
 
-PLAT_IMPLEMENT_SERIAL(CTrapezia, "CTrapezia", CObject, VERSIONABLE_SCHEMA | 0)
+PLAT_IMPLEMENT_SERIAL(CTrapezia, "CTrapezia", CRectShape, VERSIONABLE_SCHEMA | 0)
 
 namespace {
 
@@ -261,6 +262,8 @@ int CTrapezia::GetArcRects(POINT a, POINT b, POINT h6, POINT h5, RECT& top, RECT
 void CTrapezia::ArchPointsToScreen(const tagDRAW_CONTEXT& ctx) {
   for (int i = 0; i < 2; ++i) m_ptArchScreen[i] = MapPointToDevice(m_ptArch[i].x, m_ptArch[i].y, ctx.m_xform);
 }
+
+int CTrapezia::IsDrawingSuppressed() const { return g_bLibraryBuild ? 1 : 0; }
 
 void CTrapezia::DrawPath(tagDRAW_CONTEXT& ctx) {
   if (m_nRounding > 0 || !ctx.m_pDrawDC) {

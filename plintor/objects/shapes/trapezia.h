@@ -82,6 +82,9 @@ class CTrapezia : public CRectShape {
   double m_dCapHeight = 0.0;    // h
   double m_dTopRadius = 0.0;    // r1
   double m_dBottomRadius = 0.0;  // r2
+
+ protected:
+  int IsDrawingSuppressed() const override;
 };
 
 }  // namespace plintor

@@ -14,7 +14,11 @@
 #include "plintor/base/tests/unknown_version.h"
 #include "plintor/base/workpool.h"
 #include "plintor/objects/curves/tests/draw_fixture.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/trapezia.h"
 #include "plintor/stitch/design_stats.h"
+#include "plintor/stitch/object_dispatch.h"
+#include "plintor/stitch/point_edit_dispatch.h"
 
 namespace plintor {
 namespace {
@@ -222,6 +226,50 @@ TEST_F(RectangleTest, WithoutOwnerTheBoundsComeFromTheFrameBufferOrTheCorners) {
   EXPECT_LT(outline.right, corners.right);
   EXPECT_GT(none.GetLength(), 0.0);
   EXPECT_TRUE(none.HitTestOutline(100, 40));
+}
+
+TEST_F(RectangleTest, KindDispatchReachesTheShapes) {
+  CRectangle r(0, 0, 200, 80);
+  CTrapezia fan(0, 0, 300, 100);
+  CPOINT point(5, 6, 0);
+  EXPECT_EQ(GetObjectKind(&r), 6);
+  EXPECT_EQ(GetObjectKind(&fan), 20);
+  EXPECT_EQ(GetObjectKind(&point), 2);
+
+  // The rectangle takes the work-buffer owner of the transform, so its bounds follow the outline.
+  tagMATRIX3 m;
+  SetTranslateMatrix(m, 10.0, 0.0);
+  RECT bounds{};
+  EXPECT_EQ(TransformObjectByKind(&r, m, bounds, 0, 0, nullptr, 0, &m_buffer), 1);
+  EXPECT_EQ(r.m_pWorkOwner, &m_buffer);
+  EXPECT_EQ(CRect(bounds), CRect(10, 0, 210, 80));
+  const std::unique_ptr<CCurve> flat(CreateFlatCurveByKind(&fan));
+  ASSERT_TRUE(flat);
+  EXPECT_EQ(flat->m_points.GetCount(), 5);
+  for (const CObject* object : std::initializer_list<const CObject*>{&r, &fan, &point}) {
+    const std::unique_ptr<CObject> clone(CloneObjectByKind(object));
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->GetRuntimeClass(), object->GetRuntimeClass());
+  }
+
+  r.SetEditMode(1);
+  tagHIT_TARGET pick = HandlePick(&r, 4);
+  EXPECT_EQ(SetPickedPointSelectByKind(&r, &pick, 1), 0);
+  EXPECT_EQ(HasSelectedPointsByKind(&r, 0, nullptr), 1);
+  EXPECT_EQ(GetPickedPointSelectedByKind(&r, &pick), 1);
+  ClearPointSelectionByKind(&r, 1);
+  EXPECT_EQ(HasSelectedPointsByKind(&r, 0, nullptr), 0);
+}
+
+TEST_F(RectangleTest, OnlyTheFanKeepsToTheLibraryBuild) {
+  g_bLibraryBuild = 1;
+  CRectangle r(0, 0, 200, 80);
+  CTrapezia fan(0, 0, 200, 80);
+  plat::RecordingDC dc;
+  EXPECT_EQ(fan.DrawOutline(&Into(dc)), 0);
+  fan.DrawNodes(Into(dc));
+  EXPECT_TRUE(dc.Records().empty());
+  EXPECT_EQ(r.DrawOutline(&Into(dc)), 1);
 }
 
 }  // namespace
