@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kuv/model/drawing/sequin_pictures.h"
+#include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 

@@ -3,6 +3,8 @@
 // they are built.
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
+#include "plintor/objects/curves/alter_curve.h"
+#include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/group.h"
@@ -21,35 +23,47 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-// Stand-in: the point object, rectangles and fans answer.
-tagCEED_POINT* GetObjectFlatPoints(CObject* object, CWorkMemPool& pool, int& count, int& closed, double scale) {
+// Stand-in: arcs, opposite-edge pairs, point objects, rectangles and fans give their points so far.
+tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
   CCurvePoint* points = nullptr;
-  if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object))
-    points = point->GetFlatPoints(pool, count, closed);
-  else if (const CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object))
-    points = shape->GetFlatPoints(pool, count, closed);
-  if (!points) return nullptr;
-  if (scale != 1.0) {
-    for (int i = 0; i < count; ++i) points[i].Scale(scale);
+  switch (GetObjectKind(outline)) {
+    case OBJKIND_ARC:
+      points = static_cast<CArc3*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_ALTER_CURVE:
+      points = static_cast<CAlterCurve*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_POINT:
+      points = static_cast<CPOINT*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA:
+      points = static_cast<CRectShape*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    default:
+      return nullptr;
   }
+  if (!points) return nullptr;
+  if (scale != 1.0)
+    for (int i = 0; i < count; ++i) points[i].Scale(scale);
   return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: curves, polylines, rectangles and fans make flat copies so far.
+// Stand-in: only curves, polylines, arcs, rectangles and fans make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
   const OBJECT_KIND kind = GetObjectKind(object);
   if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA) return static_cast<CRectShape*>(object)->CreateFlatCurve();
-  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE) return nullptr;
+  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE && kind != OBJKIND_ARC) return nullptr;
   return static_cast<CCurve*>(object)->CreateFlatCopy();
 }
 
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds, point objects, rectangles, fans, groups and vector patterns (the union of their
-// members) answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans, groups and vector patterns (the
+// union of their members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
   if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) {
     out = point->m_head.m_rcBound;
@@ -67,6 +81,10 @@ int GetObjectBounds(CObject* object, RECT& out) {
     out = group->m_head.m_rcBound;
     return 1;
   }
+  if (const CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object)) {
+    out = pair->m_head.m_rcBound;
+    return 1;
+  }
   if (const CVectorPattern* pattern = DYNAMIC_DOWNCAST(CVectorPattern, object)) {
     out = RECT{0, 0, 0, 0};
     for (CObject* member : pattern->m_members) {
@@ -78,7 +96,7 @@ int GetObjectBounds(CObject* object, RECT& out) {
   return 0;
 }
 
-// Stand-in: the curve kinds, point objects, rectangles, fans and groups answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and groups answer.
 void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
     curve->SetColor(color, index);
@@ -88,6 +106,8 @@ void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
     shape->SetColor(color, index);
   else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
     group->SetMembersColor(color, index);
+  else if (CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object))
+    pair->SetColor(color, index);
 }
 
 // Stand-in: the head's shown flag decides; the print, image, OLE and kind filters are not applied yet.
@@ -95,8 +115,8 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: curves, polylines, point objects, rectangles and fans draw their outline, vector patterns their members
-// in red.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles and fans draw their outline,
+// vector patterns their members in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
     case OBJKIND_POINT:
@@ -106,7 +126,11 @@ int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
       return static_cast<CRectShape*>(object)->DrawOutline(&ctx);
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE:
+    case OBJKIND_ARC:
       static_cast<CCurve*>(object)->DrawOutline(&ctx, 0);
+      return 1;
+    case OBJKIND_ALTER_CURVE:
+      static_cast<CAlterCurve*>(object)->DrawOutline(&ctx);
       return 1;
     case 700:
       return static_cast<CVectorPattern*>(object)->DrawOutline(&ctx, 255);
@@ -127,15 +151,30 @@ void* WritePointRecords(CObject* object, const STITCHPOSITION* records, int coun
   return nullptr;
 }
 
-tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& countB, int& closedA, int& closedB) {
+// Stand-in: only the opposite-edge pair splits into its two edges so far.
+tagCEED_POINT* SplitObjectSides(CObject* outline, CWorkMemPool& pool, int& countA, int& countB, int& closedA,
+                                int& closedB) {
   countA = countB = 0;
   closedA = closedB = 0;
-  return nullptr;
+  if (GetObjectKind(outline) != OBJKIND_ALTER_CURVE) return nullptr;
+  return reinterpret_cast<tagCEED_POINT*>(
+      static_cast<CAlterCurve*>(outline)->GetEdgePoints(pool, countA, countB, closedA, closedB));
 }
 
-// Stand-in: curves, polylines, point objects, rectangles, fans and vector patterns are cloned.
+// Stand-in: only arcs divide so far.
+CObject* DivideObjectByKind(CObject* object, double x) {
+  if (GetObjectKind(object) != OBJKIND_ARC) return nullptr;
+  return static_cast<CArc3*>(object)->Divide(x);
+}
+
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
+// cloned.
 CObject* CloneObjectByKind(const CObject* object) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_ARC:
+      return static_cast<const CArc3*>(object)->Clone();
+    case OBJKIND_ALTER_CURVE:
+      return static_cast<const CAlterCurve*>(object)->Clone();
     case OBJKIND_POINT:
       return static_cast<const CPOINT*>(object)->Clone();
     case OBJKIND_RECTANGLE:
@@ -153,8 +192,9 @@ CObject* CloneObjectByKind(const CObject* object) {
   }
 }
 
-// Stand-in: curves, polylines, point objects, rectangles, fans and vector patterns are transformed; with
-// `onlySelected` an unselected object stays. A rectangle takes `owner` as its work-buffer owner first.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
+// transformed; with `onlySelected` an unselected one stays. A rectangle takes `owner` as its work-buffer owner
+// first.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
                           int setRef, void* owner) {
   switch (GetObjectKind(object)) {
@@ -176,14 +216,24 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
       return 1;
     }
     case OBJKIND_CURVE:
-    case OBJKIND_POLYLINE: {
+    case OBJKIND_POLYLINE:
+    case OBJKIND_ARC: {
       auto* curve = static_cast<CCurve*>(object);
       if (onlySelected && !curve->m_nSelected) return 0;
       if (GetObjectKind(object) == OBJKIND_POLYLINE)
         static_cast<CPolyLine*>(curve)->Transform(m, x, y, setRef);
+      else if (GetObjectKind(object) == OBJKIND_ARC)
+        static_cast<CArc3*>(curve)->Transform(m, x, y, setRef);
       else
         curve->Transform(m, x, y, setRef);
       bounds = curve->m_head.m_rcBound;
+      return 1;
+    }
+    case OBJKIND_ALTER_CURVE: {
+      auto* pair = static_cast<CAlterCurve*>(object);
+      if (onlySelected && !pair->m_bSelected) return 0;
+      pair->Transform(m, x, y, setRef);
+      bounds = pair->m_head.m_rcBound;
       return 1;
     }
     case 700:
@@ -193,6 +243,19 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
     default:
       return 0;
   }
+}
+
+// Stand-in: the curve kinds, the opposite-edge pair, point objects, rectangles and fans answer.
+int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
+                      int filter) {
+  const OBJECT_KIND kind = GetObjectKind(object);
+  if (HasCurvePointList(kind)) return static_cast<CCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_ALTER_CURVE)
+    return static_cast<CAlterCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_POINT) return static_cast<CPOINT*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA)
+    return static_cast<CRectShape*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  return -1;
 }
 
 int SetObjectCentre(CObject*, int, int) { return 0; }

@@ -1,6 +1,7 @@
 #include "plintor/stitch/point_edit_dispatch.h"
 
 #include "plintor/base/shape_hit.h"
+#include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rect_shape.h"
@@ -10,6 +11,7 @@ namespace plintor {
 namespace {
 
 CCurve* AsCurve(CObject* object) { return DYNAMIC_DOWNCAST(CCurve, object); }
+CAlterCurve* AsPair(CObject* object) { return DYNAMIC_DOWNCAST(CAlterCurve, object); }
 
 bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0; }
 
@@ -25,11 +27,16 @@ R OnShape(CObject* object, R none, Op op) {
 
 int MoveSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int x0, int y0, int x1,
                              int y1) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->MovePoints(dc, pick, x0, y0, x1, y1);
   if (CCurve* curve = AsCurve(object)) return curve->MovePoints(dc, pick, x0, y0, x1, y1);
   return OnShape(object, 0, [&](auto& shape) { return shape.MovePoints(dc, pick, x0, y0, x1, y1); });
 }
 
 int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int a, int b) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->BeginEditPoints(point, pick, a, b);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.BeginEditPoints(point, pick, a, b); });
   curve->BeginEditPoints(point, pick, a, b);
@@ -37,6 +44,10 @@ int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int
 }
 
 int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int a, int b) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->EndEditPoints(dc, pick, a, b);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.EndEditPoints(dc, pick, a, b); });
   curve->EndEditPoints(dc, pick, a, b);
@@ -44,6 +55,10 @@ int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pic
 }
 
 void ClearPointSelectionByKind(CObject* object, int leaveEditMode) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->ClearPointSelection(leaveEditMode);
+    return;
+  }
   if (CCurve* curve = AsCurve(object)) {
     curve->ClearPointSelection(leaveEditMode);
     return;
@@ -55,6 +70,10 @@ void ClearPointSelectionByKind(CObject* object, int leaveEditMode) {
 }
 
 void DeselectPointsDrawByKind(tagDRAW_CONTEXT* dc, CObject* object) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->DeselectPoints(dc);
+    return;
+  }
   if (CCurve* curve = AsCurve(object)) {
     curve->DeselectPoints(dc);
     return;
@@ -66,28 +85,36 @@ void DeselectPointsDrawByKind(tagDRAW_CONTEXT* dc, CObject* object) {
 }
 
 int HasSelectedPointsByKind(CObject* object, int any, CObject* stitchObject) {
+  if (const CAlterCurve* pair = AsPair(object)) return pair->HasSelectedPoints(any, stitchObject);
   if (const CCurve* curve = AsCurve(object)) return curve->HasSelectedPoints(any, stitchObject);
   return OnShape(object, 0, [&](auto& shape) { return shape.HasSelectedPoints(any, stitchObject); });
 }
 
 int DeleteSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, CObject* stitchObject) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->DeleteSelectedPoints(dc, stitchObject);
   if (CCurve* curve = AsCurve(object)) return curve->DeleteSelectedPoints(dc, stitchObject);
   return OnShape(object, 0, [&](auto& shape) { return shape.DeleteSelectedPoints(dc, stitchObject); });
 }
 
 int GetPickedPointSelectedByKind(CObject* object, const tagHIT_TARGET* pick) {
   if (!HasPick(pick)) return 0;
+  if (const CAlterCurve* pair = AsPair(object)) return pair->IsPointSelected(pick);
   if (const CCurve* curve = AsCurve(object)) return curve->IsPointSelected(pick);
   return OnShape(object, 0, [&](auto& shape) { return shape.IsPointSelected(pick); });
 }
 
 int SetPickedPointSelectByKind(CObject* object, const tagHIT_TARGET* pick, int value) {
   if (!HasPick(pick)) return 0;
+  if (CAlterCurve* pair = AsPair(object)) return pair->SetPointSelect(pick, value);
   if (CCurve* curve = AsCurve(object)) return curve->SetPointSelect(pick, value);
   return OnShape(object, 0, [&](auto& shape) { return shape.SetPointSelect(pick, value); });
 }
 
 int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int mode) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->SetPointSelected(dc, pick, mode);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) {
     return OnShape(object, 0, [&](auto& shape) {
@@ -100,6 +127,7 @@ int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TA
 }
 
 int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& rect, int mode) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->SelectPointsIn(dc, rect, mode);
   CCurve* curve = AsCurve(object);
   if (!curve) {
     return OnShape(object, 0, [&](auto& shape) {
@@ -112,22 +140,33 @@ int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& r
 }
 
 int InsertPointAtPickByKind(tagDRAW_CONTEXT* dc, CObject* object, const tagHIT_TARGET* pick) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    if (!pick) return 0;
+    tagHIT_TARGET own = *pick;
+    return pair->EditPickedPoint(dc, &own);
+  }
   CCurve* curve = AsCurve(object);
   return curve ? curve->EditPickedPoint(dc, pick) : 0;
 }
 
 CObject* GetSelectedPointByKind(CObject* object, tagHIT_TARGET* pick, int find) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->GetSelectedPoint(pick, find);
   CCurve* curve = AsCurve(object);
   return curve ? curve->GetSelectedPoint(pick, find) : nullptr;
 }
 
 CObject* EditPointsByKind(CObject* object, tagHIT_TARGET* pick, tagCURVE_EDIT_CMD& command) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->EditPoints(pick, command);
   CCurve* curve = AsCurve(object);
   return curve ? curve->EditPoints(pick, &command) : nullptr;
 }
 
 int RedrawPickedPointByKind(CObject* object, tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick) {
   if (!HasPick(pick)) return 0;
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->RedrawSelectedPoint(dc, pick);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) {
     return OnShape(object, 0, [&](auto& shape) {
