@@ -8,11 +8,14 @@ namespace plintor {
 using OBJECT_KIND = int;
 
 constexpr OBJECT_KIND OBJKIND_NONE = -1;
+constexpr OBJECT_KIND OBJKIND_POINT = 2;
 constexpr OBJECT_KIND OBJKIND_CURVE = 4;
 constexpr OBJECT_KIND OBJKIND_EDIT_CURVE = 5;
+constexpr OBJECT_KIND OBJKIND_RECTANGLE = 6;
 constexpr OBJECT_KIND OBJKIND_POLYLINE = 11;
 constexpr OBJECT_KIND OBJKIND_ARC = 14;
 constexpr OBJECT_KIND OBJKIND_ALTER_CURVE = 19;
+constexpr OBJECT_KIND OBJKIND_TRAPEZIA = 20;
 constexpr OBJECT_KIND OBJKIND_GROUP = 10000;
 
 // The object's kind code; -1 for no object or a class that is not listed.

@@ -13,4 +13,11 @@ struct CWorkBuffer {
   BOOL m_bAllocated = FALSE;
 };
 
+// The main frame's buffer, installed by the frame once it has set it up (tests install their own); shapes that
+// have no owner of their own reach it here. Not owned; null while none is installed.
+extern CWorkBuffer* g_pFrameWorkBuffer;
+
+// `owner` when given, else the installed frame buffer; null when that is not allocated either.
+CWorkBuffer* UsableWorkBuffer(CWorkBuffer* owner);
+
 }  // namespace plintor

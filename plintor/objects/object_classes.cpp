@@ -4,6 +4,9 @@
 #include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/rectangle.h"
+#include "plintor/objects/shapes/trapezia.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 
 namespace plintor {
@@ -14,6 +17,9 @@ void RegisterObjectClasses() {
   plat::RegisterClass(RUNTIME_CLASS(CAlterCurve));
   plat::RegisterClass(RUNTIME_CLASS(CPolyLine));
   plat::RegisterClass(RUNTIME_CLASS(CVectorPattern));
+  plat::RegisterClass(RUNTIME_CLASS(CRectangle));
+  plat::RegisterClass(RUNTIME_CLASS(CPOINT));
+  plat::RegisterClass(RUNTIME_CLASS(CTrapezia));
 }
 
 }  // namespace plintor

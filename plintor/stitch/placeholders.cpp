@@ -8,6 +8,9 @@
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/group.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/rectangle.h"
+#include "plintor/objects/shapes/trapezia.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/ports.h"
@@ -20,7 +23,7 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-// Stand-in: only arcs and opposite-edge pairs give their points so far.
+// Stand-in: arcs, opposite-edge pairs, point objects, rectangles and fans give their points so far.
 tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
@@ -32,6 +35,13 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
     case OBJKIND_ALTER_CURVE:
       points = static_cast<CAlterCurve*>(outline)->GetFlatPoints(pool, count, closed);
       break;
+    case OBJKIND_POINT:
+      points = static_cast<CPOINT*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA:
+      points = static_cast<CRectShape*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
     default:
       return nullptr;
   }
@@ -41,9 +51,10 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
   return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: only curves, polylines and arcs make flat copies so far.
+// Stand-in: only curves, polylines, arcs, rectangles and fans make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
   const OBJECT_KIND kind = GetObjectKind(object);
+  if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA) return static_cast<CRectShape*>(object)->CreateFlatCurve();
   if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE && kind != OBJKIND_ARC) return nullptr;
   return static_cast<CCurve*>(object)->CreateFlatCopy();
 }
@@ -51,8 +62,17 @@ CCurve* CreateFlatCurveByKind(CObject* object) {
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds, opposite-edge pairs, groups and vector patterns (the union of their members) answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans, groups and vector patterns (the
+// union of their members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
+  if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) {
+    out = point->m_head.m_rcBound;
+    return 1;
+  }
+  if (const CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) {
+    out = shape->m_head.m_rcBound;
+    return 1;
+  }
   if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {
     out = curve->m_head.m_rcBound;
     return 1;
@@ -76,10 +96,14 @@ int GetObjectBounds(CObject* object, RECT& out) {
   return 0;
 }
 
-// Stand-in: the curve kinds, opposite-edge pairs and groups answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and groups answer.
 void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
     curve->SetColor(color, index);
+  else if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object))
+    point->SetColor(color, index);
+  else if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object))
+    shape->SetColor(color, index);
   else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
     group->SetMembersColor(color, index);
   else if (CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object))
@@ -91,9 +115,15 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: curves, polylines, arcs and opposite-edge pairs draw their outline, vector patterns their members in red.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles and fans draw their outline,
+// vector patterns their members in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_POINT:
+      return static_cast<CPOINT*>(object)->DrawOutline(&ctx);
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA:
+      return static_cast<CRectShape*>(object)->DrawOutline(&ctx);
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE:
     case OBJKIND_ARC:
@@ -137,13 +167,20 @@ CObject* DivideObjectByKind(CObject* object, double x) {
   return static_cast<CArc3*>(object)->Divide(x);
 }
 
-// Stand-in: curves, polylines, arcs, opposite-edge pairs and vector patterns are cloned.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
+// cloned.
 CObject* CloneObjectByKind(const CObject* object) {
   switch (GetObjectKind(object)) {
     case OBJKIND_ARC:
       return static_cast<const CArc3*>(object)->Clone();
     case OBJKIND_ALTER_CURVE:
       return static_cast<const CAlterCurve*>(object)->Clone();
+    case OBJKIND_POINT:
+      return static_cast<const CPOINT*>(object)->Clone();
+    case OBJKIND_RECTANGLE:
+      return static_cast<const CRectangle*>(object)->Clone();
+    case OBJKIND_TRAPEZIA:
+      return static_cast<const CTrapezia*>(object)->Clone();
     case OBJKIND_CURVE:
       return CCurve::Clone(static_cast<const CCurve*>(object));
     case OBJKIND_POLYLINE:
@@ -155,11 +192,29 @@ CObject* CloneObjectByKind(const CObject* object) {
   }
 }
 
-// Stand-in: curves, polylines, arcs, opposite-edge pairs and vector patterns are transformed; with `onlySelected`
-// an unselected one stays.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
+// transformed; with `onlySelected` an unselected one stays. A rectangle takes `owner` as its work-buffer owner
+// first.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
-                          int setRef, void*) {
+                          int setRef, void* owner) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_POINT: {
+      auto* point = static_cast<CPOINT*>(object);
+      if (onlySelected && !point->m_nSelected) return 0;
+      point->Transform(m, x, y, setRef);
+      bounds = point->m_head.m_rcBound;
+      return 1;
+    }
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA: {
+      auto* shape = static_cast<CRectShape*>(object);
+      if (onlySelected && !shape->m_nSelected) return 0;
+      if (GetObjectKind(object) == OBJKIND_RECTANGLE)
+        static_cast<CRectangle*>(shape)->m_pWorkOwner = static_cast<CWorkBuffer*>(owner);
+      shape->Transform(m, x, y, setRef);
+      bounds = shape->m_head.m_rcBound;
+      return 1;
+    }
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE:
     case OBJKIND_ARC: {
@@ -190,13 +245,16 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
   }
 }
 
-// Stand-in: the curve kinds and the opposite-edge pair answer.
+// Stand-in: the curve kinds, the opposite-edge pair, point objects, rectangles and fans answer.
 int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
                       int filter) {
   const OBJECT_KIND kind = GetObjectKind(object);
   if (HasCurvePointList(kind)) return static_cast<CCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
   if (kind == OBJKIND_ALTER_CURVE)
     return static_cast<CAlterCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_POINT) return static_cast<CPOINT*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA)
+    return static_cast<CRectShape*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
   return -1;
 }
 

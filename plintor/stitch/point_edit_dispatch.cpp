@@ -3,6 +3,8 @@
 #include "plintor/base/shape_hit.h"
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/shapes/point_object.h"
+#include "plintor/objects/shapes/rect_shape.h"
 
 namespace plintor {
 
@@ -13,13 +15,21 @@ CAlterCurve* AsPair(CObject* object) { return DYNAMIC_DOWNCAST(CAlterCurve, obje
 
 bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0; }
 
+// Runs `op` on the object as a point object or as a rectangle or fan; `none` for other kinds.
+template <class R, class Op>
+R OnShape(CObject* object, R none, Op op) {
+  if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) return op(*point);
+  if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) return op(*shape);
+  return none;
+}
+
 }  // namespace
 
 int MoveSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int x0, int y0, int x1,
                              int y1) {
   if (CAlterCurve* pair = AsPair(object)) return pair->MovePoints(dc, pick, x0, y0, x1, y1);
-  CCurve* curve = AsCurve(object);
-  return curve ? curve->MovePoints(dc, pick, x0, y0, x1, y1) : 0;
+  if (CCurve* curve = AsCurve(object)) return curve->MovePoints(dc, pick, x0, y0, x1, y1);
+  return OnShape(object, 0, [&](auto& shape) { return shape.MovePoints(dc, pick, x0, y0, x1, y1); });
 }
 
 int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int a, int b) {
@@ -28,7 +38,7 @@ int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int
     return 1;
   }
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.BeginEditPoints(point, pick, a, b); });
   curve->BeginEditPoints(point, pick, a, b);
   return 1;
 }
@@ -39,49 +49,65 @@ int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pic
     return 1;
   }
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) return OnShape(object, 0, [&](auto& shape) { return shape.EndEditPoints(dc, pick, a, b); });
   curve->EndEditPoints(dc, pick, a, b);
   return 1;
 }
 
 void ClearPointSelectionByKind(CObject* object, int leaveEditMode) {
-  if (CAlterCurve* pair = AsPair(object))
+  if (CAlterCurve* pair = AsPair(object)) {
     pair->ClearPointSelection(leaveEditMode);
-  else if (CCurve* curve = AsCurve(object))
+    return;
+  }
+  if (CCurve* curve = AsCurve(object)) {
     curve->ClearPointSelection(leaveEditMode);
+    return;
+  }
+  OnShape(object, 0, [&](auto& shape) {
+    shape.ClearPointSelection(leaveEditMode);
+    return 0;
+  });
 }
 
 void DeselectPointsDrawByKind(tagDRAW_CONTEXT* dc, CObject* object) {
-  if (CAlterCurve* pair = AsPair(object))
+  if (CAlterCurve* pair = AsPair(object)) {
     pair->DeselectPoints(dc);
-  else if (CCurve* curve = AsCurve(object))
+    return;
+  }
+  if (CCurve* curve = AsCurve(object)) {
     curve->DeselectPoints(dc);
+    return;
+  }
+  OnShape(object, 0, [&](auto& shape) {
+    shape.DeselectPoints(dc);
+    return 0;
+  });
 }
 
 int HasSelectedPointsByKind(CObject* object, int any, CObject* stitchObject) {
   if (const CAlterCurve* pair = AsPair(object)) return pair->HasSelectedPoints(any, stitchObject);
-  const CCurve* curve = AsCurve(object);
-  return curve ? curve->HasSelectedPoints(any, stitchObject) : 0;
+  if (const CCurve* curve = AsCurve(object)) return curve->HasSelectedPoints(any, stitchObject);
+  return OnShape(object, 0, [&](auto& shape) { return shape.HasSelectedPoints(any, stitchObject); });
 }
 
 int DeleteSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, CObject* stitchObject) {
   if (CAlterCurve* pair = AsPair(object)) return pair->DeleteSelectedPoints(dc, stitchObject);
-  CCurve* curve = AsCurve(object);
-  return curve ? curve->DeleteSelectedPoints(dc, stitchObject) : 0;
+  if (CCurve* curve = AsCurve(object)) return curve->DeleteSelectedPoints(dc, stitchObject);
+  return OnShape(object, 0, [&](auto& shape) { return shape.DeleteSelectedPoints(dc, stitchObject); });
 }
 
 int GetPickedPointSelectedByKind(CObject* object, const tagHIT_TARGET* pick) {
   if (!HasPick(pick)) return 0;
   if (const CAlterCurve* pair = AsPair(object)) return pair->IsPointSelected(pick);
-  const CCurve* curve = AsCurve(object);
-  return curve ? curve->IsPointSelected(pick) : 0;
+  if (const CCurve* curve = AsCurve(object)) return curve->IsPointSelected(pick);
+  return OnShape(object, 0, [&](auto& shape) { return shape.IsPointSelected(pick); });
 }
 
 int SetPickedPointSelectByKind(CObject* object, const tagHIT_TARGET* pick, int value) {
   if (!HasPick(pick)) return 0;
   if (CAlterCurve* pair = AsPair(object)) return pair->SetPointSelect(pick, value);
-  CCurve* curve = AsCurve(object);
-  return curve ? curve->SetPointSelect(pick, value) : 0;
+  if (CCurve* curve = AsCurve(object)) return curve->SetPointSelect(pick, value);
+  return OnShape(object, 0, [&](auto& shape) { return shape.SetPointSelect(pick, value); });
 }
 
 int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int mode) {
@@ -90,7 +116,12 @@ int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TA
     return 1;
   }
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.SetPointSelected(dc, pick, mode);
+      return 1;
+    });
+  }
   curve->SetPointSelected(dc, pick, mode);
   return 1;
 }
@@ -98,7 +129,12 @@ int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TA
 int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& rect, int mode) {
   if (CAlterCurve* pair = AsPair(object)) return pair->SelectPointsIn(dc, rect, mode);
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.SelectPointsIn(dc, rect, mode);
+      return 1;
+    });
+  }
   curve->SelectPointsIn(dc, rect, mode);
   return 1;
 }
@@ -132,7 +168,12 @@ int RedrawPickedPointByKind(CObject* object, tagDRAW_CONTEXT* dc, const tagHIT_T
     return 1;
   }
   CCurve* curve = AsCurve(object);
-  if (!curve) return 0;
+  if (!curve) {
+    return OnShape(object, 0, [&](auto& shape) {
+      shape.RedrawSelectedPoint(dc, pick);
+      return 1;
+    });
+  }
   curve->RedrawSelectedPoint(dc, pick);
   return 1;
 }
