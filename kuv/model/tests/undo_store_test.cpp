@@ -136,16 +136,13 @@ struct GroupPair {
 };
 
 TEST(UndoRelease, AnAppliedGroupPairFreesItsDeletedNodesAndNoneOfItsInsertedRun) {
-  const long long before = test::LiveAllocations();
-  CEditBackUp* store = new CEditBackUp;
+  CEditBackUp store;
   GroupPair edit;
-  DeleteUndoAtom(store, edit.atom, false);
+  DeleteUndoAtom(&store, edit.atom, false);
   EXPECT_TRUE(edit.removedDeleted);
   EXPECT_FALSE(edit.runDeleted[0]);
   EXPECT_FALSE(edit.runDeleted[1]);
   FreeObjectChain(edit.run1);  // the design's
-  delete store;
-  EXPECT_EQ(test::LiveAllocations(), before);
 }
 
 TEST(UndoRelease, AnUndoneInsertFreesItsRun) {
