@@ -36,6 +36,8 @@ double AngleOfVector(double dx, double dy) {
   }
 }
 
+double AngleOfVectorOrZero(double dx, double dy) { return dx == 0 && dy == 0 ? 0.0 : AngleOfVector(dx, dy); }
+
 }  // namespace
 
 void NormalizeRadians(double& a) { NormalizeTo(a, g_TwoPi); }
@@ -90,6 +92,18 @@ int VectorQuadrantD(double dx, double dy) {
 }
 
 double VectorAngle(int dx, int dy) { return AngleOfVector(dx, dy); }
+
+double VectorDirection(int dx, int dy) { return AngleOfVectorOrZero(dx, dy); }
+
+double SignedVertexAngle(int x1, int y1, int x2, int y2, int vx, int vy, int reverse) {
+  // In 64 bits: the differences of two ints may not fit an int.
+  const double a1 = AngleOfVectorOrZero(static_cast<double>(x1) - vx, static_cast<double>(vy) - y1);
+  const double a2 = AngleOfVectorOrZero(static_cast<double>(x2) - vx, static_cast<double>(vy) - y2);
+  double d = reverse ? a2 - a1 : a1 - a2;
+  if (d < -g_Pi) d += g_TwoPi;
+  else if (d > g_Pi) d -= g_TwoPi;
+  return d;
+}
 
 // Negated in double: -dy of INT_MIN would overflow as an int.
 double VectorAngleInMode(int dx, int dy, int mode) {

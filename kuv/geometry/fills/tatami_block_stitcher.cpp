@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/paths/outline_polylines.h"
+#include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/points_at_distance.h"
 #include "kuv/model/parm/parm_set.h"
+#include "kuv/stitch/columnengine/tatami_offsets.h"
 #include "kuv/stitch/columnengine/tatami_row_skeleton.h"
 #include "platform/base/crand.h"
 
@@ -16,50 +17,11 @@ namespace kuv {
 namespace {
 
 constexpr double kFlatness = 0.4;
-constexpr double kAngleLimit = 1.4;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kHalfTurn = 3.141592653589793;
 constexpr int kRandomTableSize = 100;
 // A needle step never falls below this share of the stitch length, so that every row ends.
 constexpr double kSmallestStepShare = 0.01;
 
-struct OffsetPattern {
-  double values[16] = {};
-  int count = 0;
-};
-
-// False when the pattern kind or its table gives no stitches.
-bool BuildPattern(const tagTatamiParm& tatami, double length, double spacing, OffsetPattern& pattern) {
-  switch (tatami.m_byOffsetType) {
-    case 0:
-      pattern.count = 2;
-      pattern.values[0] = length * tatami.m_dOffsetA;
-      pattern.values[1] = length * tatami.m_dOffsetB;
-      return true;
-    case 1: {
-      pattern.count = 1;
-      const double a = std::atan(length / spacing);
-      double b = tatami.m_dSplitAngle * kRadiansPerDegree;
-      if (std::isnan(b) || std::isnan(a)) return false;
-      while (b > a) b -= kHalfTurn;
-      if (b < -a) b = 0;
-      pattern.values[0] = std::tan(b) * spacing / 2;
-      if (-kAngleLimit <= b && b <= kAngleLimit) pattern.values[0] -= length / 2;
-      return true;
-    }
-    case 2: {
-      const int count = tatami.m_byOffsetCount;
-      if (count < 1 || count > tagTatamiParm::kMaxOffsets) return false;
-      const double* t = tatami.m_dOffsets;
-      pattern.count = count;
-      pattern.values[0] = length * (t[count - 1] - t[0]);
-      for (int k = 1; k < count; ++k) pattern.values[k] = length * (t[k - 1] - t[k]);
-      return true;
-    }
-    default:
-      return false;
-  }
-}
+using OffsetPattern = columnengine::TatamiOffsetSequence;
 
 tagxypoint XY(const tagSTITCH_PT& p) { return tagxypoint{p.x, p.y}; }
 
@@ -264,7 +226,7 @@ void StitchTatamiBlock(const DesignPointList& allStarts, const DesignPointList& 
   const double spacing = tatami->m_dSpacing * 10;
   if (!(length > 0)) return;
   OffsetPattern pattern;
-  if (!BuildPattern(*tatami, length, spacing, pattern)) return;
+  if (!columnengine::BuildTatamiOffsetSequence(*tatami, length, spacing, pattern)) return;
 
   const bool joinOutput = !output.IsEmpty();
   OutPass pass(*tatami, length, pattern, output, joinOutput);

@@ -38,39 +38,50 @@ struct tagCompensateParm {
   bool operator==(const tagCompensateParm&) const = default;
 };
 
+// The column underlay of one object. Lengths are in millimetres (read times 10), angles in degrees. The single
+// kinds count only while m_bOn is set.
 struct tagUnderlayParm {
   BYTE m_bOn = 0;
-  BYTE m_bJump = 0;
-  double m_dMargin = 0.2;
+  BYTE m_bJump = 0;        // every underlay stitch marked as a jump-coded stitch
+  double m_dMargin = 0.2;  // both rails pulled in by this, and the column shortened by it at both ends
+  // Edge run.
   BYTE m_bContour = 0;  // the defaults of an input style turn it on
   double m_dContourLength = 2.2;
-  double m_dMarginInset = 0.2;
+  double m_dMarginInset = 0.2;  // how far the edge run dips into the column at both ends
+  // Shorter edge-run stitches on curves (two-rail columns).
   BYTE m_bVariableRun = 0;
   double m_dMinStep = 0.8;
-  double m_dArcHeight = 0.05;
+  double m_dArcHeight = 0.05;  // chord tolerance
+  // The own step in place of the column's stitch spacing (two-rail columns).
   INT m_nStepOn = 0;
   double m_dStep = 2.0;  // the defaults of an input style give 0.4
+  // Tatami legs: tip 0 chisel, 1 square (both with half-way points), 2 pointed.
   BYTE m_bTatami = 0;
   BYTE m_byChiselType = 0;
-  double m_dTatamiSpacing = 3.0;
-  double m_dTatamiLength = 4.0;
-  double m_dOffsetAngle = 90.0;
+  double m_dTatamiSpacing = 3.0;  // between legs along the column
+  double m_dTatamiLength = 4.0;   // stitch length inside a leg and its return run
+  double m_dOffsetAngle = 90.0;   // slant of the legs
+  // Zigzag: kind 0 single, 1 double.
   BYTE m_bSawtooth = 0;
   BYTE m_bySawtoothType = 0;
   double m_dSawtoothSpacing = 3.0;
-  double m_dSawtoothLength = 5.0;
-  INT m_nPriority = 0;
+  double m_dSawtoothLength = 5.0;  // stitch length inside a leg
+  INT m_nPriority = 0;             // two-rail columns: the zigzag before the edge run
+  // Stitch length of the centre return run of the single zigzag of two-rail columns, used within 0.1..12.1.
   double m_dRunStep = 2.0;
+  // Grid: needle points anywhere (0), on the crossings (1) or between them (2).
   BYTE m_bGrid = 0;
   BYTE m_byGridPointType = 0;
-  double m_dGridAngle = 90.0;
+  double m_dGridAngle = 90.0;  // the second direction
   double m_dGridSpacing = 3.0;
+  // Lines across each rung.
   BYTE m_bVertical = 0;
-  double m_dVerticalLength = 2.2;
-  BYTE m_byVerticalCount = 1;
+  double m_dVerticalLength = 2.2;  // stitch length along a line
+  BYTE m_byVerticalCount = 1;      // lines per rung
 
   bool operator==(const tagUnderlayParm&) const = default;
 };
+using tagUnderlayParam = tagUnderlayParm;
 
 // Smart corners.
 struct tagAngleEffectParm {

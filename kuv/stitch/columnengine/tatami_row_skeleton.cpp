@@ -43,14 +43,13 @@ tagsu_dPOINT MovedTowards(const tagsu_dPOINT& from, const tagsu_dPOINT& to, doub
 }
 
 // Returns the mode, or -1 when the set gives no rows.
-int SkeletonMode(const tagStitchParmSet& param, BYTE plainColumn) {
-  const tagTatamiParm* tatami = TatamiRecordFor(param);
+int SkeletonMode(BYTE stitchType, const tagTatamiParm* tatami, BYTE plainColumn) {
   if (plainColumn) {
     if (tatami == nullptr) return -1;
     return tatami->m_byTipType == kTipPointed ? kTipSquare : tatami->m_byTipType;
   }
-  if (param.m_byStitchType == kStitchTexture) return kTipChisel;
-  if (param.m_byStitchType != kStitchTatami && param.m_byStitchType != kStitchCurveTatami) return -1;
+  if (stitchType == kStitchTexture) return kTipChisel;
+  if (stitchType != kStitchTatami && stitchType != kStitchCurveTatami) return -1;
   return tatami != nullptr ? tatami->m_byTipType : -1;
 }
 
@@ -85,7 +84,16 @@ void BuildTatamiRowSkeleton(const DesignPointList& firstRail, const DesignPointL
                             const tagStitchParmSet& param, const RailEntryExit& entryExit, StitchPointList& run1Points,
                             PhaseList& run1Phases, StitchPointList& run2Points, PhaseList& run2Phases,
                             BYTE plainColumn) {
-  const int mode = SkeletonMode(param, plainColumn);
+  BuildTatamiRowSkeleton(firstRail, secondRail, outerFirst, outerSecond, param.m_byStitchType, TatamiRecordFor(param),
+                         entryExit, run1Points, run1Phases, run2Points, run2Phases, plainColumn);
+}
+
+void BuildTatamiRowSkeleton(const DesignPointList& firstRail, const DesignPointList& secondRail,
+                            const DesignPointList& outerFirst, const DesignPointList& outerSecond, BYTE stitchType,
+                            const tagTatamiParm* tatami, const RailEntryExit& entryExit, StitchPointList& run1Points,
+                            PhaseList& run1Phases, StitchPointList& run2Points, PhaseList& run2Phases,
+                            BYTE plainColumn) {
+  const int mode = SkeletonMode(stitchType, tatami, plainColumn);
   if (mode < 0) return;
   const std::vector<const tagsu_dPOINT*> first = Indexed(firstRail);
   const std::vector<const tagsu_dPOINT*> second = Indexed(secondRail);

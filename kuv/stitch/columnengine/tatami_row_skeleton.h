@@ -28,10 +28,15 @@ const tagTatamiParm* TatamiRecordFor(const tagStitchParmSet& param);
 // return rows. A second run left with one point is emptied.
 void BuildTatamiRowSkeleton(const DesignPointList& firstRail, const DesignPointList& secondRail,
                             const DesignPointList& outerFirst, const DesignPointList& outerSecond,
-                            const tagStitchParmSet& param, const RailEntryExit& entryExit,
-                            StitchPointList& run1Points, CList<double, double>& run1Phases,
-                            StitchPointList& run2Points, CList<double, double>& run2Phases,
-                            BYTE plainColumn);
+                            const tagStitchParmSet& param, const RailEntryExit& entryExit, StitchPointList& run1Points,
+                            CList<double, double>& run1Phases, StitchPointList& run2Points,
+                            CList<double, double>& run2Phases, BYTE plainColumn);
+// The same for a stitch type and its tatami record (null where there is none).
+void BuildTatamiRowSkeleton(const DesignPointList& firstRail, const DesignPointList& secondRail,
+                            const DesignPointList& outerFirst, const DesignPointList& outerSecond, BYTE stitchType,
+                            const tagTatamiParm* tatami, const RailEntryExit& entryExit, StitchPointList& run1Points,
+                            CList<double, double>& run1Phases, StitchPointList& run2Points,
+                            CList<double, double>& run2Phases, BYTE plainColumn);
 
 // How far the start A of row A-B lies beyond the start Q of the reference row P-Q carried onto this row's line
 // (P is the reference row's end): (P - A) . e + |Q - P| with e the unit vector from B to A ((1, 0) when A and B

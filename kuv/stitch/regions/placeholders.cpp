@@ -22,13 +22,3 @@ void SkeletonTatamiFill(const tagEffectParamBlock&, const tagStitchParamBlock&, 
 }
 
 }  // namespace kuv
-
-// --- screw-thread fill ---
-#include "kuv/stitch/regions/screw_thread_fill.h"
-
-namespace kuv {
-
-// Stand-in: appends nothing.
-void GenerateScrewStitchFill(const DesignPointList&, tagScrewStitchParm&, StitchPointList&) {}
-
-}  // namespace kuv

@@ -39,7 +39,13 @@ constexpr int CEED_MEM_POOL = 3;              // nothing: the arrays lie in the 
 constexpr int CEED_EXIT_NO_ORDER = 3;
 constexpr int CEED_EXIT_BACK_LINK = 9;
 constexpr int CEED_EXIT_NO_BORDER = 10;
+constexpr int CEED_EXIT_FORE_LINK = 10;  // the unit fill met a neighbour it is not linked to
 constexpr int CEED_EXIT_NO_UNIT = 11;
+// The code field while the unit-order exit is on its way (its text shows it).
+constexpr int CEED_EXIT_NO_ORDER_SHOWN = 20;
+
+// Distance of a unit no chain of links reaches.
+constexpr int CEED_UNREACHABLE = 0xFFFFF;
 
 // A result of the circle through three points: the centre and radius, and their rounded values when all lie
 // within 2e9 (zero otherwise).
@@ -65,6 +71,8 @@ class CEED {
   // The whole fill: the number of output points, 0 after an exit (m_nExitCode then says which).
   virtual int Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density);
   virtual CEED* ScalePoints(double factor);
+  // Fills unit cur so that the needle comes in from prev at their joint row and leaves towards next (the end
+  // point after the last unit, next -1). The ends are the part's own copy: the lead-in flag changes only here.
   virtual void UnitRegionForePoint(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
                                    tagCEED_ENDS ends);
   // Appends a travel point, splitting a long move.
@@ -187,6 +195,13 @@ class CEED {
   T* AllocTopOf(int count) {
     return m_block.AllocTopOf<T>(count);
   }
+  // count records of T at the bottom, the bottom first moved up to T's alignment.
+  template <class T>
+  T* AllocBottomOf(int count) {
+    const auto at = reinterpret_cast<std::uintptr_t>(GetBottom());
+    AllocBottom(static_cast<int>((alignof(T) - at % alignof(T)) % alignof(T)), 1);
+    return reinterpret_cast<T*>(AllocBottom(count, static_cast<int>(sizeof(T))));
+  }
   void FreeTop(int bytes) { m_block.FreeTop(bytes); }
   void SetTop(BYTE* p) { m_block.SetTop(p); }
   void ResetTop() { m_block.ResetTop(); }
@@ -211,6 +226,8 @@ class CEED {
   // Leaves the fill with the code after formatting the text with shownCode (its %d) into the exit text;
   // m_nExitCode holds shownCode until the guard stores the code.
   [[noreturn]] void ExitFill(int code, const char* format, int shownCode);
+  // Leaves the fill with the top end's out-of-memory exit (2), for a scratch list that is full.
+  [[noreturn]] void ExitTopFull();
 
   // ---- Plane geometry (angles of vectors with y up, in [0, 2 pi)) ----
 
@@ -373,6 +390,176 @@ class CEED {
   static void RotatePoint(int& x, int& y, double angle);
   // Row order of the indexes in list: x, ties towards the contour of the point placed before.
   static void SortRowIndexes(const tagCEED_POINT* points, int* list, int n);
+
+  // ---- Units: bands of the region between two turning rows, linked across the rows they share ----
+
+  // Splits the border into units by a sweep over the turning rows (m_pUnits at the bottom); their number.
+  int BuildUnits();
+  // The crossings of the row of the pair's first point, keeping the spans that touch a turn, and their gap marks
+  // (1 the spans part at a turn, 2 they join), both at the top: the caller gives 8 * n bytes back there.
+  int TurnRowCrossings(int pair, int*& crossings, int*& marks);
+  // Half the number of turn-marked crossings.
+  int CountTurnCrossings(int n, const int* crossings) const;
+  // One sweep step over a turning row: closes the pending bands its spans continue and records the new ones;
+  // the new number of ints in the pending list (capacity ints at most).
+  int AdvanceBands(int* pending, const int* crossings, const int* marks, int n, int pendingCount, int capacity);
+  // Whether the span (c, d) continues the pending band (a, b) without a turn on either side.
+  bool ContinuesBand(int a, int b, int c, int d) const;
+  // Turn-marked border points strictly between the two indexes.
+  int CountTurnsBetween(int i, int j) const;
+  void AddUnit(int a, int b, int c, int d);
+  // Drops later units with the same four row ends; the new count.
+  int RemoveDuplicateUnits(int count);
+  // 1 when unit k lies beyond row B of unit i, 2 beyond its row A, 0 when they do not touch.
+  int UnitRelation(int i, int k) const;
+  // The link lists and side flags of the m_nUnits units, at the bottom behind them.
+  void LinkUnits();
+
+  // ---- Unit searches: link matrix, chains, reachability and the visiting order of a part ----
+  // A list of unit indexes stands for its positions; a null list for all units (position i is unit i).
+
+  static int TriIndex(int a, int b) {
+    const int hi = a > b ? a : b, lo = a > b ? b : a;
+    return lo + hi * (hi + 1) / 2;
+  }
+  static int ListUnit(const int* list, int position) { return list && position >= 0 ? list[position] : position; }
+  static int ListPosition(const int* list, int count, int unit);
+  static int FindLast(int value, const int* values, int count);
+  // The lower triangle of the link matrix over the positions (1 linked, -1 not, 0 the diagonal) at the top; the
+  // caller gives n(n+1)/2 bytes back. Without keepVisited a visited unit is linked to nothing.
+  signed char* BuildUnitAdjacency(int n, const int* list, int keepVisited);
+  // Link counts from the position (CEED_UNREACHABLE where no chain leads).
+  void UnitDistances(const signed char* matrix, int n, int from, int* dist);
+  // The position before `to` on a shortest chain from `from`: -1 when the two are linked, -2 when none leads.
+  int PrevOnShortestPath(const signed char* matrix, int n, int from, int to);
+  // The chain from `from` to `to` into path, both ends included: its length, -1 when there is none.
+  int ShortestUnitPath(const signed char* matrix, int n, int from, int to, int* path);
+  // Whether every unvisited unit of the list can be reached from the (unvisited) position.
+  int RestStaysConnected(int position, const signed char* matrix, int n, const int* list);
+  int IsUnitReachable(int from, int to);
+  // The units reachable from `from` (itself included), in index order, left at the bottom.
+  int* ReachableUnits(int from, int& count);
+  // An order of the part's positions from `from` to `to` moving to a linked unit wherever that leaves the rest
+  // connected, left at the bottom; a part without one ends the fill (CEED_EXIT_NO_ORDER). Placed units stay
+  // marked visited.
+  int* OrderPartUnits(const int* list, int n, int from, int to, int& ok);
+
+  // ---- Region parts: start and end units, groups of linked units ----
+
+  // Squared distance from (x, y) to the nearest point of the unit's side chains, and that point's index.
+  int UnitSideDistance(int x, int y, int unit, int& border) const;
+  int NearestUnit(int x, int y, int& border) const;
+  // The nearest among the units not reachable from `unit` (unit 0, index 0 when every unit is).
+  int NearestUnitOutside(int x, int y, int& border, int unit);
+  int CountUnitGroups();
+  // Where two groups come closest: positions in their lists and the border points of that meeting.
+  void ClosestUnitPair(const int* listA, int countA, const int* listB, int countB, int& posA, int& borderA,
+                       int& posB, int& borderB) const;
+  // One part per group of linked units (only the start's group when the end lies in it), chained where they come
+  // closest, each with its visiting order; 1.
+  int BuildParts(int startUnit, int endUnit);
+  static bool IsBetween(int v, int a, int b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+  // The engine's start and end words as a part keeps them.
+  tagCEED_ENDS GetEnds() const;
+
+  // ---- Output of the unit walk: travel points, rows and the closing run ----
+  // The output ends at the bottom of the block while the walk runs: each point takes 12 bytes there.
+
+  // Appends a row end (travel 0) or a travel point (travel 1).
+  void AppendOut(int x, int y, BYTE travel);
+  // The row from border point `from` to `to` on from's row, joined to the last row along the border first when
+  // the rows turn back in border-follow mode.
+  void EmitRow(int from, int to);
+  void AppendRow(int x1, int y1, int x2, int y2);
+  void InsetRowEnds(int& left, int& right) const;
+  int TravelX(int xLeft, int xRight) const;
+  // Running stitches along the border from the end of the last row (p0 -> p1) to the start of the new one
+  // (q0 -> q1).
+  void JoinRowsAlongBorder(int p0, int p1, int q1, int q0);
+  void MoveOutputTo(tagCEED_POINT* dest);
+  void CloseToEndPoint();
+
+  // ---- Unit rows and travel runs ----
+
+  int RowSteps(const tagCEED_UNIT& u) const { return u.iLeftA > u.iLeftB ? u.iLeftA - u.iLeftB : u.iLeftB - u.iLeftA; }
+  // One row in the current direction, which then flips.
+  void StitchRowAt(int left, int right);
+  void StitchRowA(int unit);
+  void StitchRowB(int unit);
+  int StitchRowsFromB(int unit, int limit);
+  int StitchRowsFromA(int unit, int limit);
+  void RowsBetween(int unit, int p1, int p2, bool extend);
+  void TravelFromB(int unit, bool lead);
+  void TravelFromA(int unit, bool lead);
+  void TravelBetweenRows(int unit, int p1, int p2);
+  void JointPointA(int unit);
+  void JointPointB(int unit);
+  bool InnerPointB(int unit);
+  bool InnerPointA(int unit);
+  void FindRow(int unit, int p, int& left, int& right) const;
+  // How the joint rows of u and a neighbour v meet at the side (1 u's row B, 0 its row A): 1..6.
+  int BorderType(int u, int v, int side) const;
+  // False when a neighbour at the side, not merely overlapping, has a wider joint row.
+  bool OwnsJointRow(int unit, int side) const;
+  bool LastXOnRowA(int unit) const;
+  bool LastPointOnRowA(int unit) const;
+  bool LastXOnRowB(int unit) const;
+  bool LastPointOnRowB(int unit) const;
+
+  // ---- Row-table lookups (-1 for none) ----
+
+  bool IsMarkedRow(int row) const;
+  int FindTableRow(int y, int hint) const;
+  int FindMarkedRow(int y) const;
+  int PrevTableRow(int y, int hint) const;
+  int PrevMarkedRow(int y, int hint) const;
+  int NextTableRow(int y, int hint) const;
+  int NextMarkedRow(int y, int hint) const;
+  int FirstTableRowFrom(int y, int hint) const;
+  int FirstMarkedRowFrom(int y, int hint) const;
+  int CountTableRows(int unit) const;
+  int CountMarkedRows(int unit) const;
+  int CountTableRowsBetween(int y1, int y2) const;
+  int CountMarkedRowsBetween(int y1, int y2) const;
+
+  // ---- Lock stitches: the start and end geometry recorded by the walk, and the stitches added afterwards ----
+
+  // The start point, its border point, the opposite point of its row and the two points of the adjacent row;
+  // once per fill (nothing when already recorded).
+  void RecordStartLock(int unit, const tagCEED_ENDS& entry, int flag);
+  // The end point and the four points around its border point; once per fill.
+  void RecordEndLock(int unit, const tagCEED_ENDS& exit, int flag);
+  // Turns the recorded points back by minus the fill angle.
+  void RotateLockPoints();
+  // The start lock in front of the output, the end lock behind it, by the kinds of m_lock; the new m_nOutTotal.
+  // The output must end at the bottom of the block.
+  int AddLockStitches();
+  // The lock stitches of one kind, written and reserved at the bottom of the block; n is their number.
+  tagCEED_POINT* StartLockCross(int& n);
+  tagCEED_POINT* StartLockRun(int& n);
+  tagCEED_POINT* EndLockCorner(int& n);
+  tagCEED_POINT* EndLockRun(int& n);
+  tagCEED_POINT* EndLockAcross(int& n);
+  // The zigzag between the end row (P, A) and the adjacent row (B, D) at the bottom of the block; its point count.
+  int EndLockZigzag(POINT p, POINT a, POINT b, POINT d, double len, int count);
+  // The start-lock record (flag and five points) as nested engines hand it on.
+  tagCEED_START_LOCK GetLockBlock() const;
+
+  // ---- Unit entry and exit, the border-follow unit fill and the walk of one part ----
+
+  // Leads the needle through unit cur without filling it, from prev towards next.
+  void UnitRegionBackPoint(int prev, int prevFilled, int cur, int next, int nextFilled, tagCEED_ENDS ends);
+  // UnitRegionForePoint on the rows the row table accepts (border-follow mode).
+  void UnitRegionForePointBorder(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
+                                 tagCEED_ENDS ends);
+  // The accepted table rows strictly between the end rows, from the one next to row B (A).
+  void StitchTableRowsFromB(int unit);
+  void StitchTableRowsFromA(int unit);
+  // The accepted table rows strictly between the rows of p1 and p2, from p1's row.
+  void TableRowsBetween(int unit, int p1, int p2);
+  // Walks one part: units (null for all units of the engine), their count, the fill order as positions in the
+  // list, and the part's entry and exit block. On return m_nOutTotal = m_nOut.
+  void FillUnitGroup(const int* units, int count, const int* order, tagCEED_ENDS ends);
 
   // ---- The engine, in its documented order ----
 

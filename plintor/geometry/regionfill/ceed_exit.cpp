@@ -20,4 +20,10 @@ void CEED::ExitFill(int code, const char* format, int shownCode) {
   throw plat::EngineAbort(code);
 }
 
+void CEED::ExitTopFull() {
+  FormatMemoryExit(m_szExitMsg, sizeof(m_szExitMsg), BLOCK_EXIT_TOP, m_block.GetTop(), GetBottom());
+  m_nExitCode = BLOCK_EXIT_TOP;
+  ExitFill(BLOCK_EXIT_TOP);
+}
+
 }  // namespace plintor

@@ -94,6 +94,13 @@ struct tagCEED_ENDS {
   int32_t bLeadIn;
 };
 
+// The start-lock record as nested engines copy it: the recorded flag and the five points (start point, its border
+// point, the opposite point of its row, the near and far points of the adjacent row).
+struct tagCEED_START_LOCK {
+  int32_t nRecorded;
+  POINT pts[5];
+};
+
 // A group of linked units filled in one go.
 struct tagCEED_PART {
   int32_t nUnits;

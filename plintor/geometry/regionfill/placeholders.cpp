@@ -1,6 +1,7 @@
 // Stand-ins for region-fill services that other code already calls. Each gives the neutral result its callers
-// handle; the owners replace these bodies when they are built: the fill engine's passes (its five virtual
-// operations), the kernel's guide-rail fill, and the shell's scan routines of the pattern scanner.
+// handle; the owners replace these bodies when they are built: the fill engine's passes (its virtual
+// operations other than AddPoint and UnitRegionForePoint), the kernel's guide-rail fill, and the shell's scan
+// routines of the pattern scanner.
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/geometry/regionfill/ceed.h"
 #include "plintor/geometry/regionfill/pattern_scan.h"
@@ -17,10 +18,6 @@ int CRegionKernel::RunFill(tagCEED_POINT*, tagKERNEL_CURVE*, int, BYTE*, UINT, i
 int CEED::Generate(tagCEED_POINT*, tagCEED_POINT*, int, double) { return 0; }
 
 CEED* CEED::ScalePoints(double) { return this; }
-
-void CEED::UnitRegionForePoint(int, int, int, int, int, int, tagCEED_ENDS) {}
-
-void CEED::AddPoint(int, int) {}
 
 int CEED::FillRegion(tagCEED_POINT*, int) {
   m_nOutTotal = 0;

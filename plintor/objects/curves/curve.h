@@ -51,6 +51,32 @@ constexpr int PICK_INSIDE_ONLY = 100;
 constexpr int HIT_PART_NODE = 2;
 constexpr int HIT_PART_LINE = 3;
 
+// Point-editing commands the view sends through EditPoints.
+enum CurveEditCode : int {
+  CURVE_EDIT_CLOSE = 0,
+  CURVE_EDIT_BREAK = 2,
+  CURVE_EDIT_DELETE_POINT = 3,
+  CURVE_EDIT_SMOOTH = 4,
+  CURVE_EDIT_SYMMETRIC = 5,
+  CURVE_EDIT_TO_SPLINE = 6,
+  CURVE_EDIT_TO_ARC = 7,
+  CURVE_EDIT_TO_QUADRATIC = 8,
+  CURVE_EDIT_QUADRATIC_TO_CUBIC = 9,
+  CURVE_EDIT_TO_LINE = 10,
+  CURVE_EDIT_CONVERT_SELECTED = 11,
+  CURVE_EDIT_OFFSET_SELECTED = 12,
+  CURVE_EDIT_SELECT_NEXT = 13,
+  CURVE_EDIT_SELECT_PREVIOUS = 14,
+};
+
+// The command record of EditPoints: the code, the target type of code 11 and the offset of code 12.
+struct tagCURVE_EDIT_CMD {
+  int m_nCode;
+  BYTE m_byType;
+  int m_nDx;
+  int m_nDy;
+};
+
 class CCurve : public CObject {
   PLAT_DECLARE_SERIAL(CCurve)
 
@@ -164,6 +190,58 @@ class CCurve : public CObject {
   // 0-based index of a list position; -1 when it is not in the list.
   int GetPositionIndex(POSITION pos) const;
 
+  // ---- point editing (besides the slots) ----
+  // Nonzero in edit mode with a point selected; the arguments are not read.
+  int HasSelectedPoints(int any = 0, CObject* owner = nullptr) const;
+  // Every selected byte cleared without drawing; with endEdit also edit mode off.
+  void ClearPointSelection(int endEdit);
+  // Every point deselected, its mark redrawn where it changed; edit mode stays.
+  void DeselectPoints(tagDRAW_CONTEXT* dc);
+  int CountSelectedPoints(CCurvePoint** first = nullptr, POSITION* firstPos = nullptr);
+  // Erases the drawing, removes every selected point and repairs the node types; 1 when the curve became empty
+  // (the caller removes it), else the curve is drawn again and 0 answered.
+  int DeleteSelectedPoints(tagDRAW_CONTEXT* dc, CObject* owner = nullptr);
+  int DeletePointAt(POSITION pos);
+  // After points were removed: the segment grammar restored (see the rules in the source).
+  void RepairNodeTypes();
+  int CanClose() const;
+  int CanBreakAt(POSITION pos) const;
+  // The points from pos on as a new open curve (the caller adds it); null when refused or when a closed curve
+  // was only opened at its head or tail.
+  CCurve* BreakAt(POSITION pos, CWorkBuffer* owner);
+  int MoveWhole(tagDRAW_CONTEXT* dc, int x0, int y0, int x1, int y1);
+  int MoveOnePoint(POSITION pos, tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, int x0, int y0, int x1, int y1);
+  int MoveSelectedPoints(tagDRAW_CONTEXT* dc, int x0, int y0, int x1, int y1);
+
+  // ---- point input (besides the slots) ----
+  // A tool change during input: the type of the last point follows the tool where the segment allows; 1 handled,
+  // 0 refused inside an arc, quadratic or cubic piece.
+  int ChangeInputNodeType(tagDRAW_CONTEXT* dc, int rubberBand, BYTE type);
+
+  // ---- node editing: with apply 0 only whether the change is possible; 1 possible (and done) ----
+  int SmoothNode(POSITION pos, int apply);
+  int SymmetricNode(POSITION pos, int apply);
+  int MakeSplineNode(POSITION pos, int apply);
+  int MakeArcNode(POSITION pos, int apply);
+  int MakeQuadraticNode(POSITION pos, int apply);
+  int QuadraticToCubic(POSITION pos, int apply);
+  int MakeLineNode(POSITION pos, int apply);
+  // Selected points converted one after another (target 0 tries spline, arc, quadratic, cubic in turn).
+  int ConvertSelectedNodes(BYTE target);
+  int OffsetSelectedNodes(int dx, int dy);
+  // Moves the selection to the next (or previous) unselected point; the newly selected point, or null.
+  POSITION SelectNeighbourNode(int next);
+  // A node inserted where a line pick hit the curve; 1 with its position.
+  int InsertNodeAtPick(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, POSITION* out);
+  int EditPickedPoint(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick);
+  // Picks the line at (x, y) within the tolerance and inserts a node there; its position, or null.
+  POSITION InsertNodeAt(int x, int y, double tolerance, CWorkBuffer* owner = nullptr);
+  int IsPointSelected(const tagHIT_TARGET* pick) const;
+  // 0 the head point, 2 the tail point, 1 any other (and for an empty curve).
+  int GetPositionClass(const CCurvePoint& point) const;
+  int GetPositionClass(POSITION pos) const;
+  void ToggleNodeMark(tagDRAW_CONTEXT* dc, CCurvePoint& point);
+
   // ---- drawing (besides the slots) ----
   // XOR dashed lines from cubic control points to their nodes, over the whole curve or a range.
   void DrawHandles(tagDRAW_CONTEXT* dc);
@@ -241,6 +319,19 @@ class CCurve : public CObject {
   void AppendMoved(const CCurvePointList& list, POSITION from, bool backwards, int dx, int dy);
 
  private:
+  // The three points an arc continuing from `node` starts from (see ComputeTangentArcPoint); false without the
+  // pattern of a corner node, or an arc point after a corner node, before it.
+  bool TangentArcStart(POSITION node, POINT* three);
+  // The corner node that carries the tangent marker of the arc being input, or null.
+  POSITION TangentMarkerNode() const;
+  struct NodeNeighbours;
+  // The node at pos with its neighbours; false at the head or tail and on curves of fewer than three points.
+  bool FindNodeNeighbours(POSITION pos, NodeNeighbours& out);
+  // The shape follows a node change, except on an edit curve, which recomputes on its own.
+  void AfterNodeChange();
+  // Every point's selection set to wanted(point) through SetNodeSelected (marks redrawn where it changes).
+  template <class Wanted>
+  void SetEachNodeSelected(tagDRAW_CONTEXT* dc, Wanted wanted);
   void ReadPointsAndCount(CArchive& ar);
   void ReportProgress(CArchive& ar);
 };

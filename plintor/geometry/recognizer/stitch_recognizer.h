@@ -1,0 +1,336 @@
+// The stitch recognizer: turns the needle points of one needle run (usually taken from a tape) back into editable
+// stitch objects. The points are loaded into a work buffer, a classifier cuts them into typed segments (zigzag
+// runs of satin columns, fills, curves, ...) and builders make one object per segment; what is not recognised
+// stays machine stitches.
+//
+// A plain record, one per conversion run on the caller's thread. The work is done in 0.1 mm: loaded coordinates
+// are divided by m_dScale when it is above 1. Directions and turns are ints in tenths of a degree (1800 = half a
+// turn), computed in radians.
+//
+// Every array of a stage comes from the free room at the start of the work buffer, used as a scratch block filled
+// from both ends. A request that does not fit records exit code 1 (low end) or 2 (high end), formats the overflow
+// text and throws plat::EngineAbort; the stage's entry catches it (RunToExit on m_classifyExit or m_buildExit)
+// and reports no result.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/base/ptr_collections.h"
+#include "platform/base/types.h"
+#include "plintor/base/curvepoint.h"
+#include "plintor/base/workpool.h"
+
+template <class TYPE, class ARG_TYPE>
+class CList;
+
+namespace plintor {
+
+class CMainFrame;
+class CNeedleStitch;
+class CStitchPos;
+
+// Bytes of the work buffer per point: the point, its source index and working room.
+constexpr int RECOG_BYTES_PER_POINT = 76;
+constexpr int RECOG_MIN_CAPACITY = 10;
+constexpr int RECOG_MESSAGE_SIZE = 128;
+
+// Exit codes of a stage.
+constexpr int RECOG_EXIT_LOW = 1;   // the low end would pass the high end
+constexpr int RECOG_EXIT_HIGH = 2;  // the high end would fall below the low end
+
+// m_nOwnMode: the destructor frees the buffer and deletes every object left in the output list.
+constexpr int RECOG_OWN_ALL = 3;
+
+// Kind byte of the marker position that ties a made object to its range of loaded points (x first, y last).
+constexpr BYTE RECOG_MARKER_KIND = 255;
+
+// Point marks (first flag byte of a loaded point).
+constexpr BYTE RECOG_MARK_FILL_CORNER = 98;
+constexpr BYTE RECOG_MARK_ROW_RAIL = 66;
+constexpr BYTE RECOG_MARK_LINE_BREAK = 99;
+
+// Segment type codes.
+constexpr int SEG_ZIGZAG = 1;           // satin column stitched back and forth
+constexpr int SEG_FILL = 2;             // rows joined at their ends
+constexpr int SEG_CURVE = 3;            // constant curvature, one way
+constexpr int SEG_TURNING_FILL = 4;     // a fill whose rows change direction
+constexpr int SEG_SPIKES = 5;           // chain of out-and-back spikes
+constexpr int SEG_LINE = 6;             // chain of straight stretches
+constexpr int SEG_REVERSAL = 7;         // column turning back at most points
+constexpr int SEG_COLUMN = 11;          // read as a column, never made
+constexpr int SEG_IRREGULAR = 12;       // ragged stretch of a zigzag run
+constexpr int SEG_REGULAR_INSIDE = 13;  // regular satin found inside an irregular stretch
+constexpr int SEG_STRAIGHT_FILL = 14;   // fill with straight rows
+constexpr int SEG_BRIDGE = 17;          // sharp turns between two matching zigzag runs
+constexpr int SEG_SHARP = 19;           // every turn 135 degrees or more
+
+// One classified stretch of the loaded points; 40 bytes in this order.
+struct tagSTITCH_SEGMENT {
+  int nType;
+  int nFirst;
+  int nLast;  // inclusive
+  int nValue3;
+  double dSpacing;  // fills: row spacing
+  int nAngle;       // fills: row direction, tenths of a degree
+  int nEntryPoint;  // fills: end of the first row
+  int nExitPoint;   // fills: start of the last row
+  int nValue9;
+};
+static_assert(sizeof(tagSTITCH_SEGMENT) == 40);
+
+// One interior point of a range: its turn and the lengths around it.
+struct tagLEG_RECORD {
+  int nTurn;        // tenths of a degree
+  double dInStep;   // step into the point
+  double dOutStep;  // step out of it
+  double dChord;    // between the point before and the point after
+};
+
+// The five scratch block members, taken by SaveScratch and put back by RestoreScratch.
+struct tagSCRATCH_MARK {
+  tagENGINE_EXIT* pExit;
+  BYTE* pLow;
+  BYTE* pHigh;
+  BYTE* pEnd;
+  int nSize;
+};
+
+class CStitchRecognizer {
+ public:
+  // A buffer for capacity points (at least 10); the frame gives the new objects their default parameters.
+  CStitchRecognizer(CMainFrame* frame, int capacity);
+  // Frees the buffer and deletes every object left in the output list.
+  ~CStitchRecognizer();
+  CStitchRecognizer(const CStitchRecognizer&) = delete;
+  CStitchRecognizer& operator=(const CStitchRecognizer&) = delete;
+
+  // m_dScale = scale, m_dDecimalFactor = 10^decimals (1 for decimals <= 0).
+  void SetScale(int decimals, double scale);
+
+  // ---- Scratch block ----
+
+  void AttachScratch(BYTE* start, int size, tagENGINE_EXIT* exit);
+  // count*size bytes at the low end, answering the old low end. The low end moves first; passing the high end
+  // ends the stage with 1 and leaves it moved.
+  BYTE* AllocLow(int count, int size);
+  void FreeLow(int n) { m_pLow -= n; }
+  void SetLowPtr(BYTE* p) { m_pLow = p; }
+  BYTE* GetLowPtr() const { return m_pLow; }
+  int GetFreeSize() const { return static_cast<int>(m_pHigh - m_pLow); }
+  // count*size bytes at the high end, answering the new high end; falling below the low end ends the stage with 2
+  // and leaves the high end.
+  BYTE* AllocHigh(int count, int size);
+  // Ignored when it would pass the end.
+  void FreeHigh(int n);
+  BYTE* MoveLowToHigh(BYTE* p, int n);
+  BYTE* MoveHighToLow(BYTE* p, int n);
+  void SaveScratch(tagSCRATCH_MARK& mark) const;
+  void RestoreScratch(const tagSCRATCH_MARK& mark);
+  // count records of T at the high end, moved down to T's alignment; released with SetHighPtr to a mark taken
+  // before (the block packs records of different sizes).
+  template <class T>
+  T* AllocHighOf(int count) {
+    AllocHigh(count, static_cast<int>(sizeof(T)));
+    const auto pad = static_cast<int>(reinterpret_cast<std::uintptr_t>(m_pHigh) % alignof(T));
+    return reinterpret_cast<T*>(AllocHigh(pad, 1));
+  }
+  BYTE* GetHighPtr() const { return m_pHigh; }
+  void SetHighPtr(BYTE* p) { m_pHigh = p; }
+
+  // ---- Segment list and classifier parameters ----
+
+  // Takes one record at the low end and copies the segment in; list must be the open array of the running pass.
+  void AppendSegment(tagSTITCH_SEGMENT* list, int& count, const tagSTITCH_SEGMENT& segment);
+  // The segment of that type and range, its further fields 0.
+  static tagSTITCH_SEGMENT MakeSegment(int type, int first, int last);
+  // m_nSegments = 0 and the parameters to their defaults.
+  void SetClassifierDefaults();
+  static void ClearPointMarks(tagCEED_POINT* points, int count);
+  // Opens the new list of a rewriting pass at the low end.
+  tagSTITCH_SEGMENT* OpenSegmentList() { return reinterpret_cast<tagSTITCH_SEGMENT*>(AllocLow(0, 0)); }
+  // Moves the new list down over the old one and gives the old room back; answers the new count.
+  int CommitSegmentList(tagSTITCH_SEGMENT* list, int count);
+  // A rewrite in which a detector looks for new segments only in the gaps between the existing ones, so the list
+  // stays in point order. Gaps are turn indices: [1, first of the first segment], between segments [last + 1,
+  // next first], after the last [last + 1, m_nTurns - 1] (the whole [1, m_nTurns - 1] without segments; the
+  // spike walk runs to m_nTurns then). scan(gs, ge, pos, list, count) searches one gap from pos, moves pos on
+  // and appends what it finds. Each gap is walked once, while pos + minRun < m_nTurns. Answers the new count.
+  template <class Scan>
+  int WalkGaps(int minRun, bool spikeWalk, Scan&& scan);
+
+  // ---- Geometry measures ----
+
+  static double Distance(tagCEED_POINT a, tagCEED_POINT b);
+  static double PointDistance(const tagCEED_POINT* points, int i, int j);
+  static double PointLineDistance(tagCEED_POINT p, tagCEED_POINT a, tagCEED_POINT b);
+  // Orientation of the undirected line, 1..1800 (1800 horizontal, 900 vertical); m_nWildTurn for equal points.
+  int LineOrientation(tagCEED_POINT a, tagCEED_POINT b) const;
+  static int OrientationDifference(int u, int v);
+  static int IsWithinRatio(double x, double r, double t);
+  double MeanStepBetween(int a, int b) const;
+  double MeanSideChord(int a, int b, int parity) const;
+  // Inverse radius of the circle through the points; 0 when collinear (also when rounding makes Heron's product
+  // negative), -1 when two coincide.
+  static double Curvature3(tagCEED_POINT p1, tagCEED_POINT p2, tagCEED_POINT p3);
+  static double BandHeight(tagCEED_POINT q1, tagCEED_POINT q2, tagCEED_POINT q3, tagCEED_POINT q4);
+  static int AreParallel(const tagCEED_POINT* points, int a, int b, int c, int d, int tol);
+  static int IsStraightRun(const tagCEED_POINT* points, int a, int b);
+  void MeasureStepRange(const tagCEED_POINT* points, int count, double* minStep, double* maxStep) const;
+
+  // ---- Plain objects (the building stage) ----
+
+  // Keeps points first..last as machine stitches: extends the tape that ends the output list or appends a new
+  // one with a marker position; made counts new objects. Answers 0.
+  int MakePlainObject(const tagCEED_POINT* points, int first, int last, int* made);
+
+  // ---- Turns and zigzag runs ----
+
+  // Direction of each step in tenths of a degree (entry 0 is 0), at the low end.
+  int* ComputeStepDirections(const tagCEED_POINT* points, int count, int& countOut);
+  // The directions rewritten as turns: entry 0 the first direction, entries 1..count-2 the turns in
+  // (-1800, 1800], the last entry the last direction. turnCount = count - 1 (0 for count <= 1).
+  int* ComputeTurnAngles(const tagCEED_POINT* points, int count, int& turnCount);
+  // The angle between the two legs at a point: 0 for a straight or fully reversed path.
+  static int LegAngle(int turn);
+  // Appends the zigzag runs (type 1) to the empty list at m_pSegments; answers their number.
+  int FindZigzagRuns();
+
+  // ---- Zigzag splitting by leg regularity ----
+
+  tagLEG_RECORD* BuildLegRecords(int first, int last, int& q);
+  double* StepLengths(int first, int last, int& n);
+  double* ChordLengths(int first, int last, int& n);
+  static void ClassifyZigzagSides(const tagLEG_RECORD* legs, int q, int& evenTight, int& oddTight);
+  // q - 4 scores at the high end (entry s for record s + 2); released by the caller.
+  double* ScoreZigzagLegs(int first, int last, int& m);
+  int SplitZigzagRuns();
+  // Appends the regular pieces (type 1) of the zigzag run and the irregular stretches (type 12) between them,
+  // from the run's m scores.
+  void CutZigzagRun(tagSTITCH_SEGMENT* list, int& count, const tagSTITCH_SEGMENT& run, const double* scores, int m);
+
+  // ---- Leg regularity score ----
+
+  static double ScoreLeg(const tagLEG_RECORD& cur, const tagLEG_RECORD& refA, const tagLEG_RECORD& refB,
+                         int afterIrregular, int tight);
+  static int ChooseReferences(const tagLEG_RECORD& cur, const tagLEG_RECORD& refA, const tagLEG_RECORD& refB,
+                              int afterIrregular, int tight);
+  static double MaxRelDiffInt(int a, int b, int c);
+  static double MaxRelDiff(double a, double b, double c);
+  static void AdjustCriteria(double v[4]);
+  static void HarmonicWeights(double v[4], double minStep, double chord);
+  // The weighted score of four criterion values (angle, in-step, out-step, chord), already adjusted.
+  static double CombineCriteria(const double v[4], double minStep, double chord);
+
+  // ---- Regular stretches inside irregular ones ----
+
+  int SplitIrregularStretches();
+  int FindRegularStretch(int a, int b, int& s, int& e);
+  int SideStats(const tagLEG_RECORD* legs, int q, int& angleEven, int& angleOdd, double& stepEven,
+                double& stepOdd) const;
+  static int InBand(double x, double r, double f);
+
+  // ---- Zigzag boundary repair ----
+
+  int RepairZigzagBoundaries();
+  int MergeAcrossShortIrregular();
+  int ExtendZigzagBackward();
+  int ExtendZigzagForward();
+  int SideLegAngle(const tagSTITCH_SEGMENT& segment) const;
+  int MaxLegAngle(const tagSTITCH_SEGMENT& segment) const;
+  double MeanStepLength(const tagSTITCH_SEGMENT& segment) const;
+  double MaxStepLength(const tagSTITCH_SEGMENT& segment) const;
+  static int SameSignOrZero(int t1, int t2);
+  // |x - y| < max(x, y) * percent / 100; for ints in integer arithmetic.
+  static int IsCloseInt(int x, int y, int percent);
+  static int IsCloseDouble(double x, double y, double percent);
+
+  // ---- The record, in its documented order ----
+
+  int m_nGoodScore = 50;
+  int m_nOpenScore = 60;
+  int m_nMinRun = 8;
+  int m_nMinRowRun = 15;
+  int m_nRowSpan = 16;
+  int m_nWildTurn = 9999;
+  int m_nMinCurveRun = 10;
+  int m_nMinSharpRun = 6;
+  int m_nMinSpikeRun = 18;
+  int m_nMinSpikes = 6;
+  int m_nMinLineRun = 10;
+  int m_nExitCode = 0;
+  tagENGINE_EXIT m_classifyExit;
+  char m_szMessage[RECOG_MESSAGE_SIZE] = {};
+  tagSTITCH_SEGMENT* m_pSegments = nullptr;
+  int m_nSegments = 0;
+  tagCEED_POINT* m_pPoints = nullptr;
+  int m_nPoints = 0;
+  int m_nCursor = 0;
+  int* m_pTurns = nullptr;
+  int m_nTurns = 0;
+  double m_dMinStep = 0.0;
+  double m_dMaxStep = 0.0;
+  tagCEED_POINT* m_pLoaded = nullptr;
+  int m_nLoaded = 0;
+  int* m_pSourceIndex = nullptr;
+  BYTE* m_pBuffer = nullptr;  // owned
+  int m_nBufferFree = 0;
+  int m_nBufferSize = 0;
+  int m_bNoPoints = 0;
+  int m_nOwnMode = RECOG_OWN_ALL;
+  double m_dScale = 1.0;
+  double m_dDecimalFactor = 1.0;
+  double m_dScaleFactor = 1.0;
+  CNeedleStitch* m_pSource = nullptr;  // not owned
+  CList<CStitchPos, CStitchPos>* m_pSourcePositions = nullptr;
+  CMainFrame* m_pFrame = nullptr;
+  CObList m_objects{10};
+  tagENGINE_EXIT* m_pExit = nullptr;
+  BYTE* m_pLow = nullptr;
+  BYTE* m_pEnd = nullptr;
+  int m_nSize = 0;
+  BYTE* m_pHigh = nullptr;
+  tagENGINE_EXIT m_buildExit;
+  BYTE* m_pScratchStart = nullptr;
+
+ private:
+  void InitDefaults();
+  // Records the code and the overflow text, then leaves the stage.
+  [[noreturn]] void ScratchFull(int code, const void* first, const void* second);
+  // Leg angle of the turn at point i.
+  int LegAngleAt(int i) const { return LegAngle(m_pTurns[i]); }
+  // Score of record k of legs against records a and b.
+  double ScoreRecord(const tagLEG_RECORD* legs, int k, int a, int b, int afterIrregular, int tight) const;
+};
+
+template <class Scan>
+int CStitchRecognizer::WalkGaps(int minRun, bool spikeWalk, Scan&& scan) {
+  const int turns = m_nTurns;
+  const int n = m_nSegments;
+  const tagSTITCH_SEGMENT* old = m_pSegments;
+  tagSTITCH_SEGMENT* list = OpenSegmentList();
+  int count = 0;
+  int appended = 0;  // old segments copied so far
+  int pos = 1;
+  for (int k = 0; pos + minRun < turns && k <= n; ++k) {
+    int gs = 1;
+    int ge = spikeWalk ? turns : turns - 1;
+    if (n > 0) {
+      if (k == 0) {
+        ge = old[0].nFirst;
+      } else {
+        const int before = k < n ? k - 1 : n - 1;
+        AppendSegment(list, count, old[before]);
+        appended = before + 1;
+        gs = old[before].nLast + 1;
+        ge = k < n ? old[k].nFirst : turns - 1;
+      }
+    }
+    pos = gs;
+    scan(gs, ge, pos, list, count);
+  }
+  for (int j = appended; j < n; ++j) AppendSegment(list, count, old[j]);
+  return CommitSegmentList(list, count);
+}
+
+}  // namespace plintor
