@@ -14,6 +14,7 @@ packages=(
   xvfb xauth
   python3-ezdxf  # the DXF exchange check and the DXF bench peer
   fonts-dejavu-core fonts-wqy-zenhei
+  clang libclang-rt-dev libomp-dev llvm  # fuzz/run.sh: clang, libFuzzer and the sanitizer runtimes, symbolizer
 )
 
 missing=()

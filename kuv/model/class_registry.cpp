@@ -1,9 +1,13 @@
 #include "kuv/model/class_registry.h"
 
 #include "kuv/model/drawobject.h"
+#include "kuv/model/tablet_stroke.h"
 
 namespace kuv {
 
-void RegisterClasses() { plat::RegisterClass(RUNTIME_CLASS(CDrawObject)); }
+void RegisterClasses() {
+  plat::RegisterClass(RUNTIME_CLASS(CDrawObject));
+  plat::RegisterClass(RUNTIME_CLASS(CDrawObject_Wacom));
+}
 
 }  // namespace kuv

@@ -164,15 +164,6 @@ void DeleteObjects(CObList& list) {
 
 double SymbolScaleOfZoom(double zoom) { return std::clamp(zoom, 1.0, 32.0); }
 
-void FreeStitchOrder(StitchOrderList& list) {
-  for (CStitch* node : list) {
-    FreeStitchOrder(node->Sequence);
-    FreeStitchOrder(node->InsertPoints);
-    delete node;
-  }
-  list.RemoveAll();
-}
-
 void FreeGroupList(GroupList& list) {
   for (CCombine* group : list) {
     group->Lookup.RemoveAll();
@@ -200,14 +191,14 @@ void CDesignContent::RegisterClipboardAndInit(CDesignContent* canvas, tagDocEdit
 
 void CDesignContent::Shutdown() {
   DeleteObjects(m_Objects);
-  FreeStitchOrder(m_StitchOrder);
+  FreeStitchTreeList(m_StitchOrder);
   if (m_pHead != nullptr) {
     FreeObjectChain(m_pHead);
     m_pHead = nullptr;
     m_pTail = nullptr;
   }
   DeleteObjects(m_ClipObjects);
-  FreeStitchOrder(m_ClipStitchOrder);
+  FreeStitchTreeList(m_ClipStitchOrder);
   FreeBackUpList(&m_ClipRecords);
   FreeGroupList(m_Groups);
   FreeGroupList(m_ClipGroups);

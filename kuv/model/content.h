@@ -9,6 +9,7 @@
 #include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/model/drawing/scratch_image.h"
 #include "kuv/model/drawing/sequin_pictures.h"
+#include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
 #include "kuv/model/tools/guide_lines.h"
 #include "platform/base/geometry.h"
 #include "platform/base/list.h"
@@ -29,21 +30,8 @@ using tagMemSurface = tagScratchImage;
 
 // --- Stitch order tree and object groups ---
 
-// A node of the stitch order tree. An object node names an object and lists the insertion points inside its
-// stitches; an insertion-point node holds the objects sewn after one stitch of its parent object.
-class CStitch {
- public:
-  INT nObjectNo = 0;             // the object's number (insertion point: the first object inserted there)
-  CDrawObject* pObject = nullptr;  // cached; valid only while that object's number equals nObjectNo
-  INT nInsertIndex = 0;          // insertion point: the parent's stitch after which Sequence is sewn
-  tagsu_dPOINT ptInsert;         // insertion point: where the insertion was made
-  CList<CStitch*, CStitch*> Sequence{10};      // object nodes sewn at this point
-  CList<CStitch*, CStitch*> InsertPoints{10};  // insertion points of this object, ascending by index
-};
-using StitchOrderList = CList<CStitch*, CStitch*>;
-
-// Deletes every node of the list with its children, then empties the list.
-void FreeStitchOrder(StitchOrderList& list);
+// The stitch order tree: CStitch nodes (stitch_tree.h), freed with FreeStitchTreeList.
+using StitchOrderList = StitchNodeList;
 
 // An object group: the numbers of its members.
 class CCombine {

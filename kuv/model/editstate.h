@@ -11,11 +11,13 @@
 #include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/object_schemes.h"
+#include "kuv/model/parm/archive.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "kuv/model/parm/style_lists.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
 #include "platform/base/geometry.h"
@@ -25,6 +27,7 @@
 class CBitmap;
 class CBrush;
 class CDC;
+class CFont;
 class CGdiObject;
 class CPen;
 class CWnd;
@@ -56,6 +59,8 @@ struct tagFirework;
 struct tagSpecialModeRecord;
 class CDrawSelRect;
 class CDrawSelRgn;
+class CRulerRect;
+class CDirectLine;
 class CGridLine;
 class CGuideLine;
 class CDrawObjectNew;
@@ -65,6 +70,8 @@ class CDrawObjectNew;
 struct ToolShapeDeleter {
   void operator()(CDrawSelRect* band) const;
   void operator()(CDrawSelRgn* lasso) const;
+  void operator()(CRulerRect* ruler) const;
+  void operator()(CDirectLine* line) const;
 };
 
 // The objects an edit touched, by their entry in the object chain.
@@ -364,6 +371,31 @@ struct tagDocEditState {
   tagDesignFileInfo* m_pFileInfo = nullptr;    // made on demand
   COLORREF m_clrSymbolHatch = 0;    // the hatch of the hatched sequin and bead symbols
   COLORREF m_clrSymbolOutline = 0;  // the frame of the outlined symbols
+
+  // --- Input style: the records a saved style holds besides the default table (m_pDocDefaults) ---
+  std::unique_ptr<SequinSettingList> m_pSequinSettings;
+  std::unique_ptr<StyleOptionList> m_pStyleOptions;
+  std::unique_ptr<tagStyleLibraryOptions> m_pStyleFlags;
+  // Refills the sequin settings with the eleven standard entries, their thread names from the sequin-thread
+  // library (one name per entry in library order; entries beyond the library get none).
+  void RebuildSequinSettingList();
+
+  // --- Measuring ruler and direct line ---
+  std::unique_ptr<CRulerRect, ToolShapeDeleter> m_pRuler;         // exists from the first press to the end
+  std::unique_ptr<CDirectLine, ToolShapeDeleter> m_pDirectLine;   // the direct-line tool's rubber line, or null
+  BYTE m_bMeasuring = 0;          // the measuring flag: the repaint draws the ruler
+  double m_dMeasureLength = 0;    // the measured values, millimetres
+  double m_dMeasureAngle = 0;     // degrees, 0 up to 360 from the positive x direction
+  double m_dMeasureX = 0;         // absolute x and y distances, millimetres
+  double m_dMeasureY = 0;
+  INT m_nMeasureUnit = 0;         // display unit: 0 millimetres, 1 centimetres, 2 inches
+  INT m_bMeasurePrecise = 0;      // the read-out options
+  INT m_bMeasureShowXY = 1;
+  INT m_bMeasureShowAngle = 1;
+  INT m_bRulerCustomColors = 0;   // the ruler's own line and text colours
+  COLORREF m_clrRulerLine = 0;
+  COLORREF m_clrRulerText = 0;
+  CFont* m_pLabelFont = nullptr;  // the view's label font (measuring labels); not owned, null for the DC's own
 };
 
 // Classes of the editing state without data of their own.

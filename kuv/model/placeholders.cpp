@@ -15,6 +15,9 @@ namespace kuv {
 // Stand-in: no colour list to look in.
 bool LookupColorByNumber(const tagDocEditState&, INT, COLORREF&) { return false; }
 
+// Stand-in: nothing is hit; the cursor stays where it is.
+void HitTestObjectsAtPoint(tagDocEditState&) {}
+
 // Stand-in: the link records need no update.
 void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
 

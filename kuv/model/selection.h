@@ -14,6 +14,8 @@ struct tagDocEditState;
 inline constexpr INT kFilterKeep = 0;   // leave only the given object selected
 inline constexpr INT kFilterClear = 1;  // clear the selection (with a null object)
 
+// Hit-tests the objects at the cursor for the current tool and mode; may move the cursor onto the point it found.
+void HitTestObjectsAtPoint(tagDocEditState& state);
 // Deselects every selected object other than `keep` (all of them when null); true when the selection changed.
 bool SelectObjectsByFilter(tagDocEditState& state, CDrawObject* keep, INT mode, INT flag);
 // The first object in drawing order that is visible, not locked and whose bounds, widened by the pick tolerance

@@ -198,7 +198,7 @@ void CEditBackUp::FreeAtomData(tagUNREDO_ATOM* atom, bool ownsObjects) {
       break;
     case kUndoStitchOrderTree:
       if (auto* order = static_cast<StitchOrderList*>(atom->pPayload)) {
-        FreeStitchOrder(*order);
+        FreeStitchTreeList(*order);
         delete order;
       }
       break;
@@ -213,7 +213,7 @@ void CEditBackUp::FreeAtomData(tagUNREDO_ATOM* atom, bool ownsObjects) {
   atom->Objects.RemoveAll();
   atom->Positions.RemoveAll();
   atom->Numbers.RemoveAll();
-  FreeStitchOrder(atom->StitchOrder);
+  FreeStitchTreeList(atom->StitchOrder);
   FreeGroupList(atom->Groups);
 }
 

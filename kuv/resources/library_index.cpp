@@ -1,5 +1,7 @@
 #include "kuv/resources/library_index.h"
 
+#include <algorithm>
+
 #include "kuv/resources/option_files.h"
 #include "kuv/resources/paths.h"
 #include "kuv/resources/shared_lock.h"
@@ -33,7 +35,9 @@ CString LibraryIndex::DataPath(const CString& fileName) const {
   return IsBareFileName(fileName) ? plat::JoinPath(m_folder, fileName) : CString();
 }
 
-int LibraryIndex::Count() const { return ReadProfileLong(kMain, u"Count", m_path); }
+int LibraryIndex::Count() const {
+  return int(std::min<LONG>(ReadProfileLong(kMain, u"Count", m_path), kMaxLibrarySlots));
+}
 
 BOOL LibraryIndex::SetCount(int count) const { return WriteProfileInt(kMain, u"Count", m_path, count); }
 

@@ -17,6 +17,10 @@ inline constexpr const char16_t* kSameNameExistsText = u"有同名文件存在�
 inline constexpr const char16_t* kCannotEmptyLibraryText = u"不能删除文件到空";
 inline constexpr const char16_t* kCannotDeleteDefaultText = u"不能删除默认文件";
 
+// The most slots an index is read with: a damaged "Count" would otherwise send every walk over the slots through
+// billions of missing ones.
+inline constexpr int kMaxLibrarySlots = 10000;
+
 // One index file of one library folder.
 class LibraryIndex {
  public:
@@ -28,7 +32,7 @@ class LibraryIndex {
   // reaches outside the folder.
   CString DataPath(const CString& fileName) const;
 
-  int Count() const;  // a missing index reads 0
+  int Count() const;  // a missing index reads 0; at most kMaxLibrarySlots
   BOOL SetCount(int count) const;
   CString CurName() const;
   BOOL SetCurName(const CString& name) const;

@@ -25,7 +25,7 @@ int ReadSequinForm(const CString& indexName, const CString& name, BYTE*& buffer,
 // The same operations under the shared lock.
 // Appends the names of the live forms; 0, or -1 when the library holds none.
 int LockedListSequinForms(const CString& indexName, CStringList& names);
-// 0 with a new buffer (freed by the caller with delete[]) of `length` bytes; -1 when the data cannot be opened,
+// 0 with a new buffer (freed by the caller with free) of `length` bytes; -1 when the data cannot be opened,
 // -2 when no form has the name.
 int LockedReadSequinForm(const CString& indexName, const CString& name, BYTE*& buffer, INT& length);
 

@@ -209,13 +209,14 @@ Dib DibReader::Read(std::span<const BYTE> bytes, const BYTE* pixels, std::uint64
 
   const int bpp = h.biBitCount;
   if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
-    dib.m_bitCount = bpp;
-    dib.m_bits.assign(std::size_t(Stride64(std::uint64_t(l.width), bpp)) * std::size_t(l.height), 0);
-    // The compressed size is biSizeImage when it fits what is there.
+    // The compressed size is biSizeImage when it fits what is there. Checked before the pixels are allocated:
+    // a few bytes must not make the reader clear a quarter gigabyte first.
     std::uint64_t size = pixelBytes;
     if (h.biSizeImage != 0 && h.biSizeImage < size) size = h.biSizeImage;
     if (std::uint64_t(l.width) * std::uint64_t(l.height) > kMaxRleExpansion * std::max<std::uint64_t>(size, 1))
       ThrowCorrupt();
+    dib.m_bitCount = bpp;
+    dib.m_bits.assign(std::size_t(Stride64(std::uint64_t(l.width), bpp)) * std::size_t(l.height), 0);
     DecodeRle(l, pixels, size, dib);
     return dib;
   }

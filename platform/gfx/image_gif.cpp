@@ -82,6 +82,11 @@ Image LoadGif(std::span<const BYTE> bytes) {
   const int width = std::max(gif->SWidth, frame.Left + frame.Width);
   const int height = std::max(gif->SHeight, frame.Top + frame.Height);
   if (std::uint64_t(width) * std::uint64_t(height) > kMaxDibPixels) ThrowCorrupt();
+  // No LZW code is narrower than 3 bits or stands for more than 4096 pixels: a frame larger than the bytes left
+  // can code is refused before its pixels are allocated.
+  constexpr std::uint64_t kMaxPixelsPerByte = 4096 * 8 / 3;
+  if (std::uint64_t(frame.Width) * std::uint64_t(frame.Height) > kMaxPixelsPerByte * (bytes.size() - reader.at))
+    ThrowCorrupt();
 
   std::vector<std::uint32_t> palette(256, 0);
   for (int i = 0; i < std::min(colours->ColorCount, 256); ++i) {

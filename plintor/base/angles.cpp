@@ -93,9 +93,9 @@ int VectorQuadrantD(double dx, double dy) {
 
 double VectorAngle(int dx, int dy) { return AngleOfVector(dx, dy); }
 
-double VectorDirection(int dx, int dy) { return AngleOfVectorOrZero(dx, dy); }
+double GetDirectionAngle(int dx, int dy) { return AngleOfVectorOrZero(dx, dy); }
 
-double SignedVertexAngle(int x1, int y1, int x2, int y2, int vx, int vy, int reverse) {
+double GetSignedAngleAbout(int x1, int y1, int x2, int y2, int vx, int vy, int reverse) {
   // In 64 bits: the differences of two ints may not fit an int.
   const double a1 = AngleOfVectorOrZero(static_cast<double>(x1) - vx, static_cast<double>(vy) - y1);
   const double a2 = AngleOfVectorOrZero(static_cast<double>(x2) - vx, static_cast<double>(vy) - y2);

@@ -39,10 +39,10 @@ double VectorAngle(int dx, int dy);
 double VectorAngleInMode(int dx, int dy, int mode);
 double VectorAngleInModeD(double dx, double dy, int mode);
 // Angle of a y-up vector in [0, 2*pi); 0 for the zero vector.
-double VectorDirection(int dx, int dy);
+double GetDirectionAngle(int dx, int dy);
 // The angle at vertex V from the direction V->P1 to V->P2 (y down; V->P2 to V->P1 with reverse set), brought into
 // [-pi, pi].
-double SignedVertexAngle(int x1, int y1, int x2, int y2, int vx, int vy, int reverse);
+double GetSignedAngleAbout(int x1, int y1, int x2, int y2, int vx, int vy, int reverse);
 // Direction from P1 to P2 with y down, in (-pi, pi]; 0 for equal points.
 double LineAngle(double x1, double y1, double x2, double y2);
 // The y-down vector of length r at angle a.

@@ -17,14 +17,18 @@ double NextRandomApart(double seed, double* value, double lo, double hi, double 
 // A seed for a run that seeds itself: the runtime generator is seeded from the clock and its next value taken.
 double DrawClockSeed();
 
+// What ends a run of kRandomStepRejectLimit rejected draws: the step becomes half the rest, or (the fill engine)
+// the last draw is taken and the sequence goes on from half the rest as its seed.
+enum class RandomRejectRule { kHalveRest, kReseedHalfRest };
+
 // Breaks a piece of the given length into random steps drawn apart in [lo, hi], starting from a previous step
 // of (minStep + maxStep) / 2, while at least maxStep is left. A step that would leave less than lo is drawn
-// again; after kRandomStepRejectLimit such draws in a row the rest is halved instead. onBreak(s) receives the
-// distance of each break from the piece's start. Answers the seed after the last draw. lo must be positive, so
-// that every step moves on.
+// again; after kRandomStepRejectLimit such draws in a row the rule decides. onBreak(s) receives the distance of
+// each break from the piece's start. Answers the seed after the last draw. lo must be positive, so that every
+// step moves on.
 template <class OnBreak>
 double BreakPieceRandomly(double seed, double length, double minStep, double maxStep, double lo, double hi,
-                          double minFrac, OnBreak&& onBreak) {
+                          double minFrac, OnBreak&& onBreak, RandomRejectRule rule = RandomRejectRule::kHalveRest) {
   double step = (minStep + maxStep) * 0.5;
   double done = 0;
   while (done <= length - maxStep) {
@@ -32,7 +36,10 @@ double BreakPieceRandomly(double seed, double length, double minStep, double max
       seed = NextRandomApart(seed, &step, lo, hi, minFrac);
       if (done + step <= length - lo) break;
       if (++rejected >= kRandomStepRejectLimit) {
-        step = (length - done) * 0.5;
+        if (rule == RandomRejectRule::kHalveRest)
+          step = (length - done) * 0.5;
+        else
+          seed = (length - done) * 0.5;
         break;
       }
     }

@@ -15,6 +15,8 @@ class CCurve;
 class CWorkMemPool;
 struct STITCHPOSITION;
 struct tagDRAW_CONTEXT;
+struct tagHIT_TARGET;
+struct tagVIEW_XFORM;
 struct tagOUTPUTTAPE_PARA;
 
 // ---- kind predicates and the curve point list ----
@@ -63,6 +65,10 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
 tagCEED_POINT* SplitObjectSides(CObject* outline, CWorkMemPool& pool, int& countA, int& countB, int& closedA,
                                 int& closedB);
 
+// The object divided at fraction x, or into trunc(x) equal pieces, as a new group the caller owns; null when the
+// kind cannot be divided or refuses x.
+CObject* DivideObjectByKind(CObject* object, double x);
+
 // A new full copy of the object by its class, owned by the caller; null for a null object or an unknown class.
 CObject* CloneObjectByKind(const CObject* object);
 
@@ -71,6 +77,10 @@ CObject* CloneObjectByKind(const CObject* object);
 // transformed, 0 for kinds that cannot be.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
                           int flag, void* extra);
+
+// The object's line pick at (x, y) through its class: 0 (or a handle index) for a hit, -1 none.
+int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
+                      int filter);
 
 // Sets the centre point of the object's head; 0 when it has no head.
 int SetObjectCentre(CObject* object, int x, int y);

@@ -3,6 +3,8 @@
 // they are built.
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
+#include "plintor/objects/curves/alter_curve.h"
+#include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/group.h"
@@ -18,23 +20,38 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-tagCEED_POINT* GetObjectFlatPoints(CObject*, CWorkMemPool&, int& count, int& closed, double) {
+// Stand-in: only arcs and opposite-edge pairs give their points so far.
+tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
-  return nullptr;
+  CCurvePoint* points = nullptr;
+  switch (GetObjectKind(outline)) {
+    case OBJKIND_ARC:
+      points = static_cast<CArc3*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_ALTER_CURVE:
+      points = static_cast<CAlterCurve*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    default:
+      return nullptr;
+  }
+  if (!points) return nullptr;
+  if (scale != 1.0)
+    for (int i = 0; i < count; ++i) points[i].Scale(scale);
+  return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: only curves and polylines make flat copies so far.
+// Stand-in: only curves, polylines and arcs make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
   const OBJECT_KIND kind = GetObjectKind(object);
-  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE) return nullptr;
+  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE && kind != OBJKIND_ARC) return nullptr;
   return static_cast<CCurve*>(object)->CreateFlatCopy();
 }
 
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds, groups and vector patterns (the union of their members) answer.
+// Stand-in: the curve kinds, opposite-edge pairs, groups and vector patterns (the union of their members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
   if (const CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) {
     out = curve->m_head.m_rcBound;
@@ -42,6 +59,10 @@ int GetObjectBounds(CObject* object, RECT& out) {
   }
   if (const CGroup* group = DYNAMIC_DOWNCAST(CGroup, object)) {
     out = group->m_head.m_rcBound;
+    return 1;
+  }
+  if (const CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object)) {
+    out = pair->m_head.m_rcBound;
     return 1;
   }
   if (const CVectorPattern* pattern = DYNAMIC_DOWNCAST(CVectorPattern, object)) {
@@ -55,12 +76,14 @@ int GetObjectBounds(CObject* object, RECT& out) {
   return 0;
 }
 
-// Stand-in: the curve kinds and groups answer.
+// Stand-in: the curve kinds, opposite-edge pairs and groups answer.
 void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
     curve->SetColor(color, index);
   else if (CGroup* group = DYNAMIC_DOWNCAST(CGroup, object))
     group->SetMembersColor(color, index);
+  else if (CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object))
+    pair->SetColor(color, index);
 }
 
 // Stand-in: the head's shown flag decides; the print, image, OLE and kind filters are not applied yet.
@@ -68,12 +91,16 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: curves and polylines draw their outline, vector patterns their members in red.
+// Stand-in: curves, polylines, arcs and opposite-edge pairs draw their outline, vector patterns their members in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
     case OBJKIND_CURVE:
     case OBJKIND_POLYLINE:
+    case OBJKIND_ARC:
       static_cast<CCurve*>(object)->DrawOutline(&ctx, 0);
+      return 1;
+    case OBJKIND_ALTER_CURVE:
+      static_cast<CAlterCurve*>(object)->DrawOutline(&ctx);
       return 1;
     case 700:
       return static_cast<CVectorPattern*>(object)->DrawOutline(&ctx, 255);
@@ -94,15 +121,29 @@ void* WritePointRecords(CObject* object, const STITCHPOSITION* records, int coun
   return nullptr;
 }
 
-tagCEED_POINT* SplitObjectSides(CObject*, CWorkMemPool&, int& countA, int& countB, int& closedA, int& closedB) {
+// Stand-in: only the opposite-edge pair splits into its two edges so far.
+tagCEED_POINT* SplitObjectSides(CObject* outline, CWorkMemPool& pool, int& countA, int& countB, int& closedA,
+                                int& closedB) {
   countA = countB = 0;
   closedA = closedB = 0;
-  return nullptr;
+  if (GetObjectKind(outline) != OBJKIND_ALTER_CURVE) return nullptr;
+  return reinterpret_cast<tagCEED_POINT*>(
+      static_cast<CAlterCurve*>(outline)->GetEdgePoints(pool, countA, countB, closedA, closedB));
 }
 
-// Stand-in: curves, polylines and vector patterns are cloned.
+// Stand-in: only arcs divide so far.
+CObject* DivideObjectByKind(CObject* object, double x) {
+  if (GetObjectKind(object) != OBJKIND_ARC) return nullptr;
+  return static_cast<CArc3*>(object)->Divide(x);
+}
+
+// Stand-in: curves, polylines, arcs, opposite-edge pairs and vector patterns are cloned.
 CObject* CloneObjectByKind(const CObject* object) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_ARC:
+      return static_cast<const CArc3*>(object)->Clone();
+    case OBJKIND_ALTER_CURVE:
+      return static_cast<const CAlterCurve*>(object)->Clone();
     case OBJKIND_CURVE:
       return CCurve::Clone(static_cast<const CCurve*>(object));
     case OBJKIND_POLYLINE:
@@ -114,19 +155,30 @@ CObject* CloneObjectByKind(const CObject* object) {
   }
 }
 
-// Stand-in: curves, polylines and vector patterns are transformed; with `onlySelected` an unselected curve stays.
+// Stand-in: curves, polylines, arcs, opposite-edge pairs and vector patterns are transformed; with `onlySelected`
+// an unselected one stays.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
                           int setRef, void*) {
   switch (GetObjectKind(object)) {
     case OBJKIND_CURVE:
-    case OBJKIND_POLYLINE: {
+    case OBJKIND_POLYLINE:
+    case OBJKIND_ARC: {
       auto* curve = static_cast<CCurve*>(object);
       if (onlySelected && !curve->m_nSelected) return 0;
       if (GetObjectKind(object) == OBJKIND_POLYLINE)
         static_cast<CPolyLine*>(curve)->Transform(m, x, y, setRef);
+      else if (GetObjectKind(object) == OBJKIND_ARC)
+        static_cast<CArc3*>(curve)->Transform(m, x, y, setRef);
       else
         curve->Transform(m, x, y, setRef);
       bounds = curve->m_head.m_rcBound;
+      return 1;
+    }
+    case OBJKIND_ALTER_CURVE: {
+      auto* pair = static_cast<CAlterCurve*>(object);
+      if (onlySelected && !pair->m_bSelected) return 0;
+      pair->Transform(m, x, y, setRef);
+      bounds = pair->m_head.m_rcBound;
       return 1;
     }
     case 700:
@@ -136,6 +188,16 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
     default:
       return 0;
   }
+}
+
+// Stand-in: the curve kinds and the opposite-edge pair answer.
+int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
+                      int filter) {
+  const OBJECT_KIND kind = GetObjectKind(object);
+  if (HasCurvePointList(kind)) return static_cast<CCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_ALTER_CURVE)
+    return static_cast<CAlterCurve*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  return -1;
 }
 
 int SetObjectCentre(CObject*, int, int) { return 0; }

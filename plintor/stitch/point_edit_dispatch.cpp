@@ -1,6 +1,7 @@
 #include "plintor/stitch/point_edit_dispatch.h"
 
 #include "plintor/base/shape_hit.h"
+#include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/curve.h"
 
 namespace plintor {
@@ -8,6 +9,7 @@ namespace plintor {
 namespace {
 
 CCurve* AsCurve(CObject* object) { return DYNAMIC_DOWNCAST(CCurve, object); }
+CAlterCurve* AsPair(CObject* object) { return DYNAMIC_DOWNCAST(CAlterCurve, object); }
 
 bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0; }
 
@@ -15,11 +17,16 @@ bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0;
 
 int MoveSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int x0, int y0, int x1,
                              int y1) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->MovePoints(dc, pick, x0, y0, x1, y1);
   CCurve* curve = AsCurve(object);
   return curve ? curve->MovePoints(dc, pick, x0, y0, x1, y1) : 0;
 }
 
 int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int a, int b) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->BeginEditPoints(point, pick, a, b);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) return 0;
   curve->BeginEditPoints(point, pick, a, b);
@@ -27,6 +34,10 @@ int BeginDragPointsByKind(POINT point, CObject* object, tagHIT_TARGET* pick, int
 }
 
 int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int a, int b) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->EndEditPoints(dc, pick, a, b);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) return 0;
   curve->EndEditPoints(dc, pick, a, b);
@@ -34,34 +45,50 @@ int EndDragPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pic
 }
 
 void ClearPointSelectionByKind(CObject* object, int leaveEditMode) {
-  if (CCurve* curve = AsCurve(object)) curve->ClearPointSelection(leaveEditMode);
+  if (CAlterCurve* pair = AsPair(object))
+    pair->ClearPointSelection(leaveEditMode);
+  else if (CCurve* curve = AsCurve(object))
+    curve->ClearPointSelection(leaveEditMode);
 }
 
 void DeselectPointsDrawByKind(tagDRAW_CONTEXT* dc, CObject* object) {
-  if (CCurve* curve = AsCurve(object)) curve->DeselectPoints(dc);
+  if (CAlterCurve* pair = AsPair(object))
+    pair->DeselectPoints(dc);
+  else if (CCurve* curve = AsCurve(object))
+    curve->DeselectPoints(dc);
 }
 
 int HasSelectedPointsByKind(CObject* object, int any, CObject* stitchObject) {
+  if (const CAlterCurve* pair = AsPair(object)) return pair->HasSelectedPoints(any, stitchObject);
   const CCurve* curve = AsCurve(object);
   return curve ? curve->HasSelectedPoints(any, stitchObject) : 0;
 }
 
 int DeleteSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, CObject* stitchObject) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->DeleteSelectedPoints(dc, stitchObject);
   CCurve* curve = AsCurve(object);
   return curve ? curve->DeleteSelectedPoints(dc, stitchObject) : 0;
 }
 
 int GetPickedPointSelectedByKind(CObject* object, const tagHIT_TARGET* pick) {
+  if (!HasPick(pick)) return 0;
+  if (const CAlterCurve* pair = AsPair(object)) return pair->IsPointSelected(pick);
   const CCurve* curve = AsCurve(object);
-  return curve && HasPick(pick) ? curve->IsPointSelected(pick) : 0;
+  return curve ? curve->IsPointSelected(pick) : 0;
 }
 
 int SetPickedPointSelectByKind(CObject* object, const tagHIT_TARGET* pick, int value) {
+  if (!HasPick(pick)) return 0;
+  if (CAlterCurve* pair = AsPair(object)) return pair->SetPointSelect(pick, value);
   CCurve* curve = AsCurve(object);
-  return curve && HasPick(pick) ? curve->SetPointSelect(pick, value) : 0;
+  return curve ? curve->SetPointSelect(pick, value) : 0;
 }
 
 int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TARGET* pick, int mode) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->SetPointSelected(dc, pick, mode);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
   if (!curve) return 0;
   curve->SetPointSelected(dc, pick, mode);
@@ -69,6 +96,7 @@ int SetPickedPointSelectedByKind(tagDRAW_CONTEXT* dc, CObject* object, tagHIT_TA
 }
 
 int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& rect, int mode) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->SelectPointsIn(dc, rect, mode);
   CCurve* curve = AsCurve(object);
   if (!curve) return 0;
   curve->SelectPointsIn(dc, rect, mode);
@@ -76,23 +104,35 @@ int SelectPointsInRectByKind(tagDRAW_CONTEXT* dc, CObject* object, const RECT& r
 }
 
 int InsertPointAtPickByKind(tagDRAW_CONTEXT* dc, CObject* object, const tagHIT_TARGET* pick) {
+  if (CAlterCurve* pair = AsPair(object)) {
+    if (!pick) return 0;
+    tagHIT_TARGET own = *pick;
+    return pair->EditPickedPoint(dc, &own);
+  }
   CCurve* curve = AsCurve(object);
   return curve ? curve->EditPickedPoint(dc, pick) : 0;
 }
 
 CObject* GetSelectedPointByKind(CObject* object, tagHIT_TARGET* pick, int find) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->GetSelectedPoint(pick, find);
   CCurve* curve = AsCurve(object);
   return curve ? curve->GetSelectedPoint(pick, find) : nullptr;
 }
 
 CObject* EditPointsByKind(CObject* object, tagHIT_TARGET* pick, tagCURVE_EDIT_CMD& command) {
+  if (CAlterCurve* pair = AsPair(object)) return pair->EditPoints(pick, command);
   CCurve* curve = AsCurve(object);
   return curve ? curve->EditPoints(pick, &command) : nullptr;
 }
 
 int RedrawPickedPointByKind(CObject* object, tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick) {
+  if (!HasPick(pick)) return 0;
+  if (CAlterCurve* pair = AsPair(object)) {
+    pair->RedrawSelectedPoint(dc, pick);
+    return 1;
+  }
   CCurve* curve = AsCurve(object);
-  if (!curve || !HasPick(pick)) return 0;
+  if (!curve) return 0;
   curve->RedrawSelectedPoint(dc, pick);
   return 1;
 }

@@ -1,6 +1,6 @@
 // Point editing by object kind: what the view and the point tools do to the points of any object (select, drag,
 // insert, delete, edit commands) goes through these, which call the routine of the object's class. Curves of
-// every kind answer through CCurve; the stitch objects, tapes, groups and images answer as unsupported until
+// every kind answer through CCurve, the opposite-edge pair through its own members; the stitch objects, tapes, groups and images answer as unsupported until
 // their classes carry outline points.
 #pragma once
 

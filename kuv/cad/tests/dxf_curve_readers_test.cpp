@@ -260,12 +260,13 @@ TEST_F(CadDxfCurveReaders, OnlyTheWholeEllipseIsClosed) {
 TEST_F(CadDxfCurveReaders, CountsAreTrustedOnlyAsFarAsThePointsGo) {
   const CAuBlockInfor block = files.ReadEntities(
       "0\nLWPOLYLINE\n90\n2000000000\n70\n0\n10\n0\n20\n0\n10\n1\n20\n0\n10\n1\n20\n1\n"
-      "0\nSPLINE\n73\n2000000000\n74\n0\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n");
+      "0\nSPLINE\n72\n2000000000\n73\n2000000000\n74\n0\n40\n0\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n");
   ASSERT_EQ(block.m_CurveList.GetCount(), 2);
   const std::vector<CPointData> points = PointsOf(block.m_CurveList.GetHead().m_Curve.m_PointList);
   ASSERT_EQ(points.size(), 3u);
   ExpectPoint(points[2], 1, -1);
   EXPECT_EQ(block.m_CurveList.GetTail().m_Curve.m_CtrlPointList.GetCount(), 3);
+  EXPECT_EQ(block.m_CurveList.GetTail().m_Curve.m_KnotList.GetCount(), 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/exceptions.h"
 #include "platform/base/types.h"
 #include "platform/io/archive.h"
+#include "platform/io/archive_counts.h"
 #include "platform/io/file.h"
 
 namespace kuv::archive_io {
@@ -63,24 +64,8 @@ inline void IoIntAsByte(CArchive& ar, INT& value) {
   }
 }
 
-// Bytes a loading archive can still deliver: the read-ahead goes back to the file, which knows the rest.
-inline ULONGLONG BytesLeft(CArchive& ar) {
-  ar.Flush();
-  const CFile* file = ar.GetFile();
-  if (!file) return 0;
-  const ULONGLONG length = file->GetLength();
-  const ULONGLONG position = file->GetPosition();
-  return position < length ? length - position : 0;
-}
-
-// A count read from the file must fit in what the file still holds, so a damaged count can neither allocate
-// without limit nor spin through a long run of failing reads: otherwise the archive's end-of-file exception.
-inline void CheckStoredCount(CArchive& ar, long long count, ULONGLONG leastBytesEach) {
-  if (count == 0) return;
-  if (count < 0 || ULONGLONG(count) > BytesLeft(ar) / (leastBytesEach ? leastBytesEach : 1)) {
-    const CFile* file = ar.GetFile();
-    throw CArchiveException(CArchiveException::endOfFile, file ? file->GetFilePath() : CString());
-  }
-}
+// The platform's checks of stored counts, under the names the model uses.
+inline ULONGLONG BytesLeft(CArchive& ar) { return plat::ArchiveBytesLeft(ar); }
+using plat::CheckStoredCount;
 
 }  // namespace kuv::archive_io

@@ -1,5 +1,6 @@
 // Archive forms of sequin forms, the form table's settings and the whole table, with the forms that streams
 // older than 3.3 take from the built-in list and the sequin form library.
+#include <cstdlib>
 #include <memory>
 
 #include "kuv/geometry/curves/control_point_paths.h"
@@ -48,7 +49,8 @@ void LoadFormFromLibrary(tagSequinForm& form, const CStringList& libraryNames) {
   BYTE* raw = nullptr;
   INT length = 0;
   const int found = LockedReadSequinForm(u"SequinForm", form.m_strName, raw, length);
-  std::unique_ptr<BYTE[]> block(raw);
+  // The library hands out blocks of the C allocator.
+  const std::unique_ptr<BYTE, decltype(&std::free)> block(raw, &std::free);
   if (found != 0 || !block || length <= 0) return;
   form.m_Points.RemoveAll();
   ClearGroupIndexList(&form.m_Groups);

@@ -7,6 +7,7 @@
 #include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/drawing/screen_primitives.h"
 #include "kuv/model/editstate.h"
+#include "kuv/model/tools/band_shape.h"
 #include "kuv/model/tools/draw_mode.h"
 #include "kuv/model/ui_hooks.h"
 #include "kuv/operations/selection_ops.h"
@@ -23,13 +24,6 @@ namespace {
 
 // The drawing gate of the tool shapes: a set gate lets them draw only while DrawFlag is set.
 bool IsDrawSuppressed(const CDrawObject& shape) { return shape.DrawGate && !shape.DrawFlag; }
-
-tagsu_dPOINT CursorWithoutBytes(const tagDocEditState& ctx) {
-  tagsu_dPOINT point;
-  point.x = ctx.m_ptCursor.x;
-  point.y = ctx.m_ptCursor.y;
-  return point;
-}
 
 // int(v) + 1 when the fraction exceeds 0.5, else int(v).
 LONG RoundRegionCoordinate(double v) {
@@ -62,14 +56,7 @@ void CDrawSelRect::Draw(tagDocEditState& ctx) {
   ViewDrawLineCulled(ctx, a.x, b.y, a.x, a.y);
 }
 
-tagsu_dBOX* CDrawSelRect::GetNormalizedRect() {
-  if (!IsValidShape()) return nullptr;
-  m_NormRect.min = m_Corners.GetHead();
-  m_NormRect.max = m_Corners.GetTail();
-  if (m_NormRect.min.x > m_NormRect.max.x) std::swap(m_NormRect.min.x, m_NormRect.max.x);
-  if (m_NormRect.min.y > m_NormRect.max.y) std::swap(m_NormRect.min.y, m_NormRect.max.y);
-  return &m_NormRect;
-}
+tagsu_dBOX* CDrawSelRect::GetNormalizedRect() { return NormalizeBand(m_Corners, m_NormRect); }
 
 tagsu_dBOX* CDrawSelRect::GetNormalizedRectMarkDirection() {
   if (!IsValidShape()) return nullptr;
@@ -77,28 +64,13 @@ tagsu_dBOX* CDrawSelRect::GetNormalizedRectMarkDirection() {
   return GetNormalizedRect();
 }
 
-void CDrawSelRect::Erase(tagDocEditState& ctx) {
-  if (IsObjHidden()) return;
-  DrawFlag = false;
-  Draw(ctx);
-}
+void CDrawSelRect::Erase(tagDocEditState& ctx) { EraseBand(*this, ctx); }
 
-void CDrawSelRect::DragStep(tagDocEditState& ctx) {
-  if (m_Corners.IsEmpty()) return;
-  Erase(ctx);
-  m_Corners.GetTail() = ctx.m_ptCursor;
-  Draw(ctx);
-}
+void CDrawSelRect::DragStep(tagDocEditState& ctx) { MoveBandEnd(*this, m_Corners, ctx); }
 
-void CDrawSelRect::StartShape(tagDocEditState& ctx) {
-  m_Corners.AddTail(ctx.m_ptCursor);
-  m_Corners.AddTail(ctx.m_ptCursor);
-}
+void CDrawSelRect::StartShape(tagDocEditState& ctx) { StartBand(m_Corners, ctx); }
 
-void CDrawSelRect::AddPoint(tagDocEditState& ctx) {
-  if (m_Corners.IsEmpty()) return;
-  m_Corners.GetTail() = CursorWithoutBytes(ctx);
-}
+void CDrawSelRect::AddPoint(tagDocEditState& ctx) { SetBandEnd(m_Corners, ctx); }
 
 void CDrawSelRect::SetCornersUnset() {
   for (POSITION pos = m_Corners.GetHeadPosition(); pos != nullptr;) {

@@ -303,6 +303,14 @@ TEST_F(Libraries, StoredFileNamesStayInsideTheLibrary) {
   EXPECT_EQ(ReadNamed(ReadTexture, u"Texture", u"A"), "<-1>");
 }
 
+TEST_F(Libraries, ADamagedCountIsReadAsAtMostTheSlotLimit) {
+  ASSERT_EQ(AddNamed(AddTexture, u"Texture", u"A"), 0);
+  WriteProfileText(u"MAIN", u"Count", Index(u"Texture", u"Texture"), u"2147483647");
+  EXPECT_EQ(LibraryIndex(u"Texture", u"Texture").Count(), kMaxLibrarySlots);
+  EXPECT_EQ(ReadNamed(ReadTexture, u"Texture", u"A"), "A");
+  EXPECT_EQ(ReadNamed(ReadTexture, u"Texture", u"missing"), "<-2>");
+}
+
 TEST_F(Libraries, AFailedDataFileLeavesTheCountAsItWas) {
   for (const char16_t* name : {u"A", u"B", u"C"}) ASSERT_EQ(AddNamed(AddTexture, u"Texture", name), 0);
   plat::CreateFolder(program_ / u"Texture/4.txu");  // a folder where the data file should go

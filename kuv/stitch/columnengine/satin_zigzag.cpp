@@ -111,8 +111,14 @@ void ZigzagSatinSections(const tagStitchParamBlock& param, const DesignPointList
                          const DesignPointList& secondRail, const tagEffectParamBlock& effects, StitchPointList& out) {
   const tagSatinParm& satin = param.m_byStitchType == kZigzagStitchType ? param.m_Zigzag : param.m_Satin;
   const double spacing = effects.m_Degrade.m_bOn ? 1.0 : satin.m_dSpacing * 10;
+  ZigzagColumnSections(firstRail, secondRail, effects, spacing, satin.m_dSpacing * 10, kSatinSectionRules, out);
+}
+
+void ZigzagColumnSections(const DesignPointList& firstRail, const DesignPointList& secondRail,
+                          const tagEffectParamBlock& effects, double spacing, double shortSpacing,
+                          const ZigzagSectionRules& rules, StitchPointList& out) {
   if (!IsUsableLength(spacing)) return;
-  const SectionEffects sectionEffects(effects, effects.m_ShortStitch.m_bOn ? satin.m_dSpacing * 10 : 0.0);
+  const SectionEffects sectionEffects(effects, effects.m_ShortStitch.m_bOn ? shortSpacing : 0.0);
   const bool smartCorners = effects.m_AngleEffect.m_bOn != 0;
   const double capStep = effects.m_AngleEffect.m_dMaxLength * 10;
 
@@ -148,14 +154,16 @@ void ZigzagSatinSections(const tagStitchParamBlock& param, const DesignPointList
     }
 
     PairSectionPoints(firstRail, fs, fe, secondRail, ss, se, spacing, a, b);
-    sectionEffects.Apply(a, b, !out.IsEmpty() && Touch(out.GetTail(), q));
+    sectionEffects.Apply(a, b, !out.IsEmpty() && (!rules.dropTouchingRungOnly || Touch(out.GetTail(), q)));
     if (p.mark == kRailMitreCorner) {
       side = 1;
     } else if (q.mark == kRailMitreCorner) {
       side = 0;
     }
     ZigzagRailPoints(out, a, b, side);
-    if (!a.IsEmpty() && !b.IsEmpty() && Touch(a.GetTail(), b.GetTail()) && !out.IsEmpty()) out.RemoveTail();
+    if (rules.mergeClosingRung && !a.IsEmpty() && !b.IsEmpty() && Touch(a.GetTail(), b.GetTail()) && !out.IsEmpty()) {
+      out.RemoveTail();
+    }
   }
 }
 

@@ -16,6 +16,22 @@ namespace kuv::columnengine {
 void ZigzagSatinSections(const tagStitchParamBlock& param, const DesignPointList& firstRail,
                          const DesignPointList& secondRail, const tagEffectParamBlock& effects, StitchPointList& out);
 
+// How a zigzag walk joins its sections with smart corners on. The satin drops a section's first rung only where
+// the zigzag already ends on it, and sews a rung whose two ends meet as one point; the tatami rows drop it
+// whenever the list holds points, and keep both ends.
+struct ZigzagSectionRules {
+  bool dropTouchingRungOnly = true;
+  bool mergeClosingRung = true;
+};
+inline constexpr ZigzagSectionRules kSatinSectionRules{true, true};
+inline constexpr ZigzagSectionRules kTatamiSectionRules{false, false};
+
+// The walk behind the satin zigzag, for any column filler that lays its rows the same way: rungs `spacing` apart,
+// the short-stitch pass measured at `shortSpacing`. A spacing that is not positive and finite makes nothing.
+void ZigzagColumnSections(const DesignPointList& firstRail, const DesignPointList& secondRail,
+                          const tagEffectParamBlock& effects, double spacing, double shortSpacing,
+                          const ZigzagSectionRules& rules, StitchPointList& out);
+
 // Appends the pairs of p and q as new needle points with role 6 until either list ends: p's point first when
 // `side` is non-zero, else q's.
 void ZigzagRailPoints(StitchPointList& out, const DesignPointList& p, const DesignPointList& q, BYTE side);

@@ -8,7 +8,7 @@
 #include "kuv/stitch/columnengine/run_limits.h"
 #include "kuv/stitch/columnengine/tatami_offsets.h"
 #include "kuv/stitch/columnengine/tatami_row_skeleton.h"
-#include "platform/base/crand.h"
+#include "kuv/stitch/columnengine/tatami_steps.h"
 
 namespace kuv::columnengine {
 
@@ -17,10 +17,7 @@ namespace {
 constexpr BYTE kTipChisel = 0;
 constexpr BYTE kTipSquare = 1;
 constexpr BYTE kOffsetDividingLine = 1;
-constexpr int kRandomTableSize = 100;
 constexpr double kShortestSegment = 1e-6;
-// A random step never falls below this share of the stitch length, so that every row ends.
-constexpr double kSmallestStepShare = 0.01;
 
 using PhaseList = CList<double, double>;
 
@@ -31,35 +28,10 @@ double IntoStitch(double f, double length) {
   return r;
 }
 
-// Stitch steps: the stitch length, or with a random share a step between the base and the stitch length.
-class StepSource {
- public:
-  StepSource(double length, double minimum, double share) : m_length(length) {
-    if (!(share > 0)) return;
-    m_random = true;
-    for (double& value : m_table) value = plat::crt_rand() / 32767.0;
-    m_span = std::max(length * share, minimum);
-    m_base = length - m_span;
-  }
-
-  double Next() {
-    if (!m_random) return m_length;
-    const double step = m_base + m_table[plat::crt_rand() % kRandomTableSize] * m_span;
-    return std::max(step, m_length * kSmallestStepShare);
-  }
-
- private:
-  double m_length;
-  bool m_random = false;
-  double m_table[kRandomTableSize] = {};
-  double m_span = 0;
-  double m_base = 0;
-};
-
 // The running state of the walk over both runs of rows.
 class NeedleWalk {
  public:
-  NeedleWalk(BYTE tip, double length, double minimum, const TatamiOffsetSequence& sequence, StepSource& steps)
+  NeedleWalk(BYTE tip, double length, double minimum, const TatamiOffsetSequence& sequence, TatamiStepSource& steps)
       : m_tip(tip), m_length(length), m_minimum(minimum), m_sequence(sequence), m_steps(steps) {}
 
   // Walks the skeleton points in the given order with their phases; output goes to `sink` in sewing order of the
@@ -180,7 +152,7 @@ class NeedleWalk {
   double m_length;
   double m_minimum;
   const TatamiOffsetSequence& m_sequence;
-  StepSource& m_steps;
+  TatamiStepSource& m_steps;
   std::vector<tagSTITCH_PT>* m_sink = nullptr;
   double m_offset = 0;  // the running offset
   int m_index = 0;      // in the offset sequence
@@ -221,7 +193,7 @@ void FillTatamiTwoRailColumn(const DesignPointList& firstRail, const DesignPoint
   const BYTE tip = tatami.m_byTipType;
   if (tatami.m_byOffsetType == 0 && tip != kTipChisel && tip != kTipSquare) sequence.count = 1;
 
-  StepSource steps(length, minimum, tatami.m_dRandom);
+  TatamiStepSource steps(length, minimum, tatami.m_dRandom);
   StitchPointList run1, run2;
   PhaseList phases1, phases2;
   BuildTatamiRowSkeleton(firstRail, secondRail, outerFirst, outerSecond, param.m_byStitchType, &tatami, entryExit, run1,

@@ -250,6 +250,12 @@ TEST(DibRead, CorruptInputIsRejected) {
   }
 }
 
+TEST(DibRead, RunLengthDataClaimingFarMorePixelsThanItHoldsIsRejected) {
+  // One column of 2^26 rows from 24 bytes: refused before the rows are allocated.
+  const std::vector<BYTE> bytes = PackedDib(1, LONG(plat::kMaxDibPixels), 8, BI_RLE8, 2, std::vector<BYTE>(32, 1));
+  EXPECT_THROW(Dib::FromPackedDib(bytes), CFileException);
+}
+
 TEST(DibRead, DamagedFilesNeverCrash) {
   std::vector<BYTE> rle = {0, 0, 0, 0, 255, 255, 255, 0};
   rle.insert(rle.end(), {5, 1, 0, 5, 1, 2, 3, 4, 5, 0, 0, 2, 9, 9, 0, 0, 0, 1});

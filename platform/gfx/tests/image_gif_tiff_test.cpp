@@ -116,7 +116,14 @@ TEST(GifTest, CorruptAndOversizedFilesAreRefused) {
   // A logical screen of 65535 x 65535 pixels is past the pixel limit.
   std::vector<BYTE> huge = bytes;
   huge[6] = huge[7] = huge[8] = huge[9] = 0xFF;
-  ExpectRefused({truncated, huge});
+  // A frame of 4000 x 4000 pixels coded in a few bytes: refused before its pixels are allocated.
+  std::vector<BYTE> bigFrame = bytes;
+  std::size_t at = 13;
+  while (at + 9 < bigFrame.size() && !(bigFrame[at] == 0x2C && bigFrame[at + 5] == 8 && bigFrame[at + 7] == 8)) ++at;
+  ASSERT_LT(at + 9, bigFrame.size());
+  bigFrame[at + 5] = bigFrame[at + 7] = 0xA0;
+  bigFrame[at + 6] = bigFrame[at + 8] = 0x0F;
+  ExpectRefused({truncated, huge, bigFrame});
 }
 
 // ---- TIFF ----

@@ -287,6 +287,17 @@ TEST(ArchiveStrings, ATruncatedStringLeavesTheTargetAlone) {
   EXPECT_TRUE(text == u"keep");
 }
 
+// A damaged length never becomes one allocation of its size: the read runs into the end of the file.
+TEST(ArchiveStrings, ALengthOf2To31Minus1EndsAtTheEndOfTheFile) {
+  for (const char* bytes : {"FF FF FF FF FF FF 7F 61 62", "FF FE FF FF FF FF FF FF FF 7F 61 00"}) {
+    SCOPED_TRACE(bytes);
+    Loading in(Bytes(bytes));
+    CString text = u"keep";
+    EXPECT_EQ(ArchiveCause([&] { in.ar >> text; }), CArchiveException::endOfFile);
+    EXPECT_TRUE(text == u"keep");
+  }
+}
+
 // ---- running out of bytes ----
 
 TEST(ArchiveEndOfFile, EveryTypedReadThrowsWhenTheBytesRunOut) {

@@ -145,22 +145,28 @@ TEST(Bisectors, ByAngleTakesTheIncreasingSweepBeyondPi) {
   EXPECT_NEAR(out.y, -1000 / std::sqrt(2.0), 1e-9);
 }
 
-TEST(VectorDirection, ZeroVectorGivesZeroAndAxesTheirQuarterTurns) {
-  EXPECT_EQ(VectorDirection(0, 0), 0.0);
-  EXPECT_DOUBLE_EQ(VectorDirection(0, 5), kPi / 2);
-  EXPECT_DOUBLE_EQ(VectorDirection(0, -5), 3 * kPi / 2);
-  EXPECT_DOUBLE_EQ(VectorDirection(-3, 0), kPi);
-  EXPECT_DOUBLE_EQ(VectorDirection(1, -1), 7 * kPi / 4);
+TEST(GetDirectionAngle, ZeroVectorGivesZeroAndAxesTheirQuarterTurns) {
+  EXPECT_EQ(GetDirectionAngle(0, 0), 0.0);
+  EXPECT_DOUBLE_EQ(GetDirectionAngle(0, 5), kPi / 2);
+  EXPECT_DOUBLE_EQ(GetDirectionAngle(0, -5), 3 * kPi / 2);
+  EXPECT_DOUBLE_EQ(GetDirectionAngle(-3, 0), kPi);
+  EXPECT_DOUBLE_EQ(GetDirectionAngle(1, -1), 7 * kPi / 4);
+  EXPECT_DOUBLE_EQ(GetDirectionAngle(-1, 1), 3 * kPi / 4);
+  EXPECT_LT(GetDirectionAngle(1000, -1), 2 * kPi);
+  EXPECT_GT(GetDirectionAngle(1000, -1), 2 * kPi - 0.01);
 }
 
-TEST(SignedVertexAngle, TurnsIntoMinusPiToPiAndReverses) {
+TEST(GetSignedAngleAbout, TurnsIntoMinusPiToPiAndReverses) {
   // Vertex at the origin, P1 to the right, P2 above on the screen (y down): V->P2 points up, at pi/2.
-  EXPECT_DOUBLE_EQ(SignedVertexAngle(10, 0, 0, -10, 0, 0, 0), -kPi / 2);
-  EXPECT_DOUBLE_EQ(SignedVertexAngle(10, 0, 0, -10, 0, 0, 1), kPi / 2);
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(10, 0, 0, -10, 0, 0, 0), -kPi / 2);
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(10, 0, 0, -10, 0, 0, 1), kPi / 2);
   // 7pi/4 - 0 is brought back by a whole turn.
-  EXPECT_DOUBLE_EQ(SignedVertexAngle(10, 10, 10, 0, 0, 0, 0), -kPi / 4);
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(10, 10, 10, 0, 0, 0, 0), -kPi / 4);
   // A zero leg counts as direction 0.
-  EXPECT_DOUBLE_EQ(SignedVertexAngle(0, 0, -10, 0, 0, 0, 0), -kPi);
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(0, 0, -10, 0, 0, 0, 0), -kPi);
+  // Exactly a half turn is not folded either way.
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(-1, 0, 1, 0, 0, 0, 0), kPi);
+  EXPECT_DOUBLE_EQ(GetSignedAngleAbout(-1, 0, 1, 0, 0, 0, 1), -kPi);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ double CStitchRecognizer::BandHeight(tagCEED_POINT q1, tagCEED_POINT q2, tagCEED
 }
 
 int CStitchRecognizer::AreParallel(const tagCEED_POINT* points, int a, int b, int c, int d, int tol) {
-  const double alpha = VectorDirection(points[b].x - points[a].x, points[a].y - points[b].y);
-  const double beta = VectorDirection(points[d].x - points[c].x, points[c].y - points[d].y);
+  const double alpha = GetDirectionAngle(points[b].x - points[a].x, points[a].y - points[b].y);
+  const double beta = GetDirectionAngle(points[d].x - points[c].x, points[c].y - points[d].y);
   double delta = std::fabs(alpha - beta);
   if (delta >= g_Pi) delta -= g_Pi;
   if (delta >= g_Pi / 2) delta = g_Pi - delta;

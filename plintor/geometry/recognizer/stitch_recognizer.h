@@ -245,6 +245,62 @@ class CStitchRecognizer {
   static int IsCloseInt(int x, int y, int percent);
   static int IsCloseDouble(double x, double y, double percent);
 
+  // ---- Row runs (fills) ----
+
+  // The whole row-run stage in its fixed order; answers the last count (also in m_nSegments).
+  int RefineRowRuns();
+  // Type-2 segments for the row runs found in the gaps between the segments.
+  int FindRowRuns();
+  int SplitRowRunsAtCorners();
+  int SplitRowRunsAtBentRows();
+  int SplitRowRunsAtSharpTurns();
+  // Trims the first and last row of each row run by straightness and parallelism to the neighbouring row.
+  int TrimRowRunEnds();
+  // Trims the first and last row by length against the next two rows; drops runs left below m_nMinRowRun + 1.
+  int TrimRowRunsByLength();
+  // Keeps the stretches whose row-end polygon turns alternately.
+  int SplitRowRunsByRowEnds();
+  // Cuts row runs where the row spacing jumps.
+  int SplitRowRunsAtSpacingJumps();
+  // Whether the n spacings w are too irregular or uneven to leave a row run whole.
+  static int IsSpacingBroken(const double* w, int n);
+  // Appends the pieces of a row run with c corners (offsets from its first point) cut at the jumps of its c - 3
+  // spacings w.
+  void CutAtSpacingJumps(tagSTITCH_SEGMENT* list, int& count, const tagSTITCH_SEGMENT& segment, const int* offset,
+                         int c, const double* w);
+
+  // ---- Finishing passes ----
+
+  // Row runs with straight rows become type 14 with their row ends marked; answers m_nSegments.
+  int MarkStraightRowRuns();
+  // Type 13 becomes type 1, type 12 is dropped.
+  int FinishZigzagTypes();
+  // Drops segments of fewer than m_nMinRun points; the count goes to m_nSegments too.
+  int FinishSegments();
+  // 1 when every segment has nLast > nFirst and starts at or after the end of the one before.
+  int SegmentsInOrder() const;
+
+  // ---- Fill corners and turning fills ----
+
+  // Marks the first and last point and every large turn of each fill as a fill corner.
+  void MarkFillCorners();
+  // Fills whose rows change direction by 12 degrees or more become turning fills.
+  int FindTurningFills();
+  // Judges a fill from its first and last rows and appends it as a fill or a turning fill.
+  void CheckFillEnds(tagSTITCH_SEGMENT* list, const tagSTITCH_SEGMENT& segment, int& count);
+  // Marks the neighbour on the sharper side of each corner of first..last as its partner.
+  void MarkCornerPartners(int first, int last);
+  // The next row between fill-corner marks, searched forward (from < to) or backward (from > to).
+  int FindMarkedRow(int from, int to, int& p, int& q) const;
+  // The same search with a large turn as corner.
+  int FindNextRow(int from, int to, int& p, int& q) const;
+
+  // ---- Fill row measures ----
+
+  int MeasureFillSpacing();
+  int FindFillDirection();
+  int FindFillEntryExit();
+
   // ---- The record, in its documented order ----
 
   int m_nGoodScore = 50;

@@ -561,6 +561,59 @@ class CEED {
   // list, and the part's entry and exit block. On return m_nOutTotal = m_nOut.
   void FillUnitGroup(const int* units, int count, const int* order, tagCEED_ENDS ends);
 
+  // ---- Needle positions of a row segment from a to b on row y ----
+  // A position list is a run of ints at the top of the block, grown downwards: each generator answers the top
+  // after it (the start of the whole run when the segment's earlier positions lie right above) and the number it
+  // found, its own positions sorted in the direction of travel. A record that cannot place needles adds nothing.
+
+  int* TiledPatternPositions(int a, int b, int y, const tagCEED_PATTERN& pattern, int& count);
+  int* SlantPositions(int a, int b, int y, const tagCEED_SLANT& slant, int& count);
+  static void SortPositions(int* list, int first, int last, bool descending);
+  // The number of the fill row at y: its table index plus m_nFirstRowNo.
+  int SlantRowNumber(int y) const;
+
+  // ---- Fill pass: the walked path into needle points, with crossings, gap and pattern areas ----
+
+  // Every point becomes a travel point (kind 255, travel flag 1); the row table is given back. The count.
+  int MarkAllSkipped(tagCEED_POINT* points, int count);
+  // Writes out[count] from one record taken at the bottom of the block; flags holds the four flag bytes.
+  void AppendOut(int x, int y, uint32_t flags, tagCEED_POINT* out, int& count);
+  static uint32_t FlagWord(const tagCEED_POINT& p);
+  static uint32_t WithKind(uint32_t flags, BYTE kind);
+  bool ShorterThanMin(const tagCEED_POINT* points, int i, int j) const;
+  bool ShorterThanMinXY(tagCEED_POINT p, tagCEED_POINT q) const;
+  // Crossing tables at the top: the x list, with the row starts right behind it; null and count 0 for none.
+  int* PrepareLineCrossings(int& count, int*& rowStarts, int& firstRow, int& lastRow);
+  int* PrepareGapAreas(int& count, int*& rowStarts, int& firstRow, int& lastRow);
+  // One entry per pattern area (kinds 702 and 703 with points), each with its crossing table; null for none.
+  tagCEED_AREA_ROWS* PreparePatternAreas(int& areaCount);
+  // The points packed in place as (x, y) pairs; the freed tail goes back at the bottom.
+  POINT* ToXYPoints(tagCEED_POINT* points, int count);
+  // The crossing table of the packed points (reordered by row and x on the way).
+  int* BuildRowCrossings(POINT* points, int count, int& firstRow, int& lastRow);
+  // Per row segment: each answers the segment's list, count updated.
+  int* AddGlobalPatterns(int a, int b, int y, int* list, int& count);
+  int* AddLineCrossings(int a, int b, int* list, int& count, const int* xs, const int* rowStarts, int row);
+  int* CutGapAreas(int a, int b, int* list, int& count, const int* xs, const int* rowStarts, int row);
+  // Drops the positions strictly inside the span, adds its ends where missing and sorts.
+  int* CutSpan(int* list, int& count, bool descending, int spanStart, int spanEnd);
+  int* FillPatternAreas(int a, int b, int* list, int& count, const tagCEED_AREA_ROWS& area, int y);
+  // The positions of an outline fill record (702 or 703) on the segment; nothing for another kind.
+  int* OutlinePatternPositions(int a, int b, int y, const tagCEED_OUTLINE_FILL& fill, int& count);
+
+  // ---- Border passes: how the rows of the fill pass meet the border; each answers the output count ----
+
+  int BorderPassAlternate(const tagCEED_POINT* input, tagCEED_POINT* output, int count, int borderType);
+  int BorderPassAlternateAbs(const tagCEED_POINT* input, tagCEED_POINT* output, int count, int borderType);
+  int BorderPassJoined(const tagCEED_POINT* input, tagCEED_POINT* output, int count);
+
+  // ---- Stitch length limits: the last pass of every fill ----
+
+  // Drops stitches shorter than the smaller length and splits those longer than the larger (mode 0 evenly by the
+  // split length, 1 at random lengths, any other mode not at all). The new count; the bottom ends behind them.
+  int ApplyLengthLimits(tagCEED_POINT* points, int count, double length1, double length2, double splitLength,
+                        int mode, double variation);
+
   // ---- The engine, in its documented order ----
 
   int m_nExitCode = 0;

@@ -124,4 +124,21 @@ struct tagCEED_ROW {
   BYTE byKind;  // 1 a spaced row, 0 a turning row or a border end row
 };
 
+// The crossings of one pattern area with the fill rows: the x values row by row (ascending within a row), and
+// behind them one start per row from nFirstRow to nLastRow plus a closing entry equal to nCount.
+struct tagCEED_AREA_ROWS {
+  int32_t nCount;  // 0: the area meets no fill row
+  int32_t* pX;
+  int32_t* pRowStart;
+  int32_t nFirstRow;
+  int32_t nLastRow;
+  int32_t nOutline;  // its outline fill record holds the area's pattern
+};
+
+// Kinds of the fill pass's output points (the first flag byte).
+constexpr BYTE CEED_KIND_INNER = 0;
+constexpr BYTE CEED_KIND_LEFT_END = 1;   // the row end with the smaller x
+constexpr BYTE CEED_KIND_RIGHT_END = 2;  // the row end with the larger x (for equal x: the start)
+constexpr BYTE CEED_KIND_TRAVEL = 255;
+
 }  // namespace plintor

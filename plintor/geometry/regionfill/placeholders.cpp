@@ -1,6 +1,6 @@
 // Stand-ins for region-fill services that other code already calls. Each gives the neutral result its callers
-// handle; the owners replace these bodies when they are built: the fill engine's passes (its virtual
-// operations other than AddPoint and UnitRegionForePoint), the kernel's guide-rail fill, and the shell's scan
+// handle; the owners replace these bodies when they are built: the fill engine's entry and scaling (its
+// virtual operations Generate and ScalePoints), the kernel's guide-rail fill, and the shell's scan
 // routines of the pattern scanner.
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/geometry/regionfill/ceed.h"
@@ -18,11 +18,6 @@ int CRegionKernel::RunFill(tagCEED_POINT*, tagKERNEL_CURVE*, int, BYTE*, UINT, i
 int CEED::Generate(tagCEED_POINT*, tagCEED_POINT*, int, double) { return 0; }
 
 CEED* CEED::ScalePoints(double) { return this; }
-
-int CEED::FillRegion(tagCEED_POINT*, int) {
-  m_nOutTotal = 0;
-  return 0;
-}
 
 // Stand-ins: no scan table and no lattice points.
 int* CPatternScan::BuildScanTable(const tagCEED_POINT*, const int*, const int*, int, BYTE*, int, int& minY,

@@ -7,6 +7,8 @@
 // neither the shape computations give their empty results.
 #pragma once
 
+#include <vector>
+
 #include "platform/base/geometry.h"
 #include "platform/base/object.h"
 #include "platform/base/types.h"
@@ -242,6 +244,18 @@ class CCurve : public CObject {
   int GetPositionClass(POSITION pos) const;
   void ToggleNodeMark(tagDRAW_CONTEXT* dc, CCurvePoint& point);
 
+  // ---- offsetting along the normals ----
+  // Every point moved sideways by `distance` (positive: to the left of the direction, y up) along the curve's
+  // normal there; the first and last points slide along the given directions instead where those are not almost
+  // parallel to the curve. 0, with nothing changed, for a distance of 0 or fewer than two points.
+  int OffsetNodes(double distance, const tagDPOINT* startDirection, const tagDPOINT* endDirection);
+  // One point moved by `distance` along the normal of (dx, dy), or along (dx, dy) itself with `along`; 0 for a
+  // zero vector, a null position or an empty curve.
+  int MoveNodeAlong(POSITION pos, double dx, double dy, double distance, int along);
+  // 1 when the other curve's head lies to the right of this curve's first direction (or either curve has fewer
+  // than two points); 0 left of it or on its line.
+  int IsSameSide(const CCurve& other) const;
+
   // ---- drawing (besides the slots) ----
   // XOR dashed lines from cubic control points to their nodes, over the whole curve or a range.
   void DrawHandles(tagDRAW_CONTEXT* dc);
@@ -319,6 +333,8 @@ class CCurve : public CObject {
   void AppendMoved(const CCurvePointList& list, POSITION from, bool backwards, int dx, int dy);
 
  private:
+  // The direction of the curve at each point, in list order (see OffsetNodes).
+  void BuildTangentTable(std::vector<tagDPOINT>& table);
   // The three points an arc continuing from `node` starts from (see ComputeTangentArcPoint); false without the
   // pattern of a corner node, or an arc point after a corner node, before it.
   bool TangentArcStart(POSITION node, POINT* three);
@@ -335,5 +351,18 @@ class CCurve : public CObject {
   void ReadPointsAndCount(CArchive& ar);
   void ReportProgress(CArchive& ar);
 };
+
+// Offsets of the two rails of a column: a distance for each and whether the rungs joining their heads and tails
+// guide the end points.
+struct tagCURVE_PAIR_OFFSET {
+  double m_dFirst;
+  double m_dSecond;
+  int m_bUseStartRung;
+  int m_bUseEndRung;
+};
+
+// Both rails offset apart (positive distances widen the column) with their ends sliding along the rungs; bit 0 set
+// when the first moved, bit 1 when the second did; 0 for a missing curve or record or two zero distances.
+int OffsetCurvePair(CCurve* first, CCurve* second, const tagCURVE_PAIR_OFFSET* offsets);
 
 }  // namespace plintor

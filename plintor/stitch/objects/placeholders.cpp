@@ -1,8 +1,15 @@
 // Stand-ins for stitch-object services that other code already calls. Each gives the neutral result its callers
 // handle; the stitch objects replace these bodies when they are built.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "plintor/base/workpool.h"
 #include "plintor/geometry/dupfill/dupfill_kernel.h"
+#include "plintor/objects/curves/curve.h"
+#include "plintor/stitch/needlestitch.h"
 #include "plintor/stitch/objects/motif.h"
+#include "plintor/stitch/objects/run.h"
 
 namespace plintor {
 
@@ -35,5 +42,47 @@ void CDupFillKernel::ScaleLengths(int, double) {}
 
 // Stand-in: members cannot be cloned yet, so the copy is an empty motif.
 CMotif* CreateMotifFrom(const CMotif*) { return new CMotif; }
+
+// Stand-ins for the running stitch until it is built: outlines are kept, and the generator spaces needle points
+// evenly along each curve outline at the first length, both ends included, so that samplers can rely on them.
+void CRun::AddOutline(CObject* outline, int role) {
+  if (!outline) return;
+  if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, outline)) curve->m_attr.m_nRole = role;
+  m_listOutline.AddTail(outline);
+}
+
+int CRun::GenerateStitches(void*) {
+  constexpr double kUnitsPerMm = 100.0;
+  const double step = m_RunPara.dStep * kUnitsPerMm;
+  if (!(step > 0)) return 0;
+  int made = 0;
+  for (CObject* outline : m_listOutline) {
+    CCurve* curve = DYNAMIC_DOWNCAST(CCurve, outline);
+    if (!curve) continue;
+    int count = 0;
+    const POINT* flat = curve->GetFlattenedPoints(count, 1.0);
+    if (!flat || count < 2) continue;
+    std::vector<double> along(count, 0.0);
+    for (int i = 1; i < count; ++i)
+      along[i] = along[i - 1] + std::hypot(double(flat[i].x) - flat[i - 1].x, double(flat[i].y) - flat[i - 1].y);
+    const double total = along[count - 1];
+    if (total <= 0) continue;
+    const int pieces = std::max(1, static_cast<int>(std::lround(total / step)));
+    std::vector<POINT> points;
+    points.reserve(pieces + 1);
+    int seg = 1;
+    for (int k = 0; k <= pieces; ++k) {
+      const double at = total * k / pieces;
+      while (seg < count - 1 && along[seg] < at) ++seg;
+      const double len = along[seg] - along[seg - 1];
+      const double t = len > 0 ? (at - along[seg - 1]) / len : 0.0;
+      points.push_back(POINT{static_cast<int>(std::lround(flat[seg - 1].x + t * (flat[seg].x - flat[seg - 1].x))),
+                             static_cast<int>(std::lround(flat[seg - 1].y + t * (flat[seg].y - flat[seg - 1].y)))});
+    }
+    m_stitch.m_listNeedle.AddTail(new CNeedleStitch(points.data(), static_cast<int>(points.size()), 0));
+    made = 1;
+  }
+  return made;
+}
 
 }  // namespace plintor

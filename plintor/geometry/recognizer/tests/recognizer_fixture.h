@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -25,6 +26,47 @@ inline std::vector<tagCEED_POINT> Zigzag(int count, int spacing = 4, int width =
   std::vector<tagCEED_POINT> points;
   for (int i = 0; i < count; ++i) points.push_back(Pt(i * spacing, (i % 2) * width));
   return points;
+}
+
+// A path through the given points at the given indices, the points between them evenly spaced on the straight
+// lines; the first index must be 0.
+inline std::vector<tagCEED_POINT> Polyline(const std::vector<std::pair<int, tagCEED_POINT>>& corners) {
+  std::vector<tagCEED_POINT> points;
+  const std::pair<int, tagCEED_POINT>* prev = nullptr;
+  for (const auto& c : corners) {
+    if (!prev) {
+      points.push_back(c.second);
+    } else {
+      const int span = c.first - prev->first;
+      for (int i = 1; i <= span; ++i) {
+        const double f = static_cast<double>(i) / span;
+        points.push_back(Pt(static_cast<int>(std::lround(prev->second.x + (c.second.x - prev->second.x) * f)),
+                            static_cast<int>(std::lround(prev->second.y + (c.second.y - prev->second.y) * f))));
+      }
+    }
+    prev = &c;
+  }
+  return points;
+}
+
+// A fill stitched back and forth: one row of `steps` steps, `length` long, for each entry of `climbs`, each row
+// end a single point; row k ends climbs[k] above where it starts, so the turns at the row ends are a little short
+// of a reversal and alternate in sign.
+inline std::vector<tagCEED_POINT> RowsClimbing(const std::vector<int>& climbs, int steps, int length) {
+  std::vector<tagCEED_POINT> points{Pt(0, 0)};
+  for (std::size_t k = 0; k < climbs.size(); ++k) {
+    const tagCEED_POINT from = points.back();
+    const tagCEED_POINT to = Pt(k % 2 ? 0 : length, from.y + climbs[k]);
+    for (int i = 1; i <= steps; ++i)
+      points.push_back(Pt(static_cast<int>(std::lround(from.x + (to.x - from.x) * static_cast<double>(i) / steps)),
+                          static_cast<int>(std::lround(from.y + (to.y - from.y) * static_cast<double>(i) / steps))));
+  }
+  return points;
+}
+
+// Rows of 20-unit steps climbing one unit a step: straight rows 2.9 degrees off the horizontal.
+inline std::vector<tagCEED_POINT> Boustrophedon(int rows, int steps = 10) {
+  return RowsClimbing(std::vector<int>(static_cast<std::size_t>(rows), steps), steps, 20 * steps);
 }
 
 // (type, first, last) of a segment.

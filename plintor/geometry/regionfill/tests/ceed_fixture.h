@@ -35,6 +35,13 @@ class CeedWithBlock : public ::testing::Test {
     return border;
   }
 
+  // The rows (ascending y) as the row table at the top of the block.
+  void LayRows(const std::vector<int>& ys) {
+    e_.m_pRows = e_.AllocTopOf<tagCEED_ROW>(static_cast<int>(ys.size()));
+    for (size_t i = 0; i < ys.size(); ++i) e_.m_pRows[i] = tagCEED_ROW{ys[i], 1};
+    e_.m_nRows = static_cast<int>(ys.size());
+  }
+
   // Runs body under the engine's guard and expects it to run through.
   template <class Body>
   void Run(Body&& body) {

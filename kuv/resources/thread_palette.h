@@ -1,0 +1,74 @@
+// Thread palettes (colour ways): lists of embroidery threads kept as profile files in the folder `Palette` below
+// the program folder. The index "ThreadIndex.ini" lists the palettes and names the current colour way:
+//   [para]       count = slots ever given out, Name = the current colour way ("Colorway1" when absent or empty)
+//   [thread<n>]  designfile = "<n>.tdb", threadname = the palette's name, isvalide = 1 while the slot is in use
+// Each palette file "<n>.tdb" (profile format too) holds its entries:
+//   [para]       count = entries (the highest entry number)
+//   [color<k>]   code, type, thickness, red, green, blue, isvalide (1 valid, 0 deleted)
+// Slots and entries count from 1. Nothing is cached and nothing here takes the shared lock: callers hold it
+// around each operation.
+#pragma once
+
+#include "platform/base/cstring.h"
+#include "platform/base/types.h"
+
+namespace kuv {
+
+// One palette and one of its threads.
+struct tagThread_Para {
+  INT nNumber = 0;         // the palette's slot in the index
+  CString strFolder;       // the palette folder, with a trailing separator
+  CString strFileName;     // the palette file ("designfile")
+  CString strName;         // the palette's name ("threadname")
+  INT nValid = 0;          // the slot's "isvalide"
+  INT nColorIndex = 0;     // entry number of a thread found by its code
+  INT nCode = 0;           // thread code
+  CString strType;         // thread type
+  double dThickness = 0;   // thread thickness
+  INT nRed = 0;
+  INT nGreen = 0;
+  INT nBlue = 0;
+  INT nColorValid = 0;     // the entry's "isvalide"
+};
+
+// --- Palettes of a folder (the record's folder) ---
+// 1 with the file name, name and valid fields of slot `nNumber` when it is in use; else 0 with only valid set.
+int ReadPaletteSlot(tagThread_Para& para);
+// "count" of the index.
+int GetPaletteSlotCount(const CString& folder);
+// The first slot named `strName` (exact), with the file name and valid fields; 0 when none.
+int FindPaletteByName(tagThread_Para& para);
+// The first palette named `strName` holding an entry with `code`: its slot, with the colour index and the colour
+// fields of its first such entry; -1 when none.
+int FindColorInNamedPalette(tagThread_Para& para, int code);
+
+// --- Entries of one palette (the record's folder and file name) ---
+int GetPaletteColorCount(const tagThread_Para& para);
+// Appends the record's thread: 1; 0 when the palette file does not exist (it is not created).
+int AppendPaletteColor(const tagThread_Para& para);
+// Overwrites entry `k`'s thread (not its "isvalide"): 1; 0 when the palette file does not exist.
+int WritePaletteColor(const tagThread_Para& para, int k);
+// Removes entry `k`, moving the later entries down: 1; 0, changing nothing, when the palette has one entry or
+// none, or when `k` names no entry.
+int DeletePaletteColor(const tagThread_Para& para, int k);
+// 1 with the colour fields of entry `k` when it is valid; else 0 with only the colour valid field set.
+int ReadPaletteColor(tagThread_Para& para, int k);
+// The first entry (deleted ones included) whose code is the record's code; -1 when none.
+int FindPaletteColorByCode(const tagThread_Para& para);
+
+// --- Operations on the program's own palette folder ---
+// Creates an empty palette in the lowest free slot (or a new one): 1; 0 when its file cannot be created or the
+// name cannot be stored.
+int AddPalette(const CString& name);
+// Removes the palette of that name, moving the later slots and their files down; nothing happens for the current
+// colour way or a name that no slot has.
+void DeletePalette(const CString& name);
+// Stores the current colour way ("Colorway1" for an empty name); the result is the write's success.
+BOOL SetCurrentColorway(const CString& name);
+// 1 with the stored name; 0 with "Colorway1" when none is stored.
+int GetCurrentColorway(CString& name);
+
+// The program's palette folder, with a trailing separator.
+CString ProgramPaletteFolder();
+
+}  // namespace kuv
