@@ -1,33 +1,164 @@
 // The design content: the container of a design's objects. Its object store is a chain of CDrawObjectNew nodes in
-// sewing and drawing order, from m_pHead to m_pTail.
+// sewing and drawing order, from m_pHead to m_pTail. Beside the chain it keeps the plain object list, the stitch
+// order tree, the object groups, the internal clipboard, the off-screen surfaces of the view and the symbol images
+// of the sequin and bead forms.
 #pragma once
 
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/stitch_point.h"
+#include "kuv/geometry/points/stitch_point_list.h"
+#include "kuv/model/drawing/scratch_image.h"
 #include "kuv/model/drawing/sequin_pictures.h"
 #include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
+#include "kuv/model/tools/guide_lines.h"
 #include "platform/base/geometry.h"
+#include "platform/base/list.h"
+#include "platform/base/map.h"
+#include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
 
 namespace kuv {
 
 class CDrawObject;
 class CDrawObjectNew;
+class CDrawObjectNew_Back;
 struct tagDocEditState;
+
+// One off-screen drawing surface: a memory DC with its bitmap, its size and, for a symbol image, the offset of the
+// symbol's reference point inside it.
+using tagMemSurface = tagScratchImage;
+
+// --- Stitch order tree and object groups ---
+
+// The stitch order tree: CStitch nodes (stitch_tree.h), freed with FreeStitchTreeList.
+using StitchOrderList = StitchNodeList;
+
+// An object group: the numbers of its members.
+class CCombine {
+ public:
+  BYTE bSelected = 0;                  // 1 while a member is selected
+  CList<long, long> Members{10};       // member object numbers, in the order they were added
+  CMap<long, long, void*, void*> Lookup{10};
+};
+using GroupList = CList<CCombine*, CCombine*>;
+
+// Deletes every group of the list (map, member list, record), then empties the list.
+void FreeGroupList(GroupList& list);
 
 class CDesignContent {
  public:
-  CDrawObjectNew* m_pHead = nullptr;  // first object sewn and drawn; the chain's nodes own their objects
-  CDrawObjectNew* m_pTail = nullptr;  // last object sewn, drawn topmost
+  static constexpr int kSurfaceCount = 13;
+  static constexpr int kSymbolStyles = 5;
+  static constexpr int kSequinForms = 15;
+  static constexpr int kBeadForms = 8;
+  // Surfaces by role.
+  static constexpr int kComposeSurface = 0;
+  static constexpr int kLastFrameSurface = 1;
+  static constexpr int kRedrawScratchSurface = 2;
+  static constexpr int kDesignSurface = 3;
+  static constexpr int kObjectSurface = 6;
+  static constexpr int kOverlaySurface = 9;
+  static constexpr int kOriginMarkSurface = 11;
+  static constexpr int kStitchMarkSurface = 12;
+
+  CDesignContent();
+  CDesignContent(const CDesignContent&) = delete;
+  CDesignContent& operator=(const CDesignContent&) = delete;
+
+  // Registers the private clipboard format and ties the editing state to the content's lists; the state's object
+  // numbers start at 1 and the current stitch point moves by the design area's size.
+  static void RegisterClipboardAndInit(CDesignContent* canvas, tagDocEditState* state);
+  // Frees every object, node, record and list the content holds, then the surfaces' DCs and bitmaps. The editing
+  // state's release calls it; destroying the record alone frees only the surfaces.
+  void Shutdown();
+  // Sizes the view surfaces to the client area, loads the two mark pictures, renders the symbol images, gives the
+  // grid its colour, makes surface 6 the current DC and, unless `bNoRepaint`, repaints the design.
+  void SizeSurfaces(tagDocEditState* state, bool bNoRepaint);
+  void RenderSequinImages(tagDocEditState* state);
+  void RenderBeadImages(tagDocEditState* state);
+
+ private:
+  void RenderSequinSet(tagDocEditState* state);
+
+ public:
+
+  // --- Off-screen surfaces and symbol images ---
+  tagMemSurface m_aSurfaces[kSurfaceCount];
+  tagMemSurface m_aSequinImages[kSymbolStyles][kSequinForms];
+  tagMemSurface m_aBeadImages[kSymbolStyles][kBeadForms];
+  CGuideLine m_GuideLine;
+  // The editing state of the view's drawing document (the drawing state), which receives the display settings and
+  // its own symbol images; not owned, null until the view sets it.
+  tagDocEditState* m_pDrawDoc = nullptr;
+
+  // --- Guard flags ---
+  BYTE m_bDrawEnabled = 1;  // rendering happens only while set
+  INT m_bComposing = 0;
+  INT m_bRepainting = 0;
+  INT m_bLinkRecalcBusy = 0;
+  CDrawObject* m_pLastAdded = nullptr;
 
   // --- The current stitch: where the last stitch search stopped ---
   CDrawObject* m_pCurStitchObj = nullptr;  // the object holding it; null for none
   INT m_nCurStitchAux = 0;                 // cleared with m_pCurStitchObj
   BYTE m_nCurStitchPart = 2;               // 0 the object's entry link, 1 its own stitches, 2 its exit link
   INT m_nCurStitch = 0;                    // the stitch's index in that part's stitch list
+  tagsu_dPOINT m_ptCurStitch;
 
-  // --- Sequin form pictures ---
+  BYTE m_bOrderDirty = 0;
+  BYTE m_bRecordUndo = 1;  // cleared while a design is read; the next sizing refreshes the document defaults
+  BYTE m_bFrameDraw = 1;
+  BYTE m_bSequinImagesReady = 0;
+  BYTE m_bBeadImagesReady = 0;
+
+  // --- Internal clipboard ---
+  tagsu_dPOINT m_ptCopyCorner1;
+  tagsu_dPOINT m_ptCopyCorner2;
+  tagsu_dPOINT m_ptCopyCentre;
+  tagSTITCH_PT m_RefStitch;  // x and y start at the marker -1000
+  INT m_nCanvasOption = 1;
+  UINT m_nClipFormat = 0;    // the registered private clipboard format
+  double m_dCanvasValue = 0.0;
+
+  // --- Object containers ---
+  CObList m_Objects{10};  // objects of the older representation or from the clipboard before they join the chain
+  StitchOrderList m_StitchOrder{10};
+  CDrawObjectNew* m_pHead = nullptr;  // first object sewn and drawn; the chain's nodes own their objects
+  CDrawObjectNew* m_pTail = nullptr;  // last object sewn, drawn topmost
+  CObList m_ClipObjects{10};
+  StitchOrderList m_ClipStitchOrder{10};
+  CList<CDrawObjectNew_Back*, CDrawObjectNew_Back*> m_ClipRecords{10};
+  GroupList m_Groups{10};
+  StitchPointList m_StitchPts{10};
+  GroupList m_ClipGroups{10};
+  BYTE m_bOption1 = 1;
+  BYTE m_bOption2 = 1;
+  double m_dCopyHalfWidth = 0.0;
+  double m_dCopyHalfHeight = 0.0;
+  INT m_nOrderValue1 = 0;
+  INT m_nOrderValue2 = 0;
+  StitchPointList m_PreviewStitches{10};
+  double m_dPreviewMinX = 0.0;
+  double m_dPreviewMinY = 0.0;
+  double m_dPreviewMaxX = 0.0;
+  double m_dPreviewMaxY = 0.0;
+  INT m_nComposeValue = 0;
+  POSITION m_nFontPickValue = nullptr;
+  POSITION m_posFontHit = nullptr;
+  tagsu_dPOINT m_ptFontPick;
+  double m_dHalf = 0.5;
+
+  // --- Sequin form pictures of the stitch drawing ---
+  // (Not filled from the symbol images above: the stitch drawing's pictures are sized in design units.)
   tagSequinFormPicture m_SequinPictures[kMaskedPictureCount];       // one per bit of a stitch's form mask
   tagSequinFormPicture m_FormTablePictures[kNumberedPictureCount];  // one per form number 1 to 8
 };
+
+// The name of the private clipboard format.
+inline constexpr char16_t kPrivateClipFormatName[] = u"CF_Ulk_SOFT";
+
+// The symbol scale of a zoom: the zoom held to 1 to 32.
+double SymbolScaleOfZoom(double zoom);
 
 // Brings the design's link records up to date for the host before a lock is added beside it.
 void UpdateLinkBookkeeping(CDesignContent& content, CDrawObject& host);

@@ -10,6 +10,7 @@
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
+#include "kuv/model/object_schemes.h"
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
@@ -20,6 +21,7 @@
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
 #include "platform/base/geometry.h"
+#include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
 
 class CBitmap;
@@ -37,11 +39,15 @@ struct tagLayerInfo;
 
 class CDesignContent;
 class CDrawBRect;
+class CDrawSelect;
 class CEditBackUp;
+class CEditObjList;
+class CEditTypeExch;
 class CDrawObject;
 class CDrawObjectNew;
-class CEditBackUp;
 class CTrueView2;
+struct tagDesignFileInfo;
+struct tagStitchParmSet;
 struct tagStitchShader;
 
 // A picture the editing state keeps for the form drawing, with the colour its copies leave out.
@@ -170,7 +176,7 @@ struct tagDocEditState {
   ChangedObjectMap m_ChangedObjects;  // the objects touched by the transform or edit being finished
   std::unique_ptr<CDrawSelRect, ToolShapeDeleter> m_pRubberBand;  // the rubber band of the current drag, or null
   std::unique_ptr<CDrawSelRgn, ToolShapeDeleter> m_pLasso;        // the lasso of the lasso tool, or null
-  CGridLine* m_pGridLine = nullptr;      // the design's grid (the content's)
+  CGridLine* m_pGridLine = nullptr;      // the design's grid (owned)
   CGuideLine* m_pCanvasGuide = nullptr;  // the design's guide lines (the content's)
   CDrawObject* m_pClickedObject = nullptr;  // remembered by a plain press inside the selection
   BYTE m_bModifierClickResult = 0;          // whether the last Ctrl or Shift press found an object
@@ -307,9 +313,11 @@ struct tagDocEditState {
   float m_fThreadPenWidth = 1.0f;  // the same as the gradient thread's pen width
   INT m_nSurroundColorCount = 1;
   tagGradientColorCache m_GradientCache;  // colours and graphics of the gradient style, for one repaint
-  CTrueView2* m_pTrueView = nullptr;                  // the tile cache; not owned (the content owns it)
-  tagTrueViewColorList* m_pTrueViewColors = nullptr;  // the realistic colour list; not owned
-  tagStitchShader* m_pStitchShader = nullptr;         // the pixel thread renderer; null while there is none
+  CTrueView2* m_pTrueView = nullptr;                  // the tile cache (owned)
+  tagTrueViewColorList* m_pTrueViewColors = nullptr;  // the realistic colour list (owned)
+  // The pixel thread renderer, also called the realistic renderer's cache (tagTrueViewCache); owned, null while
+  // there is none.
+  tagStitchShader* m_pStitchShader = nullptr;
   BYTE m_bUseAlternateState = 0;  // the realistic colour list and tile cache come from m_pAlternateState
   tagDocEditState* m_pAlternateState = nullptr;  // the partner state (of an embedded design); not owned
 
@@ -342,6 +350,28 @@ struct tagDocEditState {
   IColourBar* m_pPickFilterList = nullptr;  // the active colour filter list, or null; not owned
   CArray<tagLayerInfo*, tagLayerInfo*>* m_aLayers = nullptr;  // the layers; freed by the view; null until used
 
+  // --- Owned members: made once by CreateMembers, freed by ReleaseMembers ---
+  // Builds every owned member in its order and answers 1; 0, doing nothing, for a null state. The document calls it
+  // once, after the scalar defaults (m_rcDesign among them) are set.
+  static INT CreateMembers(tagDocEditState* state);
+  // Frees every owned member in its order and leaves its pointer null; nothing for a null state. The current object
+  // is deleted unless it belongs to the object list (IsModified).
+  static void ReleaseMembers(tagDocEditState* state);
+
+  RECT m_rcDesign{};                           // design area in design units
+  CDrawSelect* m_pSelectTool = nullptr;        // the selection tool
+  CObList* m_pObjects = nullptr;               // the content's object list; not owned
+  CEditObjList* m_pEditObjList = nullptr;
+  CEditTypeExch* m_pEditTypeExch = nullptr;
+  std::unique_ptr<ObjectSchemeList> m_pObjectSchemes;  // one record per design object in stitch order
+  StitchPointList* m_pStitchPts = nullptr;     // the content's stitch point list; not owned
+  tagStitchParmSet* m_pCurParmSet = nullptr;   // the current stitch parameter set
+  INT m_nAnchorStitch = 0;                     // a saved stitch number the stitch-range commands compare with
+  std::unordered_map<UINT, BYTE*> m_mapOwnedBlocks;  // the pixel renderer's ramp blocks (new[]); every value owned
+  tagDesignFileInfo* m_pFileInfo = nullptr;    // made on demand
+  COLORREF m_clrSymbolHatch = 0;    // the hatch of the hatched sequin and bead symbols
+  COLORREF m_clrSymbolOutline = 0;  // the frame of the outlined symbols
+
   // --- Input style: the records a saved style holds besides the default table (m_pDocDefaults) ---
   std::unique_ptr<SequinSettingList> m_pSequinSettings;
   std::unique_ptr<StyleOptionList> m_pStyleOptions;
@@ -366,6 +396,16 @@ struct tagDocEditState {
   COLORREF m_clrRulerLine = 0;
   COLORREF m_clrRulerText = 0;
   CFont* m_pLabelFont = nullptr;  // the view's label font (measuring labels); not owned, null for the DC's own
+};
+
+// Classes of the editing state without data of their own.
+class CEditObjList {
+ public:
+  virtual ~CEditObjList() = default;
+};
+class CEditTypeExch {
+ public:
+  virtual ~CEditTypeExch() = default;
 };
 
 }  // namespace kuv

@@ -2,7 +2,6 @@
 // service deletes its stand-in here.
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
-#include "kuv/model/link_marks.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/point_list_blocks.h"
 #include "kuv/model/object_links.h"
@@ -27,10 +26,6 @@ bool PassesSequenceTest(tagDocEditState&, CDrawObject&) { return false; }
 
 // Stand-in: reads nothing.
 int LoadPointListsFromBlock(INT, BYTE*, DesignPointList&, GroupIndexList&) { return 0; }
-
-// Stand-ins of the link marks: nothing is marked.
-void MarkObjectAndChildren(CDrawObjectNew*, tagDocEditState&) {}
-INT MarkObjectForLinks(CDrawObjectNew*, CDrawObject*, tagDocEditState&, INT) { return 0; }
 
 // Stand-in: nothing is recorded.
 bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return false; }

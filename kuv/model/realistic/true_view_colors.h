@@ -25,6 +25,9 @@ struct TRUEVIEW_COLOR {
 struct tagTrueViewColorList {
   CList<TRUEVIEW_COLOR, TRUEVIEW_COLOR> m_Colors;
   BYTE m_bBuilt = 0;  // the list has been filled from the design's colour list
+  INT m_nValue1 = 1;  // carried values of the list
+  INT m_nValue2 = 0;
+  INT m_nValue3 = 0;
 };
 
 // The record of one thread colour: black becomes kTrueViewBlack with a black edge.

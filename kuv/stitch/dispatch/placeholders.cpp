@@ -29,5 +29,8 @@ namespace kuv {
 
 // Stand-in: draws nothing.
 void DrawShadedStitch(tagStitchShader&, CDC&, POINT, POINT, const COLORREF*) {}
+// Stand-ins: there is no shader yet.
+tagStitchShader* CreateStitchShader() { return nullptr; }
+void ReleaseStitchShader(tagStitchShader*) {}
 
 }  // namespace kuv

@@ -10,6 +10,13 @@ class CDC;
 namespace kuv {
 
 struct tagStitchShader;  // the lighting settings and segment geometry of one design
+// The editing state keeps the shader as its realistic renderer's companion record under this name.
+using tagTrueViewCache = tagStitchShader;
+
+// Makes a shader with its start settings; the editing state owns it.
+tagStitchShader* CreateStitchShader();
+// Frees what the shader holds and the shader; a null shader is ignored.
+void ReleaseStitchShader(tagStitchShader* shader);
 
 // Draws the stitch from `from` to `to` (view pixels) pixel by pixel in the colours of `ramp` (20 shades, darkest
 // first), after moving the DC's position to `from`; a stitch longer than the shader's maximum in x or y is not drawn.
