@@ -23,7 +23,6 @@ namespace kuv {
 namespace {
 
 constexpr double kRefStitchMarker = -1000.0;
-constexpr BYTE kAnchorGroupKind = 1;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 // The surfaces sized to the view, in the order they are made.
 constexpr int kViewSurfaces[] = {3, 0, 1, 2, 6, 7, 8, 9, 10};
@@ -73,16 +72,7 @@ bool BuildSymbolShape(const tagSequinForm& form, double scale, CDC* dc, SymbolSh
   shift.y = -box.min.y;
   OffsetPointList(points, shift);
   if (!RunsToRegion(dc, points, form.m_Groups, shape.region)) return false;
-  for (const tagGROUP_INDEX& group : form.m_Groups) {
-    if (GroupKindOf(group) != kAnchorGroupKind) continue;
-    DesignPointList anchorPath;
-    CopyPointListGroupClosed(anchorPath, points, group);
-    tagsu_dBOX anchorBox;
-    PathToPolylineWithBox(anchorPath, anchorBox, GroupLowByte(group));
-    shape.originX = anchorBox.centre.x;
-    shape.originY = anchorBox.centre.y;
-    break;
-  }
+  FindFormAnchor(points, form.m_Groups, shape.originX, shape.originY);
   return true;
 }
 

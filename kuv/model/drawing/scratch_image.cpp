@@ -62,16 +62,7 @@ void RenderForm(tagScratchImage& image, tagDocEditState& state, const tagSequinF
   CRgn region;
   if (!RunsToRegion(&image.Dc, points, form.m_Groups, region)) return;
 
-  for (const tagGROUP_INDEX& group : form.m_Groups) {
-    if (GroupKindOf(group) != kAnchorGroupKind) continue;
-    DesignPointList anchorPath;
-    CopyPointListGroupClosed(anchorPath, points, group);
-    tagsu_dBOX anchorBox;
-    PathToPolylineWithBox(anchorPath, anchorBox, GroupLowByte(group));
-    image.AnchorX = anchorBox.centre.x;
-    image.AnchorY = anchorBox.centre.y;
-    break;
-  }
+  FindFormAnchor(points, form.m_Groups, image.AnchorX, image.AnchorY);
 
   const COLORREF colour = COLORREF(secondColour ? form.m_nColor2 : form.m_nColor);
   CBrush brush(FillOffBackground(colour, state.m_clrBackground));
@@ -79,6 +70,20 @@ void RenderForm(tagScratchImage& image, tagDocEditState& state, const tagSequinF
 }
 
 }  // namespace
+
+bool FindFormAnchor(const DesignPointList& points, const GroupIndexList& groups, double& x, double& y) {
+  for (const tagGROUP_INDEX& group : groups) {
+    if (GroupKindOf(group) != kAnchorGroupKind) continue;
+    DesignPointList anchorPath;
+    CopyPointListGroupClosed(anchorPath, points, group);
+    tagsu_dBOX anchorBox;
+    PathToPolylineWithBox(anchorPath, anchorBox, GroupLowByte(group));
+    x = anchorBox.centre.x;
+    y = anchorBox.centre.y;
+    return true;
+  }
+  return false;
+}
 
 tagScratchImage::~tagScratchImage() {
   Dc.DeleteDC();

@@ -3,6 +3,8 @@
 // rendered into them from the sequin form tables.
 #pragma once
 
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/group_info.h"
 #include "platform/base/types.h"
 #include "platform/gfx/dc.h"
 
@@ -24,6 +26,10 @@ struct tagScratchImage {
   COLORREF BackColor = 0;  // the background as the picture holds it
   CBitmap Bitmap;
 };
+
+// The centre of a sequin form's anchor group (group kind 1) among its drawn points, the picture point that is
+// placed on the needle point; false when the form has none.
+bool FindFormAnchor(const DesignPointList& points, const GroupIndexList& groups, double& x, double& y);
 
 // Pictures larger than this on either side are not made (a form read from a file may be out of all proportion).
 inline constexpr INT kMaxScratchSide = 8192;

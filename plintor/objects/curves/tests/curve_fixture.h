@@ -35,6 +35,17 @@ inline std::vector<BYTE> TypesOf(const CCurve& curve) {
   return types;
 }
 
+// Indexes of the selected points, in list order.
+inline std::vector<int> SelectedIndexes(const CCurve& curve) {
+  std::vector<int> out;
+  int i = 0;
+  for (const CCurvePoint& p : curve.m_points) {
+    if (p.bySelected) out.push_back(i);
+    ++i;
+  }
+  return out;
+}
+
 class WorkBufferTest : public ::testing::Test {
  protected:
   WorkBufferTest() : m_memory(1 << 20) {

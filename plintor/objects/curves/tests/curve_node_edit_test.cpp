@@ -43,16 +43,6 @@ void Select(CCurve& curve, std::initializer_list<int> indexes) {
   for (int i : indexes) curve.m_points.GetAt(curve.m_points.FindIndex(i)).bySelected = 1;
 }
 
-std::vector<int> SelectedIndexes(const CCurve& curve) {
-  std::vector<int> out;
-  int i = 0;
-  for (const CCurvePoint& p : curve.m_points) {
-    if (p.bySelected) out.push_back(i);
-    ++i;
-  }
-  return out;
-}
-
 class NodeEditTest : public WorkBufferTest {};
 
 TEST_F(NodeEditTest, SmoothingACornerDependsOnItsNeighbours) {

@@ -24,16 +24,6 @@ tagHIT_TARGET Pick(CCurve& curve, int part, int index) {
 
 POSITION At(const CCurve& curve, int index) { return curve.m_points.FindIndex(index); }
 
-std::vector<int> SelectedIndexes(const CCurve& curve) {
-  std::vector<int> out;
-  int i = 0;
-  for (const CCurvePoint& p : curve.m_points) {
-    if (p.bySelected) out.push_back(i);
-    ++i;
-  }
-  return out;
-}
-
 class PointEditTest : public DrawTest {};
 
 TEST_F(PointEditTest, DeletingPointsRepairsTheSegments) {
