@@ -27,7 +27,7 @@ struct tagDesignFileInfo {
   INT nValue3 = 0;
 };
 
-// The name piece-09's code uses for the same record.
+// The design file's code names the same record so.
 using tagDesignInfo = tagDesignFileInfo;
 
 }  // namespace kuv

@@ -457,7 +457,7 @@ extern tagAUTO_SEQUIN_PARA g_AutoSequinPara;
 
 // The eight switches 1, then InitRwPara with part 0.
 tagSYSPARA_GRAPH& InitSysParaGraph(tagSYSPARA_GRAPH& para);
-// Part 0 or 1: the file type and the five flags; part 0 or 2: the import options and the plotter options.
+// With 0 or 1 the file type and the five flags are reset; with 0 or 2 the import options and the plotter options.
 void InitRwPara(tagRW_PARA& para, int part);
 void InitImportOptionPair(tagIMPORT_OPTION_PAIR& pair);
 void InitPltPara(tagPLT_PARA& para);

@@ -11,7 +11,7 @@
 #include "kuv/stitch/paths/manual_line_entries.h"
 #include "kuv/stitch/paths/motif_paths.h"
 #include "kuv/stitch/paths/path_entries.h"
-#include "kuv/stitch/paths/special_mode_patch.h"
+#include "kuv/stitch/paths/adjust_patch.h"
 
 namespace kuv {
 

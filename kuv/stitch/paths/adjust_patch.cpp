@@ -1,4 +1,4 @@
-#include "kuv/stitch/paths/special_mode_patch.h"
+#include "kuv/stitch/paths/adjust_patch.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/segment_tests.h"
 #include "kuv/model/editstate.h"
-#include "kuv/model/special_mode_record.h"
+#include "kuv/model/adjust_patch_record.h"
 
 namespace kuv {
 

@@ -1,4 +1,4 @@
-#include "kuv/geometry/paths/outline_export_pieces.h"
+#include "kuv/geometry/paths/outline_export_segments.h"
 
 #include <gtest/gtest.h>
 

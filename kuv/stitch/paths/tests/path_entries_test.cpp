@@ -6,9 +6,9 @@
 
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_codes.h"
-#include "kuv/model/special_mode_record.h"
+#include "kuv/model/adjust_patch_record.h"
 #include "kuv/stitch/dispatch/tests/generation_test_util.h"
-#include "kuv/stitch/paths/special_mode_patch.h"
+#include "kuv/stitch/paths/adjust_patch.h"
 
 namespace kuv {
 namespace {
