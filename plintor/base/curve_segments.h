@@ -23,6 +23,16 @@ signed char ClassifyCurveSegment(const CCurvePoint* nodes, int count, int start,
 // The list form, more lenient: the run takes every non-corner node up to the first corner node, stops after an
 // arc node, or ends with the list; its kind is the type of the last non-corner node met. `count` receives the
 // segment's nodes including both ends. -1 for an empty list, a null start or a start at the tail.
+// The position before (after) pos in the list; null at the list's end or for a null position.
+inline POSITION PositionBefore(const CCurvePointList& list, POSITION pos) {
+  if (pos) list.GetPrev(pos);
+  return pos;
+}
+inline POSITION PositionAfter(const CCurvePointList& list, POSITION pos) {
+  if (pos) list.GetNext(pos);
+  return pos;
+}
+
 signed char ClassifyCurveListSegment(const CCurvePointList& list, POSITION start, POSITION& end, int& count);
 
 // Prepares an array for walking: drops trailing and skips leading repeated positions (moving *nodes on), makes

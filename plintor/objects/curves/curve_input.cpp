@@ -23,11 +23,6 @@ constexpr int TOOL_ARC = 2;
 constexpr int TOOL_QUADRATIC = 3;
 constexpr int TOOL_CUBIC = 4;
 
-POSITION Before(const CCurvePointList& list, POSITION pos) {
-  if (pos) list.GetPrev(pos);
-  return pos;
-}
-
 POINT Pt(const CCurvePoint& p) { return POINT{p.x, p.y}; }
 
 bool IsPieceType(BYTE type) { return type == NODE_QUADRATIC || type == NODE_CUBIC; }
@@ -237,7 +232,7 @@ int CCurve::DeleteLastPoint(tagDRAW_CONTEXT* dc, int* rubberBand, BYTE type) {
     return 0;
   }
 
-  const POSITION before = Before(m_points, last);
+  const POSITION before = PositionBefore(m_points, last);
   if (IsPieceType(endType)) {
     if (!FindSegmentEnds(last, start, end)) return 1;
     if (m_points.GetTail().byType == NODE_STRAIGHT) {
@@ -328,7 +323,7 @@ void CCurve::DropUnfinishedSegment(tagDRAW_CONTEXT* dc) {
 int CCurve::ChangeInputNodeType(tagDRAW_CONTEXT* dc, int rubberBand, BYTE type) {
   if (m_points.GetCount() <= 1) return 1;
   if (m_points.GetTail().byType == NODE_STRAIGHT && !rubberBand) return 1;
-  const POSITION beforePos = Before(m_points, m_points.GetTailPosition());
+  const POSITION beforePos = PositionBefore(m_points, m_points.GetTailPosition());
   CCurvePoint& before = m_points.GetAt(beforePos);
   const auto retype = [&](CCurvePoint& p, int positionClass, BYTE to) {
     if (p.byType == to) return;
@@ -366,7 +361,7 @@ int CCurve::ChangeInputNodeType(tagDRAW_CONTEXT* dc, int rubberBand, BYTE type) 
 
 int CCurve::SnapPoint45(POINT* point) {
   if (!point || m_points.GetCount() < 2) return 0;
-  const POSITION before = Before(m_points, m_points.GetTailPosition());
+  const POSITION before = PositionBefore(m_points, m_points.GetTailPosition());
   const POINT reference = Pt(m_points.GetAt(before));
   const POINT original = *point;
   SnapTo45Degrees(*point, reference, original);
@@ -462,13 +457,13 @@ int CCurve::ComputeTangentArcPoint(const POINT* three, int endX, int endY, int m
 
 // The tangent-arc pattern before node N: a corner node X (P0 = P1 = X), or an arc point X after a corner node P0.
 bool CCurve::TangentArcStart(POSITION node, POINT* three) {
-  const POSITION x = Before(m_points, node);
+  const POSITION x = PositionBefore(m_points, node);
   if (!x) return false;
   const CCurvePoint& px = m_points.GetAt(x);
   if (px.byType == NODE_STRAIGHT) {
     three[0] = three[1] = Pt(px);
   } else if (px.byType == NODE_ARC) {
-    const POSITION p0 = Before(m_points, x);
+    const POSITION p0 = PositionBefore(m_points, x);
     if (!p0 || m_points.GetAt(p0).byType != NODE_STRAIGHT) return false;
     three[0] = Pt(m_points.GetAt(p0));
     three[1] = Pt(px);
@@ -482,7 +477,7 @@ bool CCurve::TangentArcStart(POSITION node, POINT* three) {
 int CCurve::InsertTangentArcPoint(tagDRAW_CONTEXT* dc, int mode) {
   if (m_points.GetCount() < 3) return 0;
   const POSITION endPos = m_points.GetTailPosition();
-  const POSITION nodePos = Before(m_points, endPos);
+  const POSITION nodePos = PositionBefore(m_points, endPos);
   CCurvePoint& e = m_points.GetAt(endPos);
   CCurvePoint& n = m_points.GetAt(nodePos);
   if (e.byType != NODE_ARC || n.byType != NODE_STRAIGHT || n == Pt(e)) return 0;
@@ -503,8 +498,8 @@ int CCurve::InsertTangentArcPoint(tagDRAW_CONTEXT* dc, int mode) {
 int CCurve::UpdateTangentArcPoint(tagDRAW_CONTEXT* dc, int mode) {
   if (m_points.GetCount() <= 3) return 0;
   const POSITION endPos = m_points.GetTailPosition();
-  const POSITION arcPos = Before(m_points, endPos);
-  const POSITION nodePos = Before(m_points, arcPos);
+  const POSITION arcPos = PositionBefore(m_points, endPos);
+  const POSITION nodePos = PositionBefore(m_points, arcPos);
   const CCurvePoint& e = m_points.GetAt(endPos);
   CCurvePoint& arc = m_points.GetAt(arcPos);
   const CCurvePoint& n = m_points.GetAt(nodePos);
@@ -525,11 +520,11 @@ int CCurve::UpdateTangentArcPoint(tagDRAW_CONTEXT* dc, int mode) {
 POSITION CCurve::TangentMarkerNode() const {
   if (m_points.GetCount() <= 2) return nullptr;
   POSITION pos = m_points.GetTailPosition();
-  const POSITION beforeLast = Before(m_points, pos);
+  const POSITION beforeLast = PositionBefore(m_points, pos);
   if (m_points.GetAt(pos).byType == NODE_STRAIGHT && m_points.GetAt(beforeLast).byType == NODE_ARC) pos = beforeLast;
-  const POSITION node = Before(m_points, pos);
+  const POSITION node = PositionBefore(m_points, pos);
   if (!node || m_points.GetAt(node).byType != NODE_STRAIGHT) return nullptr;
-  const POSITION x = Before(m_points, node);
+  const POSITION x = PositionBefore(m_points, node);
   if (!x) return nullptr;
   const BYTE type = m_points.GetAt(x).byType;
   return type == NODE_STRAIGHT || type == NODE_ARC ? node : nullptr;

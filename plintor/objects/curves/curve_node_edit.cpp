@@ -25,16 +25,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-POSITION Before(const CCurvePointList& list, POSITION pos) {
-  if (pos) list.GetPrev(pos);
-  return pos;
-}
-
-POSITION After(const CCurvePointList& list, POSITION pos) {
-  if (pos) list.GetNext(pos);
-  return pos;
-}
-
 bool IsControl(const CCurvePoint& p) { return p.byType == NODE_QUADRATIC || p.byType == NODE_CUBIC; }
 bool SamePlace(const CCurvePoint& a, const CCurvePoint& b) { return a.x == b.x && a.y == b.y; }
 
@@ -99,8 +89,8 @@ struct CCurve::NodeNeighbours {
 
 bool CCurve::FindNodeNeighbours(POSITION pos, NodeNeighbours& out) {
   if (!pos || m_points.GetCount() < 3) return false;
-  out.before = Before(m_points, pos);
-  out.after = After(m_points, pos);
+  out.before = PositionBefore(m_points, pos);
+  out.after = PositionAfter(m_points, pos);
   if (!out.before || !out.after) return false;
   out.p = &m_points.GetAt(out.before);
   out.n = &m_points.GetAt(pos);
@@ -287,7 +277,7 @@ POSITION CCurve::SelectNeighbourNode(int next) {
     found = next ? tail : head;
   } else {
     const auto step = [&](POSITION p) {
-      p = next ? After(m_points, p) : Before(m_points, p);
+      p = next ? PositionAfter(m_points, p) : PositionBefore(m_points, p);
       return p ? p : (next ? head : tail);
     };
     for (POSITION p = step(first); p != first; p = step(p)) {
@@ -339,8 +329,8 @@ int CCurve::InsertNodeAtPick(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, POS
   } else if (kind == NODE_ARC) {
     const POSITION arc = m_points.GetAt(a).byType == NODE_ARC ? a : m_points.GetAt(b).byType == NODE_ARC ? b : nullptr;
     if (!arc || !segmentOf(arc)) return 0;
-    const POSITION r = Before(m_points, arc);
-    const POSITION n = After(m_points, arc);
+    const POSITION r = PositionBefore(m_points, arc);
+    const POSITION n = PositionAfter(m_points, arc);
     if (!r || !n) return 0;
     const auto pt = [this](POSITION p) { return POINT{m_points.GetAt(p).x, m_points.GetAt(p).y}; };
     POINT m1{}, m2{};
@@ -356,7 +346,7 @@ int CCurve::InsertNodeAtPick(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, POS
       }
     };
   } else if (kind == NODE_QUADRATIC) {
-    const bool adjacent = After(m_points, a) == b;
+    const bool adjacent = PositionAfter(m_points, a) == b;
     const bool bothControls = m_points.GetAt(a).byType == NODE_QUADRATIC && m_points.GetAt(b).byType == NODE_QUADRATIC;
     if (!(adjacent && bothControls) && !segmentOf(a)) return 0;
     if (adjacent && bothControls) {
@@ -371,16 +361,16 @@ int CCurve::InsertNodeAtPick(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, POS
         // The implied on-curve ends of the piece become real nodes.
         if (m_points.GetAt(a).byType == NODE_QUADRATIC) {
           const CCurvePoint& pa = m_points.GetAt(a);
-          const CCurvePoint& na = m_points.GetAt(After(m_points, a));
+          const CCurvePoint& na = m_points.GetAt(PositionAfter(m_points, a));
           a = m_points.InsertAfter(a, Inserted(InterpolatePoint(pa.x, pa.y, na.x, na.y, 0.5), NODE_STRAIGHT));
         }
         if (m_points.GetAt(b).byType == NODE_QUADRATIC) {
           const CCurvePoint& pb = m_points.GetAt(b);
-          const CCurvePoint& qb = m_points.GetAt(Before(m_points, b));
+          const CCurvePoint& qb = m_points.GetAt(PositionBefore(m_points, b));
           b = m_points.InsertBefore(b, Inserted(InterpolatePoint(qb.x, qb.y, pb.x, pb.y, 0.5), NODE_STRAIGHT));
         }
         if (t > 0 && t < 1) {
-          const POSITION control = After(m_points, a);
+          const POSITION control = PositionAfter(m_points, a);
           const tagDPOINT piece[3] = {ToD(m_points.GetAt(a)), ToD(m_points.GetAt(control)), ToD(m_points.GetAt(b))};
           tagDPOINT halves[6];
           if (!SplitQuadBezierAt(piece, t, halves)) return;
@@ -396,9 +386,9 @@ int CCurve::InsertNodeAtPick(tagDRAW_CONTEXT* dc, const tagHIT_TARGET* pick, POS
       };
     }
   } else if (kind == NODE_CUBIC) {
-    const POSITION c1 = After(m_points, a);
-    const POSITION c2 = After(m_points, c1);
-    if (!c1 || !c2 || After(m_points, c2) != b) return 0;
+    const POSITION c1 = PositionAfter(m_points, a);
+    const POSITION c2 = PositionAfter(m_points, c1);
+    if (!c1 || !c2 || PositionAfter(m_points, c2) != b) return 0;
     insert = [&, c1, c2] {
       if (t > 0 && t < 1) {
         const tagDPOINT piece[4] = {ToD(m_points.GetAt(a)), ToD(m_points.GetAt(c1)), ToD(m_points.GetAt(c2)),

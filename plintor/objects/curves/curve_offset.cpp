@@ -50,7 +50,6 @@ void SegmentVectors(const std::vector<POINT>& p, int type, std::vector<tagDPOINT
     out[3] = Vec(p[2], p[3]);
     return;
   }
-  size_t straightFrom = 0;
   if (type == NODE_QUADRATIC && n >= 3) {
     // Piece by piece: from the node (or the midpoint of two controls) over one control to the next such end.
     const auto mid = [&](size_t i) {
@@ -67,9 +66,9 @@ void SegmentVectors(const std::vector<POINT>& p, int type, std::vector<tagDPOINT
     out[n - 1] = Vec(p[n - 2], p[n - 1]);
     return;
   }
-  for (size_t i = straightFrom; i + 1 < n; ++i) {
+  for (size_t i = 0; i + 1 < n; ++i) {
     const tagDPOINT d = Vec(p[i], p[i + 1]);
-    out[i] = i == straightFrom ? d : Merge(out[i], d);
+    out[i] = i == 0 ? d : Merge(out[i], d);
     out[i + 1] = d;
   }
 }

@@ -10,16 +10,6 @@ namespace plintor {
 
 namespace {
 
-POSITION Before(const CCurvePointList& list, POSITION pos) {
-  if (pos) list.GetPrev(pos);
-  return pos;
-}
-
-POSITION After(const CCurvePointList& list, POSITION pos) {
-  if (pos) list.GetNext(pos);
-  return pos;
-}
-
 bool IsPointPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind == HIT_PART_NODE; }
 
 bool HasPointTypes(const CCurvePoint& p, BYTE a, BYTE b) { return p.byType == a || p.byType == b; }
@@ -323,20 +313,20 @@ int CCurve::DeletePointAt(POSITION pos) {
   // Removes the run of cubic controls next to `from` on one side (from itself when it is one).
   const auto removeCubicRun = [this](POSITION from, bool backwards) {
     while (from && m_points.GetAt(from).byType == NODE_CUBIC) {
-      const POSITION next = backwards ? Before(m_points, from) : After(m_points, from);
+      const POSITION next = backwards ? PositionBefore(m_points, from) : PositionAfter(m_points, from);
       m_points.RemoveAt(from);
       from = next;
     }
   };
   if (type == NODE_CUBIC) {
-    const POSITION before = Before(m_points, pos);
-    const POSITION after = After(m_points, pos);
+    const POSITION before = PositionBefore(m_points, pos);
+    const POSITION after = PositionAfter(m_points, pos);
     m_points.RemoveAt(pos);
     removeCubicRun(before, true);
     removeCubicRun(after, false);
   } else if (type == NODE_STRAIGHT) {
-    const POSITION before = Before(m_points, pos);
-    const POSITION after = After(m_points, pos);
+    const POSITION before = PositionBefore(m_points, pos);
+    const POSITION after = PositionAfter(m_points, pos);
     m_points.RemoveAt(pos);
     // The neighbours lose what only made sense with the node between them.
     const auto repairNeighbour = [&](POSITION n, bool backwards) {
@@ -424,7 +414,7 @@ void CCurve::RepairNodeTypes() {
   const auto typeAt = [this](POSITION p) -> CCurvePoint& { return m_points.GetAt(p); };
   // The first point after the run of `type` that starts at p.
   const auto afterRun = [&](POSITION p, BYTE type) {
-    while (p && typeAt(p).byType == type) p = After(m_points, p);
+    while (p && typeAt(p).byType == type) p = PositionAfter(m_points, p);
     return p;
   };
   const auto makeCorner = [&](POSITION p) {
@@ -432,10 +422,10 @@ void CCurve::RepairNodeTypes() {
   };
 
   if (!repairEnds()) return;
-  POSITION pos = After(m_points, m_points.GetHeadPosition());
+  POSITION pos = PositionAfter(m_points, m_points.GetHeadPosition());
   while (pos) {
     CCurvePoint& p = typeAt(pos);
-    const POSITION next = After(m_points, pos);
+    const POSITION next = PositionAfter(m_points, pos);
     const bool last = next == nullptr;
     switch (p.byType) {
       case NODE_STRAIGHT:
@@ -446,14 +436,14 @@ void CCurve::RepairNodeTypes() {
         POSITION met = next;
         while (met && typeAt(met).byType == NODE_SPLINE) {
           lastSmooth = met;
-          met = After(m_points, met);
+          met = PositionAfter(m_points, met);
         }
         if (!met || typeAt(met).byType == NODE_STRAIGHT) {
           pos = met;
           break;
         }
         const BYTE metType = typeAt(met).byType;
-        const POSITION afterMet = After(m_points, met);
+        const POSITION afterMet = PositionAfter(m_points, met);
         if (metType == NODE_ARC || metType == NODE_QUADRATIC) {
           makeCorner(lastSmooth);
           if (!afterMet) {
@@ -469,7 +459,7 @@ void CCurve::RepairNodeTypes() {
           }
         } else if (metType == NODE_CUBIC) {
           const POSITION second = afterMet;
-          const POSITION third = After(m_points, second);
+          const POSITION third = PositionAfter(m_points, second);
           if (second && third) {
             makeCorner(lastSmooth);
             typeAt(second).byType = NODE_CUBIC;
@@ -505,7 +495,7 @@ void CCurve::RepairNodeTypes() {
         }
         break;
       case NODE_CUBIC: {
-        const POSITION third = After(m_points, next);
+        const POSITION third = PositionAfter(m_points, next);
         if (last) {
           makeCorner(pos);
           pos = nullptr;
@@ -547,8 +537,8 @@ CCurve* CCurve::BreakAt(POSITION pos, CWorkBuffer* owner) {
   }
   if (m_points.GetAt(pos).byType == NODE_ARC) {
     // Each half of the arc keeps an arc point of its own, halfway along it.
-    const POSITION before = Before(m_points, pos);
-    const POSITION after = After(m_points, pos);
+    const POSITION before = PositionBefore(m_points, pos);
+    const POSITION after = PositionAfter(m_points, pos);
     if (!before || !after) return nullptr;
     const CCurvePoint& r = m_points.GetAt(before);
     const CCurvePoint& a = m_points.GetAt(pos);
@@ -561,7 +551,7 @@ CCurve* CCurve::BreakAt(POSITION pos, CWorkBuffer* owner) {
   auto* rest = new CCurve;
   rest->m_pWorkOwner = m_pWorkOwner;
   rest->m_points.AddTail(m_points.GetAt(pos));
-  for (POSITION p = After(m_points, pos); p;) {
+  for (POSITION p = PositionAfter(m_points, pos); p;) {
     const POSITION here = p;
     rest->m_points.AddTail(m_points.GetNext(p));
     m_points.RemoveAt(here);
