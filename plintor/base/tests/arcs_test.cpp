@@ -57,7 +57,7 @@ TEST(FitCircleToPointTriple, RoundedOutputsOnlyForACircleInRange) {
   EXPECT_NEAR(cx, -0.5, 1e-6);
   EXPECT_EQ(rr, 1001);
   EXPECT_EQ(rcx, -1);  // -0.5 rounds away from zero
-  EXPECT_EQ(rcy, 0);
+  EXPECT_EQ(rcy, 1);  // centre (-0.5, 0.5)
   EXPECT_EQ(half, 1001);
 
   // Collinear: radius, rounded radius and half-up radius 0, the rounded centre left as it was.
