@@ -38,9 +38,7 @@ tagCEED_POINT AsPoint(const tagROW_POINT& r) {
   return p;
 }
 
-bool IsMarked(const tagCEED_POINT& p) {
-  return p.byKind == RECOG_MARK_FILL_CORNER || p.byKind == RECOG_MARK_ROW_RAIL;
-}
+bool IsMarked(const tagCEED_POINT& p) { return p.byKind == RECOG_MARK_FILL_CORNER || p.byKind == RECOG_MARK_ROW_RAIL; }
 
 }  // namespace
 

@@ -72,7 +72,8 @@ tagCEED_POINT* CPointFitKernel::Run(int& keptCount) {
       std::memmove(points, kept, static_cast<std::size_t>(m_nKept) * sizeof(tagCEED_POINT));
       FreeLow(static_cast<int>(sizeof(tagCEED_POINT)) * count);
     }
-    m_pIndexMap = reinterpret_cast<int*>(MoveHighToLow(reinterpret_cast<BYTE*>(map), count * static_cast<int>(sizeof(int))));
+    m_pIndexMap =
+        reinterpret_cast<int*>(MoveHighToLow(reinterpret_cast<BYTE*>(map), count * static_cast<int>(sizeof(int))));
   });
   if (code != 0) {
     m_nExitCode = code;

@@ -262,7 +262,8 @@ int CStitchRecognizer::EvaluateChainsByLength(const tagCEED_POINT* points, int c
 void CStitchRecognizer::EmitChains(BYTE* /*block*/, const tagCEED_POINT* points) {
   FreeLow(4 * (m_nRows + 1));
   const int rowBytes = 12 * m_nRowPoints;
-  const auto* rows = reinterpret_cast<const tagROW_POINT*>(MoveLowToHigh(reinterpret_cast<BYTE*>(m_pRowPoints), rowBytes));
+  const auto* rows =
+      reinterpret_cast<const tagROW_POINT*>(MoveLowToHigh(reinterpret_cast<BYTE*>(m_pRowPoints), rowBytes));
   m_pChainPoints = reinterpret_cast<POINT*>(AllocLow(m_nChainPoints, sizeof(POINT)));
   m_pChainLengths = reinterpret_cast<int*>(AllocLow(m_nChains, sizeof(int)));
   int k = 0, c = 0;

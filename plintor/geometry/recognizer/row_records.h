@@ -17,14 +17,14 @@ static_assert(sizeof(tagROW_POINT) == 12);
 // The needle pattern of a fill's rows as a slant texture reads it. The builders copy it byte for byte, so the
 // layout is fixed; the analyses leave the reserved bytes 0.
 struct tagROW_PATTERN {
-  int nStitchLength;    // along the rows
+  int nStitchLength;  // along the rows
   int nReserved1[3];
-  double dShiftA;       // first row shift, a fraction of the stitch length
-  double dShiftB;       // second row shift
+  double dShiftA;  // first row shift, a fraction of the stitch length
+  double dShiftB;  // second row shift
   int nReserved2[2];
-  int nRepeat;          // rows repeated without a shift
-  int nStartOffset;     // of the first needle point, 0 .. stitch length - 1
-  int nPatternFlags;    // 0 from the analyses
+  int nRepeat;        // rows repeated without a shift
+  int nStartOffset;   // of the first needle point, 0 .. stitch length - 1
+  int nPatternFlags;  // 0 from the analyses
   int nReserved3;
 };
 static_assert(sizeof(tagROW_PATTERN) == 56 && offsetof(tagROW_PATTERN, dShiftA) == 16 &&

@@ -50,8 +50,8 @@ TEST_F(MarkedRows, ARowRunningToTheEndIsBoundedByTheLastPoint) {
 TEST_F(MarkedRows, MixedRowsKeepRailPointsAndStoreBackwardRowsFromTheFarEnd) {
   const auto points = Marked(20, {{4, kRail}, {9, kTurn}, {13, kRail}, {14, kTurn}, {15, kTurn}});
   ASSERT_EQ(BuildMixedRows(points), 17);
-  EXPECT_EQ(RowSources(), (std::vector<std::vector<int>>{{0, 1, 2, 3, 4}, {8, 7, 6, 5}, {10, 11, 12, 13}, {},
-                                                          {16, 17, 18, 19}}));
+  EXPECT_EQ(RowSources(),
+            (std::vector<std::vector<int>>{{0, 1, 2, 3, 4}, {8, 7, 6, 5}, {10, 11, 12, 13}, {}, {16, 17, 18, 19}}));
   // A forward row from its start to where it stopped; a backward row from where it stopped to its start.
   EXPECT_EQ(Bounds(), (std::vector<std::pair<int, int>>{{0, 4}, {9, 5}, {10, 13}, {15, 14}, {16, 19}}));
 }
@@ -93,10 +93,11 @@ TEST_F(MarkedRows, ParallelRowLinesMeasureNothing) {
 
 TEST_F(MarkedRows, ThreeRowsAreTooFewForAPattern) {
   const auto points = RailRows({5, 12, 19}, 0, 10);
-  EXPECT_EQ(RunStep(r_.m_markedRowExit, [&] {
-              r_.m_nRowPoints = r_.BuildMarkedRows(points.data(), static_cast<int>(points.size()));
-              return r_.FindMarkedRowPattern(points.data());
-            }),
+  EXPECT_EQ(RunStep(r_.m_markedRowExit,
+                    [&] {
+                      r_.m_nRowPoints = r_.BuildMarkedRows(points.data(), static_cast<int>(points.size()));
+                      return r_.FindMarkedRowPattern(points.data());
+                    }),
             0);
 }
 
@@ -130,20 +131,20 @@ TEST(IntersectLines, CodesPointsAndDirections) {
   };
   const double h = std::sqrt(0.5);
   const Case cases[] = {
-      {{0, 0, 10, 0, 5, -5, 5, 5}, 1, 5, 0, 1},            // second line vertical
-      {{0, 0, 10, 10, 0, 10, 10, 0}, 1, 5, 5, 1},          // crossing
-      {{0, 0, 1, 0, 0, 1, 1, 1}, -1, 0, 1, 1},             // parallel, level
-      {{0, 0, 1, 1, 0, 1, 1, 2}, 0, -h, h, 1},             // parallel: the normal direction
-      {{0, 0, 0, 5, 3, 0, 3, 5}, 0, 1, 0, 1},              // both vertical
-      {{0, 0, 10, 0, 0, 1, 100000, 2}, -1, 0, 1, 0},       // crossing far out, level first line
-      {{3, 3, 3, 3, 3, 7, 3, 7}, -2, 0, 1, 1},             // two single points above each other
+      {{0, 0, 10, 0, 5, -5, 5, 5}, 1, 5, 0, 1},       // second line vertical
+      {{0, 0, 10, 10, 0, 10, 10, 0}, 1, 5, 5, 1},     // crossing
+      {{0, 0, 1, 0, 0, 1, 1, 1}, -1, 0, 1, 1},        // parallel, level
+      {{0, 0, 1, 1, 0, 1, 1, 2}, 0, -h, h, 1},        // parallel: the normal direction
+      {{0, 0, 0, 5, 3, 0, 3, 5}, 0, 1, 0, 1},         // both vertical
+      {{0, 0, 10, 0, 0, 1, 100000, 2}, -1, 0, 1, 0},  // crossing far out, level first line
+      {{3, 3, 3, 3, 3, 7, 3, 7}, -2, 0, 1, 1},        // two single points above each other
   };
   for (const Case& c : cases) {
     double x = 9, y = 9;
     int ok = 9;
-    EXPECT_EQ(CStitchRecognizer::IntersectLines(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], x, y,
-                                                ok),
-              c.code)
+    EXPECT_EQ(
+        CStitchRecognizer::IntersectLines(c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5], c.p[6], c.p[7], x, y, ok),
+        c.code)
         << c.p[0] << "," << c.p[1] << " " << c.p[4] << "," << c.p[5];
     EXPECT_NEAR(x, c.x, 1e-9);
     EXPECT_NEAR(y, c.y, 1e-9);

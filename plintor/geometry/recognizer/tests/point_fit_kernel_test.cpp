@@ -1,11 +1,11 @@
+#include "plintor/geometry/recognizer/point_fit_kernel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "plintor/geometry/recognizer/point_fit_kernel.h"
 
 namespace plintor {
 namespace {
@@ -24,7 +24,8 @@ std::vector<tagCEED_POINT> OnCircle(int count, double r, const std::vector<doubl
   std::vector<tagCEED_POINT> points;
   double a = 0;
   for (int i = 0; i < count; ++i) {
-    points.push_back(Pt(static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(-r * std::sin(a)))));
+    points.push_back(
+        Pt(static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(-r * std::sin(a)))));
     a += 2 * std::asin(steps[static_cast<std::size_t>(i) % steps.size()] / (2 * r));
   }
   return points;
@@ -166,8 +167,8 @@ TEST_F(PointFit, StepsCompatible) {
     double a, b;
     bool compatible;
   };
-  for (const Case c : {Case{3, 4, true}, Case{10, 30, true}, Case{10, 40, false}, Case{4, 12, true},
-                       Case{2, 9, false}, Case{2, 8, true}, Case{40, 10, false}}) {
+  for (const Case c : {Case{3, 4, true}, Case{10, 30, true}, Case{10, 40, false}, Case{4, 12, true}, Case{2, 9, false},
+                       Case{2, 8, true}, Case{40, 10, false}}) {
     EXPECT_EQ(CPointFitKernel::StepsCompatible(c.a, c.b), c.compatible) << c.a << " " << c.b;
   }
 }
@@ -220,7 +221,8 @@ TEST_F(PointFit, ALineStartsAtTheEndOfAnArc) {
   const double tx = -std::sin(a), ty = -std::cos(a);  // tangent at the last arc point (y down)
   const tagCEED_POINT end = points.back();
   for (int i = 1; i <= 10; ++i)
-    points.push_back(Pt(static_cast<int>(std::lround(end.x + 20 * i * tx)), static_cast<int>(std::lround(end.y + 20 * i * ty))));
+    points.push_back(
+        Pt(static_cast<int>(std::lround(end.x + 20 * i * tx)), static_cast<int>(std::lround(end.y + 20 * i * ty))));
   const std::vector<int> marks = Fit(points);
   ASSERT_EQ(CountMark(marks, FIT_MARK_ARC_MIDDLE), 1);
   // first, arc middle, arc end (where the line starts), last.

@@ -77,9 +77,8 @@ class RowTest : public ::testing::Test {
 
   int BuildTurnRows(const std::vector<tagCEED_POINT>& points, double angle = 0) {
     r_.m_dRowAngle = angle;
-    return RunStep(r_.m_rowExit, [&] {
-      return r_.m_nRowPoints = r_.BuildTurnRows(points.data(), static_cast<int>(points.size()));
-    });
+    return RunStep(r_.m_rowExit,
+                   [&] { return r_.m_nRowPoints = r_.BuildTurnRows(points.data(), static_cast<int>(points.size())); });
   }
 
   // The turn rows and then the regular-pattern test.
@@ -99,9 +98,8 @@ class RowTest : public ::testing::Test {
   }
 
   int BuildMixedRows(const std::vector<tagCEED_POINT>& points) {
-    return RunStep(r_.m_mixedRowExit, [&] {
-      return r_.m_nRowPoints = r_.BuildMixedRows(points.data(), static_cast<int>(points.size()));
-    });
+    return RunStep(r_.m_mixedRowExit,
+                   [&] { return r_.m_nRowPoints = r_.BuildMixedRows(points.data(), static_cast<int>(points.size())); });
   }
 
   int AnalyseTurnRows(const std::vector<tagCEED_POINT>& points, double spacing, int angle) {
@@ -128,7 +126,8 @@ class RowTest : public ::testing::Test {
     std::vector<std::vector<int>> rows;
     for (int r = 0; r < r_.m_nRows; ++r) {
       rows.emplace_back();
-      for (int i = r_.m_pRowStarts[r]; i < r_.m_pRowStarts[r + 1]; ++i) rows.back().push_back(r_.m_pRowPoints[i].nSource);
+      for (int i = r_.m_pRowStarts[r]; i < r_.m_pRowStarts[r + 1]; ++i)
+        rows.back().push_back(r_.m_pRowPoints[i].nSource);
     }
     return rows;
   }

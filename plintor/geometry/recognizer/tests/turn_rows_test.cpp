@@ -56,8 +56,8 @@ TEST_F(TurnRows, RowsAreTurnedLevelOnlyBetweenFiveAnd175Degrees) {
 TEST_F(TurnRows, SinglePointRowsGiveTheDefaultPatternWithAFallbackLength) {
   // Each row one point, its neighbours (the turn points) 4 apart in x: too short, so 30.
   const BYTE t = RECOG_MARK_FILL_CORNER;
-  const std::vector<tagCEED_POINT> fill{Pt(0, -10, t), Pt(2, 0),  Pt(4, 10, t), Pt(2, 20),  Pt(0, 30, t),
-                                        Pt(2, 40),     Pt(4, 50, t), Pt(2, 60), Pt(0, 70, t)};
+  const std::vector<tagCEED_POINT> fill{Pt(0, -10, t), Pt(2, 0),     Pt(4, 10, t), Pt(2, 20),   Pt(0, 30, t),
+                                        Pt(2, 40),     Pt(4, 50, t), Pt(2, 60),    Pt(0, 70, t)};
   ASSERT_EQ(AnalyseTurnRows(fill, 4, 0), ROWS_PATTERN);
   EXPECT_EQ(r_.m_rowPattern.nStitchLength, 30);
   EXPECT_EQ(r_.m_rowPattern.dShiftA, 0.2);
