@@ -9,8 +9,9 @@
 //
 // Every array of a stage comes from the free room at the start of the work buffer, used as a scratch block filled
 // from both ends. A request that does not fit records exit code 1 (low end) or 2 (high end), formats the overflow
-// text and throws plat::EngineAbort; the stage's entry catches it (RunToExit on m_classifyExit or m_buildExit)
-// and reports no result.
+// text and throws plat::EngineAbort; the stage's entry catches it (RunToExit on m_classifyExit or m_buildExit,
+// or on a row analysis's own exit) and reports no result. The builders' fit kernel (m_fit) and row analyses work
+// in the free middle of the same block.
 #pragma once
 
 #include <cstddef>
