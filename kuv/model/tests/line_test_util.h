@@ -80,6 +80,10 @@ class LineObject : public CDrawObject {
 
   tagsu_dBOX* GetBounds() override { return GetLineExtents(); }
   void TakeBackUpCopy(tagDocEditState&) override { ++backUps; }
+  bool ApplyFunctionCodes(tagDocEditState&) override {
+    ++functionCodes;
+    return true;
+  }
 
   // Gives the link stitches between two points, as a recomputation would.
   static void FillLink(CLinkLine& link, const Points& points) {
@@ -95,6 +99,7 @@ class LineObject : public CDrawObject {
   tagsu_dBOX extents;
   int generated = 0;
   int backUps = 0;
+  int functionCodes = 0;
 
  private:
   bool withLinks_;

@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "kuv/model/current_stitch.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/link_marks.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/tests/line_test_util.h"
 #include "kuv/model/tests/store_test_util.h"
 #include "kuv/model/ui_hooks.h"
+#include "kuv/operations/sewing_neighbours.h"
 #include "platform/ui/wnd.h"
 
 namespace kuv {
@@ -241,6 +243,62 @@ TEST(InsertionOrderedMap, WalksKeysInTheOrderTheyWereEntered) {
   EXPECT_EQ(map.erase(&a), 1u);
   EXPECT_FALSE(map.contains(&a));
   EXPECT_EQ(map.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kuv
+
+namespace kuv {
+namespace {
+
+using test::LineDesign;
+using test::LineObject;
+using test::Numbered;
+
+TEST(SewingNeighbours, ABranchJoinsItsParentAtItsStitchAndSiblingsAtTheirEnds) {
+  LineDesign d;
+  LineObject* parent = d.Add(1, Numbered(1, 9));
+  LineObject* first = d.Add(2, Numbered(2, 3), parent, 4);
+  LineObject* second = d.Add(3, Numbered(3, 3), parent, 4);
+  LineObject* after = d.Add(4, Numbered(4, 3));
+  tagSewingNeighbour found;
+  FindSewingPredecessor(d.canvas.m_pTail, 2, found);
+  EXPECT_EQ(found.nState, 2);
+  EXPECT_EQ(found.pObject, parent);
+  EXPECT_EQ(found.nIndex, 4);
+  FindSewingSuccessor(d.canvas.m_pHead, 2, found);
+  EXPECT_EQ(found.pObject, second);  // sewn at the same stitch, right after it
+  EXPECT_LT(found.nIndex, 0);
+  FindSewingSuccessor(d.canvas.m_pHead, 3, found);
+  EXPECT_EQ(found.pObject, parent);
+  EXPECT_EQ(found.nIndex, 4);
+  FindSewingSuccessor(d.canvas.m_pHead, 1, found);
+  EXPECT_EQ(found.pObject, after);  // the parent's own neighbour, past its branches
+  FindSewingPredecessor(d.canvas.m_pTail, 4, found);
+  EXPECT_EQ(found.pObject, parent);
+  EXPECT_LT(found.nIndex, 0);
+  FindSewingPredecessor(d.canvas.m_pTail, 1, found);
+  EXPECT_EQ(found.nState, 1);
+
+  EXPECT_TRUE(IsJoinedAtStitch(*first, d.canvas, d.state));
+  EXPECT_FALSE(IsJoinedAtStitch(*after, d.canvas, d.state));
+  EXPECT_EQ(d.canvas.GetOrderPosition(d.state, *first), 3);
+  EXPECT_EQ(d.canvas.GetOrderPosition(d.state, after->exit), 2);
+}
+
+TEST(SewingNeighbours, ColoursBeforeAndAfterAnObject) {
+  LineDesign d;
+  LineObject* parent = d.Add(1, Numbered(1, 9));
+  parent->ColorNumber = 2;
+  parent->stitches.GetAt(parent->stitches.FindIndex(3)).funcCode = 1;  // colour 6 from stitch 3 on
+  parent->stitches.GetAt(parent->stitches.FindIndex(3)).color = 7;
+  d.Add(2, Numbered(2, 3), parent, 5);
+  LineObject* last = d.Add(3, Numbered(3, 3));
+  last->ColorNumber = 8;
+  EXPECT_EQ(GetColorBeforeObject(d.canvas, d.state, 2), 6);
+  EXPECT_EQ(GetColorAfterObject(d.canvas, d.state, 2), 6);
+  EXPECT_EQ(GetColorAfterObject(d.canvas, d.state, 1), 8);
+  EXPECT_EQ(GetColorBeforeObject(d.canvas, d.state, 1), -1);
 }
 
 }  // namespace

@@ -177,5 +177,24 @@ TEST(FirstColour, TheFirstStitchTakesTheFirstObjectsColourUnlessItIsAColourChang
   EXPECT_FALSE(RecountStitchesAndFixFirstColor(empty.canvas, empty.state, 0));
 }
 
+TEST(FunctionCodeAtCurrentStitch, ThePartHoldingTheCurrentStitchAppliesItsCodes) {
+  LineDesign d;
+  LineObject* object = d.Add(1, test::Numbered(1, 4));
+  LineObject::FillLink(object->entry, {{1, 1}});
+  d.state.m_nStitchCount = 5;
+  d.state.m_nCurStitch = 3;
+  d.canvas.m_pCurStitchObj = object;
+  d.canvas.m_nCurStitchPart = kPartOwn;
+  d.canvas.m_nCurStitch = 1;
+  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, 0, 0);
+  EXPECT_EQ(object->functionCodes, 1);
+  EXPECT_GE(d.frame.repaints, 1);
+  EXPECT_EQ(d.state.m_nStitchCount, 5);
+
+  d.canvas.m_pCurStitchObj = nullptr;  // no current object: nothing is applied
+  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, 0, 0);
+  EXPECT_EQ(object->functionCodes, 1);
+}
+
 }  // namespace
 }  // namespace kuv

@@ -117,6 +117,35 @@ TEST(StitchOrderTree, AnInsertionWhoseTargetIsMissingLeavesTheNodeWithTheCaller)
   delete node;
 }
 
+TEST(StitchOrderTree, SeveralNodesEnterTogether) {
+  LineDesign d;
+  LineObject* target = d.Add(1, Numbered(1, 6));
+  StitchNodeList nodes;
+  nodes.AddTail(ObjectNode(2));
+  nodes.AddTail(ObjectNode(3));
+  // An empty tree takes copies; the nodes stay with the caller.
+  SetCurrent(d.canvas, target, kPartOwn, 2);
+  EXPECT_EQ(d.canvas.InsertListInStitchOrder(d.canvas.m_StitchOrder, nodes, 0), 0);
+  EXPECT_EQ(Numbers(d.canvas.m_StitchOrder), (std::vector<INT>{2, 3}));
+  EXPECT_EQ(nodes.GetCount(), 2);
+  FreeStitchOrder(d.canvas.m_StitchOrder);
+
+  d.canvas.m_StitchOrder.AddTail(ObjectNode(1));
+  EXPECT_EQ(d.canvas.InsertListInStitchOrder(d.canvas.m_StitchOrder, nodes, 0), 1);
+  EXPECT_TRUE(nodes.IsEmpty());
+  EXPECT_EQ(InsertPoints(*d.canvas.m_StitchOrder.GetHead()),
+            (std::vector<std::pair<INT, std::vector<INT>>>{{2, {2, 3}}}));
+
+  nodes.AddTail(ObjectNode(4));
+  nodes.AddTail(ObjectNode(5));
+  SetCurrent(d.canvas, target, kPartLeadOut, 0);
+  d.canvas.InsertListInStitchOrder(d.canvas.m_StitchOrder, nodes, 0);
+  EXPECT_EQ(Numbers(d.canvas.m_StitchOrder), (std::vector<INT>{1, 4, 5}));
+
+  EXPECT_EQ(d.canvas.InsertBesideObject(d.canvas.m_StitchOrder, ObjectNode(6), *target, 1), 1);
+  EXPECT_EQ(Numbers(d.canvas.m_StitchOrder), (std::vector<INT>{6, 1, 4, 5}));
+}
+
 // Tree 1, 2 (with 3 and 4 sewn at its stitch 2), 5.
 void BuildNested(LineDesign& d) {
   for (INT n = 1; n <= 5; ++n) d.Add(n, Numbered(n, 6));
