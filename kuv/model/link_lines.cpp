@@ -99,7 +99,9 @@ void NoteCurrentObject(CDesignContent& canvas, CDrawObject* object) {
   }
 }
 
-bool IsStitchedNode(CDrawObjectNew* node) { return node != nullptr && node->pObject != nullptr && HasStitchDataAndList(*node->pObject); }
+bool IsStitchedNode(CDrawObjectNew* node) {
+  return node != nullptr && node->pObject != nullptr && HasStitchDataAndList(*node->pObject);
+}
 
 }  // namespace
 

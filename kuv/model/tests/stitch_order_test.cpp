@@ -225,6 +225,25 @@ TEST(StitchOrderTree, CopiesAreDeepAndFreeingReleasesEverything) {
   EXPECT_TRUE(copy.IsEmpty());
 }
 
+TEST(StitchOrderTree, LoadingPutsBasicShapesInOrOutByTheFlatOrder) {
+  LineDesign d;
+  LineObject* shape = d.Add(1, Numbered(1, 3));
+  shape->SetObjType(2);
+  d.Add(2, Numbered(2, 3));
+  d.canvas.m_StitchOrder.AddTail(ObjectNode(1));
+  d.canvas.m_StitchOrder.AddTail(ObjectNode(2));
+  EXPECT_EQ(d.canvas.SyncShapesWithStitchOrder(d.state), 1);
+  EXPECT_EQ(Numbers(d.canvas.m_StitchOrder), (std::vector<INT>{2}));
+  EXPECT_TRUE(shape->IsOutlineOnly());
+  EXPECT_FALSE(shape->HasStitches());
+
+  d.state.m_bFlatOrder = 1;
+  EXPECT_EQ(d.canvas.SyncShapesWithStitchOrder(d.state), 1);
+  EXPECT_EQ(Numbers(d.canvas.m_StitchOrder), (std::vector<INT>{2, 1}));
+  EXPECT_FALSE(shape->IsOutlineOnly());
+  EXPECT_EQ(d.canvas.SyncShapesWithStitchOrder(d.state), 0);
+}
+
 class RecordingBar : public IColourBar {
  public:
   bool IsEntryShown(INT) const override { return true; }
