@@ -260,8 +260,9 @@ void ComputeOutlineColumn(const DesignPointList& firstRail, const DesignPointLis
   double railLength = 0;
   for (int i = 0; i < m; ++i) {
     widest = std::max(widest, PointDistance(r2[size_t(i)], r1[size_t(i)]));
-    if (i > 0) railLength += std::max(PointDistance(r1[size_t(i - 1)], r1[size_t(i)]),
-                                      PointDistance(r2[size_t(i - 1)], r2[size_t(i)]));
+    if (i > 0)
+      railLength +=
+          std::max(PointDistance(r1[size_t(i - 1)], r1[size_t(i)]), PointDistance(r2[size_t(i - 1)], r2[size_t(i)]));
   }
   double lanes = std::floor(widest / s + 1 + 0.5);
   if (std::fmod(lanes, 2) == 0) lanes += 1;

@@ -173,8 +173,8 @@ POSITION CopyPiece(const DesignPointList& polyline, POSITION start, DesignPointL
 
 }  // namespace
 
-void MatchRailSections(DesignPointList& railA, POSITION startA, POSITION endA, DesignPointList& railB,
-                       POSITION startB, POSITION endB, double step) {
+void MatchRailSections(DesignPointList& railA, POSITION startA, POSITION endA, DesignPointList& railB, POSITION startB,
+                       POSITION endB, double step) {
   if (startA == nullptr || endA == nullptr || startB == nullptr || endB == nullptr || !IsUsableLength(step)) return;
   // Every cut halves an advance of at least two steps, so the cuts stay below twice the lengths over the step.
   double lengthA = 0, lengthB = 0;

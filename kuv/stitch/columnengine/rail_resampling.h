@@ -17,8 +17,8 @@ void ResampleRailPair(const DesignPointList& railP, DesignPointList& outQ, const
 // Cuts both stretches (start..end inclusive, in their lists) at the middle of their advance along the column,
 // inserting a role-4 point into each, and goes on with both halves until every stretch advances less than two
 // steps. The rung direction of a stretch is the mean of the directions from A's to B's first and last points.
-void MatchRailSections(DesignPointList& railA, POSITION startA, POSITION endA, DesignPointList& railB,
-                       POSITION startB, POSITION endB, double step);
+void MatchRailSections(DesignPointList& railA, POSITION startA, POSITION endA, DesignPointList& railB, POSITION startB,
+                       POSITION endB, double step);
 
 // Steps both stretches (whole lists) with the same number of steps, n = floor(L / step + 0.6667) for the larger
 // advance L (2n when doubled), each by its own advance / steps; the advance of a segment is measured across the

@@ -189,9 +189,8 @@ void BuildStraightLineRuns(StitchPointList& firstRun, const DesignPointList& rai
   AppendTravelRun(second, x, true, true, secondRun);
 }
 
-void BuildStraightLineMeanders(const DesignPointList& railA, const DesignPointList& railB,
-                               const StraightLineEnds& ends, StitchPointList& firstMeander,
-                               StitchPointList& secondMeander, double x) {
+void BuildStraightLineMeanders(const DesignPointList& railA, const DesignPointList& railB, const StraightLineEnds& ends,
+                               StitchPointList& firstMeander, StitchPointList& secondMeander, double x) {
   const INT_PTR count = railA.GetCount();
   if (count == 0 || railB.GetCount() != count || !IsUsableLength(x)) return;
   const int m = int(count);

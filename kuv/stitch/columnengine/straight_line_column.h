@@ -40,8 +40,7 @@ void BuildStraightLineRuns(StitchPointList& firstRun, const DesignPointList& rai
 // Fills the two meanders from the rungs found by BuildStraightLineRuns, every line divided into floor(R / x) + 1
 // equal stitches. Nothing unless both rails have the same, positive number of points and the ends are set, or for
 // a length that is not positive and finite.
-void BuildStraightLineMeanders(const DesignPointList& railA, const DesignPointList& railB,
-                               const StraightLineEnds& ends, StitchPointList& firstMeander,
-                               StitchPointList& secondMeander, double x);
+void BuildStraightLineMeanders(const DesignPointList& railA, const DesignPointList& railB, const StraightLineEnds& ends,
+                               StitchPointList& firstMeander, StitchPointList& secondMeander, double x);
 
 }  // namespace kuv::columnengine

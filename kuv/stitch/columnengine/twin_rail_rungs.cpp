@@ -117,7 +117,8 @@ void WalkPieces(RailWalk& a, RailWalk& b, bool halfStep, const SpacingAt& spacin
 }
 
 bool HasBoundary(const DesignPointList& polyline) {
-  return std::any_of(polyline.begin(), polyline.end(), [](const tagsu_dPOINT& p) { return p.mark == kSectionBoundary; });
+  return std::any_of(polyline.begin(), polyline.end(),
+                     [](const tagsu_dPOINT& p) { return p.mark == kSectionBoundary; });
 }
 
 double PathLength(const DesignPointList& path) {
@@ -215,12 +216,12 @@ void PlaceTwinRailRungs(const DesignPointList& firstRail, const DesignPointList&
   if (a.Empty() || b.Empty()) return;
   if (equidistant) {
     PlaceEquidistant(a, b, spacing, firstRungs, secondRungs);
-  } else if (directions1 != nullptr && directions2 != nullptr && !directions1->IsEmpty() &&
-             !directions2->IsEmpty()) {
+  } else if (directions1 != nullptr && directions2 != nullptr && !directions1->IsEmpty() && !directions2->IsEmpty()) {
     PlaceAlongDirections(a.Polyline(), b.Polyline(), *directions1, *directions2, spacing, firstRungs, secondRungs);
   } else {
-    WalkPieces(a, b, halfStep, [spacing](const tagsu_dPOINT&, const tagsu_dPOINT&) { return spacing; }, firstRungs,
-               secondRungs);
+    WalkPieces(
+        a, b, halfStep, [spacing](const tagsu_dPOINT&, const tagsu_dPOINT&) { return spacing; }, firstRungs,
+        secondRungs);
   }
 }
 

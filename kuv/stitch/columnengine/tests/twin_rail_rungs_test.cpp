@@ -23,8 +23,7 @@ struct Rungs {
 
 Rungs Fixed(double length, double spacing, bool halfStep) {
   Rungs r;
-  PlaceTwinRailRungs(Rail(length, 0), Rail(length, 20), halfStep, r.first, false, nullptr, nullptr, spacing,
-                     r.second);
+  PlaceTwinRailRungs(Rail(length, 0), Rail(length, 20), halfStep, r.first, false, nullptr, nullptr, spacing, r.second);
   return r;
 }
 
