@@ -138,6 +138,21 @@ TEST(GetColumnRails, TwoLinesOnOneBezierSegmentBothEndExactly) {
   test::ExpectNear(boundaries1, {22.5, 67.5}, 1e-9);
   test::ExpectNear(boundaries2, {22.5, 67.5}, 1e-9);
   EXPECT_EQ(path1.GetCount(), 10);  // two splits of three new points each
+  // The flattened first rail keeps both boundaries, so resampling puts a rung along each line.
+  boundaries1.clear();
+  for (const tagsu_dPOINT& p : rail1)
+    if (p.mark == 4) boundaries1.push_back(p.x);
+  test::ExpectNear(boundaries1, {22.5, 67.5}, 1e-9);
+  DesignPointList outP, outQ;
+  ResampleRailPair(path1, outQ, path2, outP, true, false, 4);
+  ASSERT_EQ(outP.GetCount(), outQ.GetCount());
+  int along = 0;
+  for (POSITION p = outP.GetHeadPosition(), q = outQ.GetHeadPosition(); p != nullptr;) {
+    const tagsu_dPOINT& a = outP.GetNext(p);
+    const tagsu_dPOINT& b = outQ.GetNext(q);
+    along += std::fabs(a.x - 67.5) < 1e-9 && std::fabs(b.x - 67.5) < 1e-9;
+  }
+  EXPECT_EQ(along, 1);
 }
 
 TEST(GetColumnRails, OnePlainGroupGivesNoRails) {
