@@ -90,6 +90,17 @@ TEST(CeedPullCompensation, PairsArePushedApartFromTheirCentre) {
   EXPECT_EQ(q.y, 9);
 }
 
+TEST(CeedPullCompensation, LengthFollowsTheUnitsOfAFillObjectsEngine) {
+  // An engine in tenths of a millimetre (its output is scaled by 10 at the end) pushes 0.1 mm as 1 unit.
+  CEED e;
+  e.m_nMemMode = CEED_MEM_POOL;
+  e.m_dOutScale = 10;
+  tagCEED_POINT p = Out(0, 0, 0), q = Out(100, 0, 0);
+  e.LengthenPair(p, q, 0.1);
+  EXPECT_EQ(p.x, -1);
+  EXPECT_EQ(q.x, 101);
+}
+
 TEST(CeedScale, PointsLocksAndStepsAreScaled) {
   CEED e;
   tagCEED_POINT out[] = {Out(3, -5, 0), Out(-2, 7, 1)};

@@ -87,7 +87,7 @@ class CeedRegionFill : public CeedFillSetup {
 
 TEST_F(CeedRegionFill, StaysInsideAndCoversTheRegion) {
   for (const double angle : {0.0, std::numbers::pi / 6})
-    for (const int underlay : {0, 1, 4}) {
+    for (const int underlay : {0, 1, 2, 3, 4, 5}) {
       SCOPED_TRACE("angle " + std::to_string(angle) + ", underlay " + std::to_string(underlay));
       params_.ptDirection[1] = POINT{static_cast<int>(std::lround(1000 * std::cos(angle))),
                                      -static_cast<int>(std::lround(1000 * std::sin(angle)))};

@@ -112,6 +112,15 @@ TEST_F(CeedRoute, WholeFillSlantTextureAndLockLengthFollowThePrecision) {
   EXPECT_DOUBLE_EQ(e.m_lock.dLength, 5);
 }
 
+TEST_F(CeedRoute, ObjectWithoutRegionOutlinesMakesNoPoints) {
+  CEED e(object_, pool_, -1);
+  e.SetPrecision(1, 10.0);
+  int n = -1;
+  EXPECT_EQ(e.Run(n), nullptr);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(e.m_nExitCode, CEED_EXIT_NO_BORDER);
+}
+
 TEST(CeedPrecision, ChangesNothingOnAPlainEngine) {
   CEED e;
   e.SetStepLimits(0.3, 12.1);
