@@ -63,7 +63,9 @@ TEST_F(CeedFillRun, RectangleRowsRunBetweenItsSidesOnTableRows) {
     EXPECT_EQ(from.y, to.y) << k;
     EXPECT_NE(std::find(e.rows.begin(), e.rows.end(), from.y), e.rows.end()) << k;
     EXPECT_TRUE((from.x == 0 && to.x == 2000) || (from.x == 2000 && to.x == 0)) << k;
-    if (k > 0) EXPECT_NE(from.x, rows[k - 1].first.x) << k;  // back the other way
+    if (k > 0) {
+      EXPECT_NE(from.x, rows[k - 1].first.x) << k;  // back the other way
+    }
   }
   for (size_t i = 1; i < out.size(); ++i) EXPECT_LE(Length(out[i - 1], out[i]), 121.0) << i;
   EXPECT_EQ(out.back().x, 0);

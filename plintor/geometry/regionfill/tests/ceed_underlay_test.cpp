@@ -86,8 +86,9 @@ TEST_F(CeedUnderlay, KindsWithoutPassesWalkThePartsDirectly) {
     Init(e);
     outs.push_back(RunFill(e));
     ASSERT_FALSE(outs.back().empty()) << kind;
-    if (kind != 1)
+    if (kind != 1) {
       for (const tagCEED_POINT& p : e.walked) EXPECT_NE(p.byKind, CEED_KIND_TRAVEL) << kind;
+    }
   }
   ASSERT_EQ(outs[0].size(), outs[1].size());
   for (size_t i = 0; i < outs[0].size(); ++i) {
@@ -125,10 +126,11 @@ TEST_F(CeedUnderlay, GridPassesComeBeforeEachPartsWalkAndTheEndLockAfterTheLast)
   for (size_t r = 0; r < 4; ++r) {
     const bool first = r < 2;
     for (size_t i = runs[r].first; i < runs[r].second; ++i) {
-      if (first)
+      if (first) {
         EXPECT_LE(path[i].x, 400) << r << ": " << i;
-      else
+      } else {
         EXPECT_GE(path[i].x, 600) << r << ": " << i;
+      }
     }
   }
   // Within each part's passes the rising rows of pass A all come before the falling rows of pass B.
