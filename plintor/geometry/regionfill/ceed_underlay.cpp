@@ -176,10 +176,20 @@ int CEED::FillParts() {
 }
 
 void CEED::WalkParts() {
+  // Every walk starts its lock records afresh: the tie-in is kept from the first part's walk and the end lock is
+  // made by the last part's only, as behind an underlay.
+  const tagLOCK_STITCH_PARA saved = m_lock;
+  tagCEED_START_LOCK tieIn{};
   for (int p = 0; p < m_nParts; ++p) {
     const tagCEED_PART& part = m_pParts[p];
+    m_lock.nStartKind = p == 0 ? saved.nStartKind : 0;
+    m_lock.nEndKind = p == m_nParts - 1 ? saved.nEndKind : 0;
     FillUnitGroup(part.pUnits, part.nUnits, part.pOrder, part.ends);
+    if (p == 0) tieIn = GetLockBlock();
   }
+  m_lock = saved;
+  m_nStartLockPts = tieIn.nRecorded;
+  std::copy(tieIn.pts, tieIn.pts + 5, m_startLockPts);
 }
 
 tagCEED_OUTLINE* CEED::PartOutlines(const tagCEED_PART& part, int& n) {

@@ -98,6 +98,30 @@ TEST_F(CeedUnderlay, KindsWithoutPassesWalkThePartsDirectly) {
   EXPECT_GT(outs[2].size(), outs[0].size());
 }
 
+TEST_F(CeedUnderlay, WithoutUnderlayTheTieInStaysAtTheFirstPartAndTheEndLockAtTheLast) {
+  TwoParts();
+  params_.lock = Lock(1, 1);
+  WatchedCeed e;
+  Init(e);
+  const std::vector<tagCEED_POINT> out = RunFill(e);
+  ASSERT_FALSE(out.empty());
+  ASSERT_EQ(e.m_nStartLockPts, 1);
+  EXPECT_EQ(e.m_startLockPts[0].x, 0);
+  EXPECT_EQ(e.m_startLockPts[0].y, 0);
+  EXPECT_EQ(out[0].x, 0);
+  EXPECT_EQ(out[0].y, 0);
+  EXPECT_EQ(e.m_lock.nStartKind, 1);
+  ASSERT_EQ(e.m_bEndLockPts, 1);
+  EXPECT_GE(e.m_endLockPts[0].x, 600);
+  EXPECT_EQ(out.back().x, 1000);
+  EXPECT_EQ(out.back().y, 300);
+  // Only the last walk fills with the end lock in force.
+  int withEndLock = 0;
+  for (const auto& fill : e.fills) withEndLock += fill.endKind;
+  EXPECT_GT(withEndLock, 0);
+  EXPECT_LT(withEndLock, static_cast<int>(e.fills.size()));
+}
+
 // +1 for a diagonal stitch rising to the right (y down), -1 for one falling, 0 for anything else.
 int Diagonal(const tagCEED_POINT& a, const tagCEED_POINT& b) {
   const int dx = b.x - a.x, dy = b.y - a.y;
