@@ -35,6 +35,7 @@ double DisplayMillimetres(int unit) {
 }  // namespace
 
 double g_dResolution = kStartResolution;
+double g_dCatchTolerance = 10.0;
 double g_dInternalUnitMM = 0.1 / kStartResolution;
 LENGTH_UNIT g_nDisplayUnit = UNIT_MM;
 

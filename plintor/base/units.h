@@ -20,6 +20,8 @@ constexpr LENGTH_UNIT UNIT_INTERNAL = 5;
 
 // Internal units per 0.1 mm. Host entry points that compute stitches set it back to 10 before they work.
 extern double g_dResolution;
+// How far (internal units) a point may lie from a curve and still count as on it.
+extern double g_dCatchTolerance;
 // Millimetres per internal unit (0.1 / g_dResolution at start). Conversions read this, never a literal.
 extern double g_dInternalUnitMM;
 // The unit lengths are shown in; the view copies the active document's unit here.

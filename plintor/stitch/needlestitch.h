@@ -21,6 +21,16 @@ class CNeedleStitch : public CObject {
     for (int i = 0; i < count; ++i) m_listPos.AddTail(CStitchPos(POS_NEEDLE, points[i]));
   }
 
+  // Repeats the run: an odd count sews each stitch that many times in place, an even count the whole run back
+  // and forth.
+  void RepeatStitches(int repeat);
+  // Lock stitches at the start (atStart nonzero) or the end of the run, by the lock rule with the given length,
+  // count and least and greatest step.
+  void AddLockStitches(int atStart, double length, int count, double minLen, double maxLen);
+  // Joins the point to the run's first position (atStart nonzero) or the run's last position to the point, in
+  // steps of at most `step`.
+  void ConnectToPoint(POINT pt, int atStart, double step);
+
   int m_nNeedle = 0;
   CList<CStitchPos, CStitchPos> m_listPos{10};
 };

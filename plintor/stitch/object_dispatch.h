@@ -12,6 +12,7 @@
 namespace plintor {
 
 class CCurve;
+class CCurveSet;
 class CWorkMemPool;
 struct STITCHPOSITION;
 struct tagDRAW_CONTEXT;
@@ -52,6 +53,10 @@ extern WritePointRecordsHook g_pfnWritePointRecordsHook;
 
 // 700 vector pattern, 701 bitmap pattern, 703 slant texture, 704 motif, -1 otherwise.
 int GetPatternKind(const CObject* object);
+
+// Adds the outline to the set as flat curves (a curve copied, other shapes converted, a word or text by its
+// curves); answers how many were added.
+int AddFlatCurveToSet(CObject* outline, CCurveSet& set);
 
 // The outline's attribute block; null when its kind has none.
 tagOBJ_ATTR* GetObjectAttr(CObject* outline);

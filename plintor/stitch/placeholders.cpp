@@ -1,11 +1,14 @@
 // Stand-ins for the stitch services that other code already calls (kind dispatch, stitch data, needle positions, I/O
 // ports, the 3D renderer). Each gives the neutral result its callers handle; the owners replace these bodies when
 // they are built.
+#include <vector>
+
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/curves/curve_set.h"
 #include "plintor/objects/curves/polygon.h"
 #include "plintor/objects/curves/polyline.h"
 #include "plintor/objects/curves/spline.h"
@@ -19,6 +22,7 @@
 #include "plintor/stitch/ports.h"
 #include "plintor/stitch/stitch.h"
 #include "plintor/stitch/stitch_renderer.h"
+#include "plintor/stitch/needlestitch.h"
 #include "plintor/stitch/stitchpos.h"
 
 namespace plintor {
@@ -319,5 +323,56 @@ void C3DStitch::SetColorList(const COLORREF*, int) {}
 void C3DStitch::SetMaxStep(int) {}
 void C3DStitch::SetCurNeedle(int) {}
 void C3DStitch::LineTo(CDC*, POINT) {}
+
+}  // namespace plintor
+
+// ---- outline dispatch and needle runs for the running-stitch word route ----
+
+namespace plintor {
+
+// Stand-in until the outline dispatch is built: a curve is copied, other shapes add nothing.
+int AddFlatCurveToSet(CObject* outline, CCurveSet& set) {
+  auto* curve = dynamic_cast<CCurve*>(outline);
+  if (!curve) return 0;
+  set.AddCurve(CCurve::Clone(curve));
+  return 1;
+}
+
+void CNeedleStitch::RepeatStitches(int repeat) {
+  const int count = static_cast<int>(m_listPos.GetCount());
+  if (repeat <= 1 || count <= 1) return;
+  std::vector<CStitchPos> p(m_listPos.begin(), m_listPos.end());
+  m_listPos.RemoveAll();
+  if (repeat % 2 == 0) {
+    for (const CStitchPos& s : p) m_listPos.AddTail(s);
+    for (int pass = 1; pass < repeat; ++pass) {
+      if (pass % 2 == 1)
+        for (int i = count - 2; i >= 0; --i) m_listPos.AddTail(p[i]);
+      else
+        for (int i = 1; i < count; ++i) m_listPos.AddTail(p[i]);
+    }
+    return;
+  }
+  m_listPos.AddTail(p[0]);
+  for (int j = 0; j + 1 < count; ++j) {
+    for (int t = 0; t < (repeat - 1) / 2; ++t) {
+      m_listPos.AddTail(p[j + 1]);
+      m_listPos.AddTail(p[j]);
+    }
+    m_listPos.AddTail(p[j + 1]);
+  }
+}
+
+// Stand-in until the needle runs are built: no lock stitches.
+void CNeedleStitch::AddLockStitches(int, double, int, double, double) {}
+
+// Stand-in until the needle runs are built: the point alone, without steps between.
+void CNeedleStitch::ConnectToPoint(POINT pt, int atStart, double) {
+  const CStitchPos pos(POS_NEEDLE, pt);
+  if (atStart)
+    m_listPos.AddHead(pos);
+  else
+    m_listPos.AddTail(pos);
+}
 
 }  // namespace plintor

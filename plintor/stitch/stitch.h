@@ -34,6 +34,7 @@ class CStitch : public CObject {
   // record of any kind. Null when the object has none.
   CStitchPos* GetLastStitchPos(BOOL plainOnly);
 
+  int m_nNeedle = 0;  // needle (thread colour) of the object's new runs
   // The needle runs in sewing order; owned.
   CTypedPtrList<CObList, CNeedleStitch*> m_listNeedle{10};
 };

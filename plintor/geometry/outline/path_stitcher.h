@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/base/geometry.h"
+#include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/sysparams.h"
@@ -20,6 +21,7 @@ namespace plintor {
 
 class CCurve;
 class CCurveSet;
+class CNeedleStitch;
 class CRun;
 struct tagRUN_PARA;
 
@@ -49,6 +51,9 @@ class CPathStitcher {
   // buffer. The step is the minimum length when the object asks for it (curved pieces).
   CPathStitcher(const tagCEED_POINT* points, int count, int closed, const tagRUN_PARA& run, BYTE* buffer,
                 int bufferSize);
+  // The word route of a running-stitch object: the curves of the word (index -1: all its curves), the start and
+  // end point, and the object's run parameters. No path and no buffer: the route lends each piece its own.
+  CPathStitcher(CRun* run, int word);
   // Deletes the word route's curves; the path and the buffer stay the owner's.
   ~CPathStitcher();
   CPathStitcher(const CPathStitcher&) = delete;
@@ -103,6 +108,22 @@ class CPathStitcher {
   // run back and forth; the record form knows the alternate and back-and-forth variants. Answers the new count.
   int RepeatRun(POINT* run, int count, int repeat);
   int RepeatRun(tagCEED_POINT* run, int count, int repeat);
+
+  // ---- Running-stitch word route ----
+
+  // The outlines of role 1 into the set (the word in place of its text), the start and end point from the point
+  // outlines or the word, else the corners of the set's bounds.
+  void CollectRunOutlines(CObList* list, int word, CCurveSet& set);
+  // Start to end, back to start (visiting the other curves), repeated, and once more to the end, without pieces'
+  // locks; the new run appended to the object's needle runs, or null when the route cannot be sewn.
+  CNeedleStitch* StitchRunWord();
+  // The curve's points from `from` to `to` (round the end when needed; equal: the whole loop) as a run, sewn in
+  // the main frame's work buffer; null without one, when it runs out, or when no stitches come.
+  CNeedleStitch* StitchCurvePiece(CCurve* curve, POSITION from, POSITION to);
+  // Along the head curve from `from` to `to`, sewing each not yet used linked curve k whole where the walk meets
+  // A[k] (B[k] on curve k + 1); a copy of every head-curve piece goes to `extra` when given. Null on failure.
+  CNeedleStitch* StitchCurveChain(POSITION from, POSITION to, POSITION* A, POSITION* B, int n, CNeedleStitch* extra);
+  CCurveSet* GetCurves() const { return m_curves.get(); }
 
   // ---- Line-and-arc division ----
 
