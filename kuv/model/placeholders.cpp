@@ -8,6 +8,7 @@
 #include "kuv/model/selection.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
+#include "kuv/model/temporary_folder.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
@@ -79,5 +80,10 @@ void UpdateCurrentStitchPosition(tagDocEditState&) {}
 bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
+
+// --- the temporary folder ---
+
+// Stand-in: the temporary folder keeps its files.
+void EmptyTemporaryFolder() {}
 
 }  // namespace kuv
