@@ -80,6 +80,27 @@ int CircleFrom3PointsInt(int x1, int y1, int x2, int y2, int x3, int y3, double&
   return inRange && RoundToInt(radius) != 0 ? 1 : -1;
 }
 
+void FitCircleToPointTriple(const int xs[3], const int ys[3], int& roundedRadius, int& roundedCx, int& roundedCy,
+                            double& radius, double& cx, double& cy, int& halfUpRadius) {
+  roundedRadius = 0;
+  radius = 0;
+  halfUpRadius = 0;
+  const double pts[6] = {double(xs[0]), double(ys[0]), double(xs[1]), double(ys[1]), double(xs[2]), double(ys[2])};
+  double centre[2] = {cx, cy};
+  double r = 0;
+  CircleFrom3Points(pts, centre, r);
+  if (r <= 0) return;  // no circle: the radius is only stored once the whole circle is
+  radius = r;
+  cx = centre[0];
+  cy = centre[1];
+  halfUpRadius = TruncToInt(r + 0.5);
+  if (std::fabs(r) < kResultBound && std::fabs(cx) < kResultBound && std::fabs(cy) < kResultBound) {
+    roundedRadius = RoundToInt(r);
+    roundedCx = RoundToInt(cx);
+    roundedCy = RoundToInt(cy);
+  }
+}
+
 POINT PointOnCircleAtAngle(double cx, double cy, double r, double a) {
   return POINT{RoundToInt(cx + r * std::cos(a)), RoundToInt(cy - r * std::sin(a))};
 }

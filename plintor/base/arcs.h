@@ -13,6 +13,12 @@ namespace plintor {
 int CircleFrom3Points(const double* pts, double* centre, double& radius);
 // The same for integer points: 1 when the radius rounds to nonzero and radius and centre stay below 2e9, else -1.
 int CircleFrom3PointsInt(int x1, int y1, int x2, int y2, int x3, int y3, double& cx, double& cy, double& radius);
+// The circle through three integer points (xs[i], ys[i]) with its values rounded, for the point-fitting code:
+// radius, centre and the radius truncated from radius + 0.5. Without a circle (coinciding points, collinear, or
+// beyond 2e11) the radius, the rounded radius and the half-up radius are 0 and the centre is left. The rounded
+// radius and centre are stored only when radius and centre stay below 2e9; a rounded radius of 0 means no circle.
+void FitCircleToPointTriple(const int xs[3], const int ys[3], int& roundedRadius, int& roundedCx, int& roundedCy,
+                            double& radius, double& cx, double& cy, int& halfUpRadius);
 // The point at angle a (counter-clockwise on screen) of the circle, rounded.
 POINT PointOnCircleAtAngle(double cx, double cy, double r, double a);
 // Direction code of the arc: 1 increasing angles, 0 decreasing, -1 without a circle or a direction.

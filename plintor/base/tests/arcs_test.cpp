@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace plintor {
@@ -45,6 +46,35 @@ TEST(CircleFrom3Points, DegenerateAndFarPoints) {
   EXPECT_EQ(CircleFrom3PointsInt(0, 0, 5, 5, 10, 10, cx, cy, ri), -1);
   EXPECT_EQ(CircleFrom3PointsInt(1000, 0, 0, -1000, -1000, 0, cx, cy, ri), 1);
   EXPECT_NEAR(ri, 1000, 1e-9);
+}
+
+TEST(FitCircleToPointTriple, RoundedOutputsOnlyForACircleInRange) {
+  int rr = -1, rcx = -1, rcy = -1, half = -1;
+  double r = -1, cx = -1, cy = -1;
+  const int xs[3] = {1000, 0, -1001}, ys[3] = {0, -1000, 0};
+  FitCircleToPointTriple(xs, ys, rr, rcx, rcy, r, cx, cy, half);
+  EXPECT_NEAR(r, 1000.5, 1e-3);
+  EXPECT_NEAR(cx, -0.5, 1e-6);
+  EXPECT_EQ(rr, 1001);
+  EXPECT_EQ(rcx, -1);  // -0.5 rounds away from zero
+  EXPECT_EQ(rcy, 1);  // centre (-0.5, 0.5)
+  EXPECT_EQ(half, 1001);
+
+  // Collinear: radius, rounded radius and half-up radius 0, the rounded centre left as it was.
+  const int lx[3] = {0, 5, 10}, ly[3] = {0, 5, 10};
+  rcx = 7;
+  FitCircleToPointTriple(lx, ly, rr, rcx, rcy, r, cx, cy, half);
+  EXPECT_EQ(rr, 0);
+  EXPECT_EQ(r, 0);
+  EXPECT_EQ(half, 0);
+  EXPECT_EQ(rcx, 7);
+
+  // Radius about 1e10: the double values are stored, the rounded ones are not.
+  const int fx[3] = {0, 1000000000, 2000000000}, fy[3] = {0, 50000000, 0};
+  FitCircleToPointTriple(fx, fy, rr, rcx, rcy, r, cx, cy, half);
+  EXPECT_NEAR(r, 1.0025e10, 1e4);
+  EXPECT_EQ(rr, 0);
+  EXPECT_EQ(half, INT_MAX);  // saturated, never converted out of range
 }
 
 TEST(ThreePointArcs, DirectionLengthAndPoints) {

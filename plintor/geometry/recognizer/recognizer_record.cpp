@@ -31,6 +31,7 @@ CStitchRecognizer::CStitchRecognizer(CMainFrame* frame, int capacity) : m_pFrame
 }
 
 CStitchRecognizer::~CStitchRecognizer() {
+  FreeChains(m_chains);
   delete[] m_pBuffer;
   while (!m_objects.IsEmpty()) delete m_objects.RemoveHead();
 }

@@ -9,8 +9,9 @@
 //
 // Every array of a stage comes from the free room at the start of the work buffer, used as a scratch block filled
 // from both ends. A request that does not fit records exit code 1 (low end) or 2 (high end), formats the overflow
-// text and throws plat::EngineAbort; the stage's entry catches it (RunToExit on m_classifyExit or m_buildExit)
-// and reports no result.
+// text and throws plat::EngineAbort; the stage's entry catches it (RunToExit on m_classifyExit or m_buildExit,
+// or on a row analysis's own exit) and reports no result. The builders' fit kernel (m_fit) and row analyses work
+// in the free middle of the same block.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,8 @@
 #include "platform/base/types.h"
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/workpool.h"
+#include "plintor/geometry/recognizer/point_fit_kernel.h"
+#include "plintor/geometry/recognizer/row_records.h"
 
 template <class TYPE, class ARG_TYPE>
 class CList;
@@ -38,6 +41,12 @@ constexpr int RECOG_MESSAGE_SIZE = 128;
 // Exit codes of a stage.
 constexpr int RECOG_EXIT_LOW = 1;   // the low end would pass the high end
 constexpr int RECOG_EXIT_HIGH = 2;  // the high end would fall below the low end
+constexpr int RECOG_EXIT_NO_ROWS = 3;  // a row analysis found fewer than two rows or no row point
+
+// Results of a row analysis.
+constexpr int ROWS_FAILED = -1;   // ended by an exit
+constexpr int ROWS_CHAINS = 1;    // chains emitted
+constexpr int ROWS_PATTERN = 2;   // m_rowPattern holds the row pattern
 
 // m_nOwnMode: the destructor frees the buffer and deletes every object left in the output list.
 constexpr int RECOG_OWN_ALL = 3;
@@ -361,6 +370,74 @@ class CStitchRecognizer {
   // block ran out).
   int ClassifyPoints(tagCEED_POINT* points, int count, BYTE* buffer, int size);
 
+  // ---- Row analyses ----
+  // Each cuts a fill or row segment into rows over the block given (re-attached with the analysis's own exit, so
+  // the caller takes a SaveScratch mark before and restores it after) and answers ROWS_PATTERN when the rows
+  // follow a regular shift pattern or too few points line up across them (m_rowPattern), ROWS_CHAINS when the
+  // row points were linked into chains (m_pChainPoints, m_pChainLengths, m_nChains at the block start), or
+  // ROWS_FAILED after an exit (m_nExitCode).
+
+  // A fill (rows between turn points marked 98); spacing is its row spacing, angle its row direction in tenths
+  // of a degree: rows between 5 and 175 degrees are turned level first.
+  int AnalyseTurnRows(const tagCEED_POINT* points, int count, double spacing, int angle, BYTE* block, int size);
+  // Rows bounded by points marked 66.
+  int AnalyseMarkedRows(const tagCEED_POINT* points, int count, BYTE* block, int size);
+  // Forward and backward rows, ended by turn points (98, left out) or rail points (66, kept).
+  int AnalyseMixedRows(const tagCEED_POINT* points, int count, BYTE* block, int size);
+
+  // The rows of a fill at the low end, each running toward larger x and the rows toward larger y; answers the
+  // number of row points.
+  int BuildTurnRows(const tagCEED_POINT* points, int count);
+  // The rows with their bounding input indices (m_pRowBounds); answer the number of row points.
+  int BuildMarkedRows(const tagCEED_POINT* points, int count);
+  int BuildMixedRows(const tagCEED_POINT* points, int count);
+  // 1 with m_rowPattern filled and the row arrays given back when the rows follow a regular shift pattern.
+  int FindRowShiftPattern(const tagCEED_POINT* points, int count);
+  int FindMarkedRowPattern(const tagCEED_POINT* points);
+  // Where the two lines cross: 1 with the point; 0 or below without one (x, y then a direction or a flag pair),
+  // ok 0 when the crossing lies too far out.
+  static int IntersectLines(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, double& x, double& y,
+                            int& ok);
+
+  // One chain per row point.
+  void MakeChains();
+  // Joins each chain to the leftmost chain starting step rows further on whose first point lies within
+  // m_dHalfSpacing * factor of its last point.
+  void LinkChains(double factor, int step);
+  // The same with the limit taken from the target row's bounds: factor times the distance of the chain's last
+  // point from the row's line (at least 2).
+  void LinkChainsByBounds(const tagCEED_POINT* points, double factor, int step);
+  // The row step rows after the one holding row point i, with its first and last row point; -1 when none.
+  int GetRowRange(int i, int step, int& first, int& last) const;
+  double RowPointDistance(int a, int b) const;
+  // 1 when most chains run across three rows or more; else the default pattern is set, the row arrays are
+  // given back and the answer is 0. Row lengths along x, or straight (ByLength).
+  int EvaluateChains(const tagCEED_POINT* points, int count);
+  int EvaluateChainsByLength(const tagCEED_POINT* points, int count);
+  // The chains' input points and lengths at the block start, in place of the row arrays.
+  void EmitChains(BYTE* block, const tagCEED_POINT* points);
+  // Deletes every entry, chain and node of the list.
+  void FreeChains(tagROW_CHAIN_LIST& list);
+
+  // Chain list primitives; nodes, chains and entries live on the heap.
+  static tagROW_CHAIN_NODE* NewChainNode(int index);
+  static tagROW_CHAIN* NewChain(tagROW_CHAIN_NODE* node);
+  static void AppendChainNode(tagROW_CHAIN* chain, tagROW_CHAIN_NODE* node);
+  // Source's nodes go behind target's; the source header is deleted.
+  static void MergeChains(tagROW_CHAIN* target, tagROW_CHAIN* source);
+  // Unlinks (does not delete) the last node; null for an empty chain.
+  static tagROW_CHAIN_NODE* PopChainTail(tagROW_CHAIN* chain);
+  static tagROW_CHAIN_ENTRY* NewChainEntry(tagROW_CHAIN* chain);
+  static void ClearChainList(tagROW_CHAIN_LIST& list);
+  static void AppendChainEntry(tagROW_CHAIN_LIST& list, tagROW_CHAIN_ENTRY* entry);
+  // Unlinked entries are answered, not deleted; the Delete forms delete the entry but not its chain.
+  static tagROW_CHAIN_ENTRY* UnlinkFirstEntry(tagROW_CHAIN_LIST& list);
+  static tagROW_CHAIN_ENTRY* UnlinkLastEntry(tagROW_CHAIN_LIST& list);
+  static void UnlinkEntry(tagROW_CHAIN_LIST& list, tagROW_CHAIN_ENTRY* entry);
+  static void DeleteFirstEntry(tagROW_CHAIN_LIST& list);
+  static void DeleteLastEntry(tagROW_CHAIN_LIST& list);
+  static void DeleteEntry(tagROW_CHAIN_LIST& list, tagROW_CHAIN_ENTRY* entry);
+
   // ---- The record, in its documented order ----
 
   int m_nGoodScore = 50;
@@ -408,6 +485,25 @@ class CStitchRecognizer {
   BYTE* m_pHigh = nullptr;
   tagENGINE_EXIT m_buildExit;
   BYTE* m_pScratchStart = nullptr;
+  CPointFitKernel m_fit;  // works in the free middle of this record's block
+
+  // Row analyses.
+  tagENGINE_EXIT m_rowExit;
+  tagROW_POINT* m_pRowPoints = nullptr;
+  int m_nRowPoints = 0;
+  int* m_pRowStarts = nullptr;  // first row point of each row, then m_nRowPoints
+  int m_nRows = 0;
+  double m_dHalfSpacing = 0.0;
+  double m_dRowAngle = 0.0;  // radians; 0 when the rows are not turned
+  tagROW_CHAIN_LIST m_chains{};
+  int m_nChainPoints = 0;
+  POINT* m_pChainPoints = nullptr;
+  int* m_pChainLengths = nullptr;
+  int m_nChains = 0;
+  tagROW_PATTERN m_rowPattern{};
+  tagENGINE_EXIT m_mixedRowExit;
+  int* m_pRowBounds = nullptr;  // two input indices per row, in the order the row is stored
+  tagENGINE_EXIT m_markedRowExit;
 
  private:
   void InitDefaults();
@@ -417,6 +513,20 @@ class CStitchRecognizer {
   int LegAngleAt(int i) const { return LegAngle(m_pTurns[i]); }
   // Score of record k of legs against records a and b.
   double ScoreRecord(const tagLEG_RECORD* legs, int k, int a, int b, int afterIrregular, int tight) const;
+
+  // Ends a row analysis that found too few rows.
+  [[noreturn]] void NoRows();
+  // The shared body of the marked and mixed analyses.
+  int AnalyseBoundedRows(const tagCEED_POINT* points, int count, BYTE* block, int size, tagENGINE_EXIT& exit,
+                         int (CStitchRecognizer::*build)(const tagCEED_POINT*, int));
+  // LinkChains with the limit for a chain's last row point t and its target row r given by limit(t, r).
+  template <class Limit>
+  void LinkChainsWithin(int step, Limit&& limit);
+  // EvaluateChains with the row length measured straight (byLength) or along x.
+  int EvaluateRows(const tagCEED_POINT* points, int count, bool byLength);
+  void SetDefaultPattern(int stitchLength);
+  // Gives back m_pRowStarts and m_pRowPoints.
+  void FreeRowArrays();
 };
 
 template <class Scan>
