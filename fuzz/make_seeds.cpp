@@ -17,10 +17,12 @@
 #include "kuv/geometry/points/byte_scrambling.h"
 #include "kuv/geometry/text/tests/font_file_writer.h"
 #include "kuv/model/parm/parm_defaults.h"
+#include "kuv/model/parm/style_records.h"
 #include "kuv/resources/accelerator_table.h"
 #include "kuv/resources/file_dialog_memory.h"
 #include "kuv/resources/option_files.h"
 #include "kuv/resources/options.h"
+#include "kuv/resources/parameter_files.h"
 #include "kuv/resources/print_header.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/dib.h"
@@ -343,6 +345,24 @@ void OptionSeeds() {
   Seed("kuv_option_files", "accelerators", Join({3}, FileBytes(kuv::AcceleratorFilePath().ToUtf8())));
 }
 
+void ParameterSeeds() {
+  const fs::path folder(fuzz::ScratchFolder());
+  fs::create_directories(folder / "Option");
+  fs::create_directories(folder / "Parm");
+  std::ofstream(folder / "Option" / "systemPara.opt") << "[Main]\r\nSoftType=0\r\n";
+  kuv::SerializeStitchParm(false);
+  Seed("kuv_parameter_files", "stitch_parm", Join({0}, FileBytes(folder / "Option" / "systemPara.opt")));
+  kuv::SerializePublicParm(false);
+  Seed("kuv_parameter_files", "public_parm", Join({1}, FileBytes(folder / "Parm" / "PublicParm.opt")));
+  Seed("kuv_parameter_files", "info",
+       Join({2}, Text("[Print]\r\nValueInit=1\r\nbZhenCount    =1\r\nstrTitle=Sheet\r\nfBiLi=0.5\r\n"
+                      "[Other]\r\nBigCursor=1\r\nBigCursorColor=255\r\n")));
+  kuv::InitTextParm(kuv::g_DefaultTextParm);
+  kuv::g_DefaultTextParm.m_Lines.AddTail(u"Rose");
+  kuv::SerializeObjectParm(false);
+  Seed("kuv_parameter_files", "object_parm", Join({3}, FileBytes(folder / "Parm" / "ObjectParm.opt")));
+}
+
 void PlintorSeeds() {
   for (BYTE index = 0; index < std::size(fuzz::kPlintorRecords); ++index) {
     char name[32];
@@ -394,6 +414,7 @@ int main(int argc, char** argv) {
   DxfSeeds();
   LibrarySeeds();
   OptionSeeds();
+  ParameterSeeds();
   PlintorSeeds();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "kuv/model/selection_predicates.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
+#include "kuv/model/temporary_folder.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
@@ -76,5 +77,10 @@ void MoveStitchCursorToNeighbour(tagDocEditState&) {}
 bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
+
+// --- the temporary folder ---
+
+// Stand-in: the temporary folder keeps its files.
+void EmptyTemporaryFolder() {}
 
 }  // namespace kuv
