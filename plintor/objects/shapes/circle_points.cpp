@@ -196,7 +196,8 @@ CGroup* CCircle::Divide(double x) const {
   if (x > 1.0 && x < 2.0) return nullptr;
   const double t0 = -m_dStartAngle * g_RadPerDegree;
   const auto q = [&](double t) {
-    return POINT{RoundToInt(m_ptCentre.x + m_dRadius * std::cos(t)), RoundToInt(m_ptCentre.y - m_dRadius * std::sin(t))};
+    return POINT{RoundToInt(m_ptCentre.x + m_dRadius * std::cos(t)),
+                 RoundToInt(m_ptCentre.y - m_dRadius * std::sin(t))};
   };
   auto group = std::make_unique<CGroup>();
   const auto addArc = [&](POINT a, POINT b, POINT c) {
