@@ -38,6 +38,7 @@
 #include "plintor/objects/curves/spline.h"
 #include "plintor/objects/curves/tbezier.h"
 #include "plintor/objects/object_classes.h"
+#include "plintor/objects/shapes/circle.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 
 namespace {
@@ -389,6 +390,9 @@ void PlintorSeeds() {
   Seed("plintor_objects", "bezier", Join({0}, Archived([&](CArchive& ar) { ar << &bezier; })));
   Seed("plintor_objects", "spline", Join({0}, Archived([&](CArchive& ar) { ar << &spline; })));
   Seed("plintor_objects", "spiral", Join({0}, Archived([&](CArchive& ar) { ar << &spiral; })));
+  plintor::CCircle circle(-40, 300, 12.5);
+  circle.SetStartAngle(33.0);
+  Seed("plintor_objects", "circle", Join({0}, Archived([&](CArchive& ar) { ar << &circle; })));
   Bytes head = {1, 0x2C, 0x01, 0, 0};
   const Bytes signature = Text("TARVELLON_EMBROIDERY_DATA_FILE");
   Seed("plintor_objects", "design_head", Join(head, signature));
