@@ -86,7 +86,7 @@ TEST(FillTatamiColumnLegs, ThePartSewnLastReadsForwardsAfterTheTravelRun) {
 TEST(FillTatamiColumnLegs, AStitchLengthThatIsNotPositiveMakesNothing) {
   for (double length : {0.0, -1.0, double(NAN)}) {
     tagStitchParamBlock param;
-  SetTatami(param, 0, 0.4);
+    SetTatami(param, 0, 0.4);
     param.m_Tatami.m_dLength = length;
     StitchPointList out;
     GroupIndexList legs;
