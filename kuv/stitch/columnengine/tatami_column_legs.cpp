@@ -7,6 +7,7 @@
 
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/stitch/columnengine/flexible_split.h"
+#include "kuv/stitch/columnengine/leg_sink.h"
 #include "kuv/stitch/columnengine/run_limits.h"
 #include "kuv/stitch/columnengine/tatami_offsets.h"
 #include "kuv/stitch/columnengine/tatami_steps.h"
@@ -20,40 +21,6 @@ constexpr BYTE kTipSquare = 1;
 constexpr BYTE kOffsetParameter = 0;
 constexpr BYTE kOffsetDividingLine = 1;
 constexpr double kShortestRow = 1;
-
-// Where the walk's stitches go: appended, or for the second part inserted after a fixed anchor so that the part
-// reads forwards although it is walked backwards.
-class LegSink {
- public:
-  LegSink(StitchPointList& out, GroupIndexList& legs) : m_out(out), m_legs(legs) {}
-
-  void StartBackwards() {
-    m_backwards = true;
-    m_phase = 1;
-    m_anchor = m_out.IsEmpty() ? nullptr : m_out.GetTailPosition();
-  }
-
-  POSITION Put(const tagSTITCH_PT& stitch) {
-    if (!m_backwards) return m_out.AddTail(stitch);
-    return m_anchor == nullptr ? m_out.AddHead(stitch) : m_out.InsertAfter(m_anchor, stitch);
-  }
-
-  // A leg from the stitch made first to the one made last, recorded in the order they stand in out.
-  void Leg(POSITION madeFirst, POSITION madeLast, bool odd) {
-    tagGROUP_INFO leg;
-    leg.first = m_backwards ? madeLast : madeFirst;
-    leg.last = m_backwards ? madeFirst : madeLast;
-    leg.flags = LegFlags(m_phase, odd ? 1 : 0);
-    m_legs.AddTail(leg);
-  }
-
- private:
-  StitchPointList& m_out;
-  GroupIndexList& m_legs;
-  bool m_backwards = false;
-  BYTE m_phase = 0;
-  POSITION m_anchor = nullptr;
-};
 
 class TatamiLegWalk {
  public:
