@@ -30,7 +30,11 @@
 #include "platform/io/archive.h"
 #include "platform/io/registry.h"
 #include "platform/ui/accelerators.h"
+#include "plintor/objects/curves/polygon.h"
 #include "plintor/objects/curves/polyline.h"
+#include "plintor/objects/curves/spiral.h"
+#include "plintor/objects/curves/spline.h"
+#include "plintor/objects/curves/tbezier.h"
 #include "plintor/objects/object_classes.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 
@@ -350,6 +354,21 @@ void PlintorSeeds() {
   Seed("plintor_objects", "polyline", Join({0}, Archived([&](CArchive& ar) { ar << &polyline; })));
   plintor::CVectorPattern pattern;
   Seed("plintor_objects", "vector_pattern", Join({0}, Archived([&](CArchive& ar) { ar << &pattern; })));
+  plintor::CPolygon polygon;
+  for (const POINT p : {POINT{100, 0}, POINT{195, 69}, POINT{159, 181}, POINT{41, 181}, POINT{5, 69}, POINT{100, 0}})
+    polygon.m_points.AddTail(plintor::CCurvePoint(p, plintor::NODE_STRAIGHT, 0));
+  Seed("plintor_objects", "polygon", Join({0}, Archived([&](CArchive& ar) { ar << &polygon; })));
+  plintor::CTBezier bezier;
+  plintor::CSpline spline;
+  plintor::CSpiral spiral;
+  for (const POINT p : {POINT{0, 0}, POINT{10, -30}, POINT{40, -30}, POINT{50, 0}}) {
+    bezier.AddPoint(p.x, p.y, 0, 0);
+    spline.AddPoint(p.x, p.y, spline.m_points.IsEmpty() ? plintor::NODE_STRAIGHT : plintor::NODE_SPLINE, 0);
+    spiral.AddPoint(p.x, p.y, 0, 0);
+  }
+  Seed("plintor_objects", "bezier", Join({0}, Archived([&](CArchive& ar) { ar << &bezier; })));
+  Seed("plintor_objects", "spline", Join({0}, Archived([&](CArchive& ar) { ar << &spline; })));
+  Seed("plintor_objects", "spiral", Join({0}, Archived([&](CArchive& ar) { ar << &spiral; })));
   Bytes head = {1, 0x2C, 0x01, 0, 0};
   const Bytes signature = Text("TARVELLON_EMBROIDERY_DATA_FILE");
   Seed("plintor_objects", "design_head", Join(head, signature));

@@ -1,5 +1,5 @@
-// Plintor's drawing objects through the archive (curves, polylines and vector patterns, with their class tags and
-// references), and the signature and version at the head of a design file.
+// Plintor's drawing objects through the archive (curves of every kind, vector patterns and shapes, with their class
+// tags and references), and the signature and version at the head of a design file.
 #include "fuzz/fuzz_support.h"
 #include "plintor/base/file_signatures.h"
 #include "plintor/objects/object_classes.h"

@@ -100,12 +100,12 @@ class CDesignContent {
 
   // --- The current stitch: where the last stitch search stopped ---
   CDrawObject* m_pCurStitchObj = nullptr;  // the object holding it; null for none
-  INT m_nCurStitchAux = 0;                 // cleared with m_pCurStitchObj
+  CDrawObjectNew* m_nCurStitchAux = nullptr;  // the chain node of that object; cleared with it
   BYTE m_nCurStitchPart = 2;               // 0 the object's entry link, 1 its own stitches, 2 its exit link
   INT m_nCurStitch = 0;                    // the stitch's index in that part's stitch list
   tagsu_dPOINT m_ptCurStitch;
 
-  BYTE m_bOrderDirty = 0;
+  BYTE m_bOrderDirty = 0;  // the order changed: the next recount of the current stitch counts from the end
   BYTE m_bRecordUndo = 1;  // cleared while a design is read; the next sizing refreshes the document defaults
   BYTE m_bFrameDraw = 1;
   BYTE m_bSequinImagesReady = 0;
@@ -148,6 +148,92 @@ class CDesignContent {
   tagsu_dPOINT m_ptFontPick;
   double m_dHalf = 0.5;
 
+  // --- Stitch order tree (stitch_order.cpp) ---
+  // The target of an insertion is the current stitch object: its part 0 (or own stitch 0) puts the node before
+  // it, part 2 (or its last two own stitches) after it, any other own stitch nests the node at that stitch.
+  // 0 when the target is not in `list` (the node stays with the caller).
+  BYTE InsertInStitchOrder(StitchOrderList& list, CStitch* node);
+  // Several nodes at the current stitch, in their order. 1 when the nodes went into the tree; 0 when nothing
+  // was inserted or copies were appended to an empty list (the nodes then stay with the caller).
+  BYTE InsertListInStitchOrder(StitchOrderList& list, StitchOrderList& nodes, BYTE appendOnly);
+  // The node directly before (or after) the reference object's node; 0 when the reference is not in the tree.
+  BYTE InsertBesideObject(StitchOrderList& list, CStitch* node, CDrawObject& reference, BYTE before);
+  // Removes the object's node, moving the objects inserted into it to its place and marking the links around
+  // them; 0 when the number is not in the tree.
+  BYTE RemoveFromStitchOrder(StitchOrderList& list, INT number);
+  // Removes the node without looking at its neighbours' links (the recursive part of RemoveFromStitchOrder).
+  BYTE RemoveStitchNode(StitchOrderList& list, INT number);
+  // Moves each insertion point of the object to its nearest stitch (the first on ties); 0 when not in the tree.
+  BYTE ReanchorInsertPoints(StitchOrderList& list, CDrawObject& object);
+  // Ascending by insertion index; equal indexes keep their order.
+  static void SortInsertPoints(StitchOrderList& insertPoints);
+  static void OffsetInsertPoints(StitchOrderList& list, double dx, double dy);
+  // After loading: puts the basic shapes into the tree or takes them out, by the editing state's flat order.
+  BYTE SyncShapesWithStitchOrder(tagDocEditState& state);
+  // The object whose stitch list holds the current stitch (the current object or one of its links); null for none.
+  CDrawObject* GetCurrentStitchPartObject() const;
+
+  // --- Stitch order queries (stitch_order_queries.cpp) ---
+  // The stitched object sewn after (before) the object numbered `number`. `state` starts at 0, becomes 1 once the
+  // object is passed and 2 when the neighbour is found; `outNode` takes its number and, for the parent the object
+  // is sewn inside, the insertion index (callers start it at number 0, index -1).
+  void FindStitchedAfter(StitchOrderList& list, INT number, BYTE& state, CStitch& outNode, CDrawObject** outObject);
+  void FindStitchedBefore(StitchOrderList& list, INT number, BYTE& state, CStitch& outNode, CDrawObject** outObject);
+  BYTE FirstStitchedIn(StitchOrderList& list, INT& outNumber, CDrawObject** outObject);
+  BYTE LastStitchedIn(StitchOrderList& list, INT& outNumber, CDrawObject** outObject);
+  // The neighbour's end stitch meeting the object's link (a), the first stitch after it at another place (b) and
+  // where the run leaves the line a-b (c).
+  BYTE GetNeighbourEndStitches(tagSTITCH_PT& a, tagSTITCH_PT& b, tagSTITCH_PT& c, CDrawObject& object, BYTE backward);
+  tagsu_dBOX GetLinksBox(CDrawObject& object);
+  tagsu_dBOX GetObjectBoxWithLinks(INT number);
+  // Overwrites the stitch numbered *target in sewing order (counting in *counter); the object (or link) holding
+  // it, or null past the design's end.
+  CDrawObject* SetStitchAtIndex(StitchOrderList& list, const tagSTITCH_PT& stitch, const INT* target, INT* counter);
+  // Walking back from the given stitch of the object, counts the jump stitches up to the run's start.
+  BYTE CountStitchRunBefore(StitchOrderList& list, CDrawObject& object, POSITION stitchNode, BYTE& state,
+                            tagSTITCH_PT& scratch, INT& counter);
+  BYTE ClearStitchMarks(StitchOrderList& list);
+  void AppendSewingObjects(StitchOrderList& list, CList<CDrawObject*, CDrawObject*>& out);
+  void BuildSewingList(CList<CDrawObject*, CDrawObject*>& out);
+  // 0 the only stitched object, 1 the first, 2 the last, 3 joined to a neighbour at a stitch, 4 otherwise.
+  INT GetOrderPosition(tagDocEditState& state, CDrawObject& object);
+  INT GetColorOfNumber(INT number);
+  // The stitches sewn just before and after the given stitch of the part object.
+  void GetAdjacentStitches(POSITION stitchNode, CDrawObject& partObject, tagSTITCH_PT& previous, bool& hasPrevious,
+                           tagSTITCH_PT& next, bool& hasNext);
+
+  // --- Sewing order over the chain (sewing_order.cpp); global stitch indexes are 1-based ---
+  // Makes the stitch numbered n the current position; false (position kept) past the design's end.
+  bool LocateStitchIndex(INT n);
+  // Global index of (part object, index); of the current position without arguments. 0 without a current object;
+  // the design total when the part object is never reached.
+  INT GetGlobalIndexOf(CDrawObject* partObject, INT index);
+  INT GetGlobalIndexOf();
+  // The same, counted back from the design's end with `total` stitches.
+  INT CountBackToCurrent(INT total);
+  INT CountDesignStitches();
+  bool GetFirstDesignStitchPoint(tagSTITCH_PT& stitch);
+  bool GetLastDesignStitchPoint(tagSTITCH_PT& stitch);
+  // Widens the box by the stitches numbered first to last + 1.
+  void AccumulateRangeBounds(INT first, INT last, tagsu_dBOX& box);
+  bool FindNextObjectStart(INT current, INT& index);
+  bool FindPreviousObjectStart(INT current, INT& index);
+  bool FindNextColorChange(INT current, INT colour, INT& index, INT& newColour);
+  bool FindPreviousColorChange(INT current, INT colour, INT& index);
+  // Appends the design's stitches in sewing order from `start`; with a state, objects on layers whose stitches are
+  // not collected are left out; with `linksOnly` only the links' stitches.
+  void CollectStitchesInOrder(CDrawObjectNew* start, StitchPointList& out, tagDocEditState* state, BYTE linksOnly);
+
+  // --- Current stitch (current_stitch.cpp) ---
+  // The editing state's current index becomes the number of stitches in chain order up to the object's last one.
+  INT SetCurrentStitchAfterObject(tagDocEditState& state, CDrawObject* object);
+  // The colour index in effect at the current stitch; -1 without a current object.
+  INT GetCurrentStitchColor();
+
+  // --- Links between objects (link_lines.cpp) ---
+  void RecalcPendingLinks(tagDocEditState& state);
+  void RecalcNodeLinks(tagDocEditState& state, CDrawObjectNew* node);
+
   // --- Sequin form pictures of the stitch drawing ---
   // (Not filled from the symbol images above: the stitch drawing's pictures are sized in design units.)
   tagSequinFormPicture m_SequinPictures[kMaskedPictureCount];       // one per bit of a stitch's form mask
@@ -173,6 +259,8 @@ void RememberClickedObject(CDesignContent& content, tagDocEditState& state);
 // --- Repaints and notifications ---
 // Repaints the design into the back buffer and invalidates the view, clipped to `rect` (the whole view for null).
 void RepaintDesignRect(tagDocEditState& state, const RECT* rect);
+// Draws the current-stitch mark at the point, or with `erase` set removes it (repainting the small box around it).
+void DrawInsertPointMark(tagDocEditState& state, const tagsu_dPOINT& point, BYTE erase);
 // The after-edit notification of the design (status and overview windows, totals).
 void OnDesignChanged(tagDocEditState& state);
 // Brings the display of the design up to date without recomputing stitches.

@@ -679,6 +679,7 @@ class CDrawObject : public CObject {
   INT AuxInt5 = 0;
   BYTE AuxFlag2 = 1;
   CArray<INT, INT>* IndexArray = nullptr;  // owned; BuildIndexArray makes it, FreeBaseData frees it
+  BYTE m_nLinkState = 0;  // the link ends: 0 up to date, 1 requested, 2 being placed (never stored)
 };
 
 }  // namespace kuv

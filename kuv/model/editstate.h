@@ -11,6 +11,7 @@
 #include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/object_schemes.h"
+#include "kuv/model/ordered_node_map.h"
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
@@ -74,8 +75,17 @@ struct ToolShapeDeleter {
   void operator()(CDirectLine* line) const;
 };
 
+// The result of a sewing-neighbour search: state 2 when a neighbour was found, with the stitch index at which the
+// connection joins it (negative or below 1 when it joins at the neighbour's end), state 1 when there is none.
+struct tagSewingNeighbour {
+  INT nForNumber = 0;  // the object number the search was made for; 0 for none
+  BYTE nState = 0;
+  INT nIndex = -1;
+  CDrawObject* pObject = nullptr;
+};
+
 // The objects an edit touched, by their entry in the object chain.
-using ChangedObjectMap = std::unordered_map<CDrawObjectNew*, BYTE>;
+using ChangedObjectMap = InsertionOrderedMap<CDrawObjectNew*, BYTE>;
 
 // The keyboard-move option record: the step of each arrow key, in design units (also the stitch steps of the
 // arrow keys without a selection).
@@ -342,8 +352,47 @@ struct tagDocEditState {
   // --- Link marks: the store nodes whose link lines an edit has made stale ---
   INT m_nLinkEndFlags = 0;   // ends touched: 1 / 2 a start without / with stitch data, 4 / 8 an end without / with
   INT m_nLinkMarkFlags = 0;  // bit 0: an object without stitch data was touched; bit 1: one with stitch data
-  std::unordered_map<CDrawObjectNew*, BYTE> m_LinkMarkSet;   // the marked nodes (the stored byte is 0)
+  InsertionOrderedMap<CDrawObjectNew*, BYTE> m_LinkMarkSet;  // the marked nodes (the stored byte is 0)
   CArray<CDrawObjectNew*, CDrawObjectNew*> m_LinkMarkOrder;  // the same nodes in the order they were marked
+  InsertionOrderedMap<CDrawObjectNew*, BYTE> m_RemovedNodes;  // nodes leaving the design: never recomputed
+  // The last backward and forward sewing-neighbour searches, reused while they belong to the same object number.
+  tagSewingNeighbour m_BackwardNeighbour;
+  tagSewingNeighbour m_ForwardNeighbour;
+  std::unordered_map<INT, BYTE> m_ExcludedNumbers;  // owners whose exit link never returns to the entry's start
+
+  // --- Design start and end point ---
+  INT m_nStartEndOption = 0;  // 0: the design ends where it starts
+  INT m_nStartMode = 0;       // where the design starts: 0 fixed point, 1 to 9 a point of the extent box, -1 to -3
+  INT m_nEndMode = 0;         // the stitches of the design; the end likewise
+  // Start offset, end offset (millimetres), fixed start point, fixed end point (design units).
+  tagsu_dPOINT m_aStartEndPts[4];
+  CDrawObjectNew* m_pHoverNode = nullptr;  // the node under the cursor found by the hover pick
+  BYTE m_nViewMode = 0;  // 1: a recount puts the current stitch on the design's last stitch
+
+  // --- Stitch order ---
+  // 0: objects added at an own stitch nest there and basic shapes stay out of the stitch order; 1: they go after
+  // the object, the current stitch object serves one insertion only, and basic shapes take part.
+  BYTE m_bFlatOrder = 0;
+  BYTE m_bFontMaking = 0;       // the view is in font making mode
+  BYTE m_bFontMakingGuard = 0;  // while set in font making mode, added objects file no undo and refresh nothing
+
+  // --- Current stitch ---
+  // Sets m_nCurStitch from the content's current position (counting back from the design's end when the order
+  // changed), then UpdateCurrentStitchPosition.
+  static void RecountCurrentStitch(tagDocEditState& state, CDesignContent& canvas);
+  // Moves the current stitch: 0 first, 1 last, 2 next object, 3 previous object, 4 next colour, 5 previous colour.
+  // Nothing without stitches.
+  static void MoveCurrentStitch(tagDocEditState& state, CDesignContent& canvas, INT code);
+  // The design's start and end points by m_nStartMode / m_nEndMode, offsets included.
+  static tagsu_dPOINT GetDesignStartPoint(tagDocEditState& state, CDesignContent& canvas);
+  static tagsu_dPOINT GetDesignEndPoint(tagDocEditState& state, CDesignContent& canvas);
+  // The point of a start (end) mode: the fixed point for 0, a point of the design's extent box for 1 to 9, the
+  // design's first or last stitch for -1 to -3, else (0, 0).
+  static tagsu_dPOINT PointByMode(tagDocEditState& state, CDesignContent& canvas, INT mode, const tagsu_dPOINT& fixed,
+                                  bool forEnd);
+  // Marks the first entry link (last exit link) for recomputation when the design's start (end) point moved.
+  static void UpdateDesignStartLink(tagDocEditState& state, CDesignContent& canvas);
+  static void UpdateDesignEndLink(tagDocEditState& state, CDesignContent& canvas);
 
   // --- Pick filters and layers (besides m_bPickShapes) ---
   INT m_nPickLineFilters[3] = {1, 1, 1};    // line objects may be picked while one of them is not 0

@@ -12,6 +12,14 @@ inline BYTE g_bMachineImport = 0;
 // Raised during the step of a stitch file import whose colour changes must keep no function code: the function
 // code writer then leaves a colour change unwritten.
 inline BYTE g_bKeepColourChange = 0;
+// The phase of the running object operation; 13 tells the next pending-link recalculation to drop its marks.
+inline BYTE g_byEditPhase = 0;
+
+// Display switches of object kinds: the first lets basic shapes, fills, lines and pictures take part, the second
+// text, inlay objects and stitch marks.
+inline BYTE g_bObjectKindSwitch = 1;
+inline BYTE g_bStitchMarkSwitch = 1;
+
 // The machine the design is made for (0 by default); machine 14 sews the extension lock at an object's end.
 inline BYTE g_byMachineSetting = 0;
 

@@ -21,18 +21,11 @@ void HitTestObjectsAtPoint(tagDocEditState&) {}
 // Stand-in: the link records need no update.
 void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
 
-// Stand-in: no object passes, so objects in between count as position 4.
-bool PassesSequenceTest(tagDocEditState&, CDrawObject&) { return false; }
-
 // Stand-in: reads nothing.
 int LoadPointListsFromBlock(INT, BYTE*, DesignPointList&, GroupIndexList&) { return 0; }
 
 // Stand-in: nothing is recorded.
 bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return false; }
-
-// Stand-ins of the link recalculation: nothing is recomputed.
-void RecalcObjectLinks(tagDocEditState&, char, char) {}
-void RecalcObjectLinksFor(tagDocEditState&, CDrawObject*) {}
 
 // --- object links ---
 
@@ -46,6 +39,7 @@ void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
 // Stand-ins: nothing is repainted, announced or changed.
 void RepaintDesignRect(tagDocEditState&, const RECT*) {}
 void OnDesignChanged(tagDocEditState&) {}
+void DrawInsertPointMark(tagDocEditState&, const tagsu_dPOINT&, BYTE) {}
 void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
 void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
 void ApplyViewChange(CDesignContent&) {}
@@ -71,7 +65,6 @@ void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}
 void StitchEditorSpaceKey(tagDocEditState&) {}
 void MoveStitchCursorToNeighbour(tagDocEditState&) {}
-void UpdateCurrentStitchPosition(tagDocEditState&) {}
 
 // --- stretch copy and angle lines ---
 

@@ -61,9 +61,6 @@ void DeleteMarkedStitches(tagDocEditState& state);
 void StitchEditorSpaceKey(tagDocEditState& state);
 // Moves the stitch cursor to the neighbouring object the stitch editor's direction chooses.
 void MoveStitchCursorToNeighbour(tagDocEditState& state);
-// After a stitch-level edit: clamps the current stitch number to the stitch total and recomputes the current
-// object, its colour and the current point.
-void UpdateCurrentStitchPosition(tagDocEditState& state);
 
 // --- Stretch copy, angle lines ---
 // Arms the stretch copy: clones the copy buffer's objects as new selected objects (moving their stitches to the

@@ -123,4 +123,11 @@ tagSTITCH_PT* SetStitchSubCode(tagSTITCH_PT* stitch, int code) {
   return stitch;
 }
 
+int SetStitchWordValue(int value, tagSTITCH_PT* stitch) {
+  tagSTITCH_PT& target = Checked(stitch);
+  const int stored = value < 1 || value > 8191 ? 1 : value;
+  target.formMask = WORD(stored);
+  return stored;
+}
+
 }  // namespace kuv

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "kuv/geometry/points/stitch_point.h"
+#include "platform/base/types.h"
 
 namespace kuv {
+
+class CDesignContent;
+struct tagDocEditState;
 
 // Internal function code of the point's function byte; -1 for a raw value outside the table.
 int GetStitchFuncCode(const tagSTITCH_PT* stitch);
@@ -19,5 +23,19 @@ int GetStitchSubCode(const tagSTITCH_PT* stitch);
 tagSTITCH_PT* SetStitchFuncCode(tagSTITCH_PT* stitch, int code);
 tagSTITCH_PT* SetStitchKindCode(tagSTITCH_PT* stitch, int code);
 tagSTITCH_PT* SetStitchSubCode(tagSTITCH_PT* stitch, int code);
+
+// Stores the value in the stitch's 16-bit value word; a value below 1 or above 8191 is stored as 1. Answers the
+// value stored.
+int SetStitchWordValue(int value, tagSTITCH_PT* stitch);
+
+// Refills the content's flat stitch list with the design's stitches in sewing order (leaving out hidden layers
+// when `withLayers` is set); false when it stays empty. Unless the first stitch is a colour change it takes the
+// colour of the first stitched object (colour index + 1, or 0 beyond 100).
+bool RecountStitchesAndFixFirstColor(CDesignContent& canvas, tagDocEditState& state, BYTE withLayers);
+
+// Lets the part of the current stitch object that holds the current stitch apply its function codes, then
+// recalculates, repaints the stitches around the current stitch and files the edit for undo. The two values are
+// the callers' and are not used by the objects' operation.
+void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& canvas, int first, int second);
 
 }  // namespace kuv

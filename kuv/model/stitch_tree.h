@@ -8,6 +8,7 @@
 
 namespace kuv {
 
+class CDrawObject;
 struct CStitch;
 using StitchNodeList = CList<CStitch*, CStitch*>;
 
@@ -20,7 +21,7 @@ struct tagStitchInsertPoint {
 
 struct CStitch {
   INT nObjectNo = 0;     // 0 or more: owned by its tree; negative: referred to only
-  INT pObject = 0;       // value of the design content
+  CDrawObject* pObject = nullptr;  // the design content's cached object; trusted only while its number matches
   INT nInsertIndex = 0;  // value of the design content (-1 for a new search node)
   tagStitchInsertPoint ptInsert;
   StitchNodeList Sequence{10};      // first children

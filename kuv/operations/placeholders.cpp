@@ -41,3 +41,16 @@ void DivideObjects(tagDocEditState&) {}
 bool PickSequinAtCursor(tagDocEditState&, BYTE) { return false; }
 
 }  // namespace kuv
+
+// --- passes over the chain after an edit ---
+#include "kuv/operations/sewing_neighbours.h"
+
+namespace kuv {
+
+// Stand-in: the attribute bits stay as they are.
+void RunAttributePass(CDesignContent&, CDrawObjectNew*, BYTE, BYTE, BYTE) {}
+
+// Stand-in: the frame keeps its rectangle.
+void UpdateDesignFrameFromExtents(tagDocEditState&) {}
+
+}  // namespace kuv

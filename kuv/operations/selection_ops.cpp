@@ -1,5 +1,6 @@
 #include "kuv/operations/selection_ops.h"
 
+#include "kuv/model/current_stitch.h"
 #include "kuv/model/selected_objects.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/store_walks.h"
@@ -69,7 +70,7 @@ void MoveSelectionByKey(tagDocEditState& state, KeyDirection direction, double s
   if (state.m_nSelectSubMode != 0 || !HasSelection(state)) {
     static constexpr INT kStitchSteps[] = {-1, 1, -10, 10};
     state.m_nCurStitch += kStitchSteps[INT(direction)];
-    UpdateCurrentStitchPosition(state);
+    if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
     return;
   }
   CDrawBRect* frame = state.m_pFrameRect;

@@ -6,7 +6,10 @@
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/curves/polygon.h"
 #include "plintor/objects/curves/polyline.h"
+#include "plintor/objects/curves/spline.h"
+#include "plintor/objects/curves/tbezier.h"
 #include "plintor/objects/group.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rectangle.h"
@@ -25,7 +28,8 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-// Stand-in: arcs, opposite-edge pairs, point objects, rectangles and fans give their points so far.
+// Stand-in: arcs, polygons, splines, Bezier curves, opposite-edge pairs, point objects, rectangles and fans give
+// their points so far.
 tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
@@ -33,6 +37,11 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
   switch (GetObjectKind(outline)) {
     case OBJKIND_ARC:
       points = static_cast<CArc3*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
+    case OBJKIND_POLYGON:
+    case OBJKIND_SPLINE:
+    case OBJKIND_BEZIER:
+      points = static_cast<CCurve*>(outline)->GetFlatPoints(pool, count, closed);
       break;
     case OBJKIND_ALTER_CURVE:
       points = static_cast<CAlterCurve*>(outline)->GetFlatPoints(pool, count, closed);
@@ -53,12 +62,22 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
   return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: only curves, polylines, arcs, rectangles and fans make flat copies so far.
+// Stand-in: only the curve kinds, rectangles and fans make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
-  const OBJECT_KIND kind = GetObjectKind(object);
-  if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA) return static_cast<CRectShape*>(object)->CreateFlatCurve();
-  if (kind != OBJKIND_CURVE && kind != OBJKIND_POLYLINE && kind != OBJKIND_ARC) return nullptr;
-  return static_cast<CCurve*>(object)->CreateFlatCopy();
+  switch (GetObjectKind(object)) {
+    case OBJKIND_RECTANGLE:
+    case OBJKIND_TRAPEZIA:
+      return static_cast<CRectShape*>(object)->CreateFlatCurve();
+    case OBJKIND_CURVE:
+    case OBJKIND_POLYGON:
+    case OBJKIND_POLYLINE:
+    case OBJKIND_SPLINE:
+    case OBJKIND_BEZIER:
+    case OBJKIND_ARC:
+      return static_cast<CCurve*>(object)->CreateFlatCopy();
+    default:
+      return nullptr;
+  }
 }
 
 // Stand-in: every object may be selected.
@@ -117,8 +136,8 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles and fans draw their outline,
-// vector patterns their members in red.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles and fans draw their outline, vector
+// patterns their members in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
     case OBJKIND_POINT:
@@ -127,9 +146,14 @@ int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
     case OBJKIND_TRAPEZIA:
       return static_cast<CRectShape*>(object)->DrawOutline(&ctx);
     case OBJKIND_CURVE:
+    case OBJKIND_POLYGON:
     case OBJKIND_POLYLINE:
+    case OBJKIND_SPLINE:
     case OBJKIND_ARC:
       static_cast<CCurve*>(object)->DrawOutline(&ctx, 0);
+      return 1;
+    case OBJKIND_BEZIER:
+      static_cast<CTBezier*>(object)->DrawOutline(&ctx);
       return 1;
     case OBJKIND_ALTER_CURVE:
       static_cast<CAlterCurve*>(object)->DrawOutline(&ctx);
@@ -169,8 +193,7 @@ CObject* DivideObjectByKind(CObject* object, double x) {
   return static_cast<CArc3*>(object)->Divide(x);
 }
 
-// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
-// cloned.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and vector patterns are cloned.
 CObject* CloneObjectByKind(const CObject* object) {
   switch (GetObjectKind(object)) {
     case OBJKIND_ARC:
@@ -187,6 +210,12 @@ CObject* CloneObjectByKind(const CObject* object) {
       return CCurve::Clone(static_cast<const CCurve*>(object));
     case OBJKIND_POLYLINE:
       return static_cast<const CPolyLine*>(object)->Clone();
+    case OBJKIND_POLYGON:
+      return static_cast<const CPolygon*>(object)->Clone();
+    case OBJKIND_SPLINE:
+      return static_cast<const CSpline*>(object)->Clone();
+    case OBJKIND_BEZIER:
+      return static_cast<const CTBezier*>(object)->Clone();
     case 700:
       return static_cast<const CVectorPattern*>(object)->Clone();
     default:
@@ -194,7 +223,7 @@ CObject* CloneObjectByKind(const CObject* object) {
   }
 }
 
-// Stand-in: curves, polylines, arcs, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and vector patterns are
 // transformed; with `onlySelected` an unselected one stays. A rectangle takes `owner` as its work-buffer owner
 // first.
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
@@ -218,16 +247,21 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
       return 1;
     }
     case OBJKIND_CURVE:
+    case OBJKIND_POLYGON:
     case OBJKIND_POLYLINE:
+    case OBJKIND_SPLINE:
+    case OBJKIND_BEZIER:
     case OBJKIND_ARC: {
       auto* curve = static_cast<CCurve*>(object);
       if (onlySelected && !curve->m_nSelected) return 0;
-      if (GetObjectKind(object) == OBJKIND_POLYLINE)
-        static_cast<CPolyLine*>(curve)->Transform(m, x, y, setRef);
-      else if (GetObjectKind(object) == OBJKIND_ARC)
-        static_cast<CArc3*>(curve)->Transform(m, x, y, setRef);
-      else
-        curve->Transform(m, x, y, setRef);
+      switch (GetObjectKind(object)) {
+        case OBJKIND_POLYGON: static_cast<CPolygon*>(curve)->Transform(m, x, y, setRef); break;
+        case OBJKIND_POLYLINE: static_cast<CPolyLine*>(curve)->Transform(m, x, y, setRef); break;
+        case OBJKIND_SPLINE: static_cast<CSpline*>(curve)->Transform(m, x, y, setRef); break;
+        case OBJKIND_BEZIER: static_cast<CTBezier*>(curve)->Transform(m, x, y, setRef); break;
+        case OBJKIND_ARC: static_cast<CArc3*>(curve)->Transform(m, x, y, setRef); break;
+        default: curve->Transform(m, x, y, setRef); break;
+      }
       bounds = curve->m_head.m_rcBound;
       return 1;
     }

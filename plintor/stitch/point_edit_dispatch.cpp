@@ -3,6 +3,7 @@
 #include "plintor/base/shape_hit.h"
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/curve.h"
+#include "plintor/objects/curves/polygon.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rect_shape.h"
 
@@ -92,6 +93,8 @@ int HasSelectedPointsByKind(CObject* object, int any, CObject* stitchObject) {
 
 int DeleteSelectedPointsByKind(tagDRAW_CONTEXT* dc, CObject* object, CObject* stitchObject) {
   if (CAlterCurve* pair = AsPair(object)) return pair->DeleteSelectedPoints(dc, stitchObject);
+  // A polygon never loses single vertices: it goes as a whole.
+  if (CPolygon* polygon = DYNAMIC_DOWNCAST(CPolygon, object)) return polygon->DeleteSelectedPoints(dc, stitchObject);
   if (CCurve* curve = AsCurve(object)) return curve->DeleteSelectedPoints(dc, stitchObject);
   return OnShape(object, 0, [&](auto& shape) { return shape.DeleteSelectedPoints(dc, stitchObject); });
 }

@@ -10,7 +10,7 @@ namespace {
 CStitch* Node(INT first, INT second = 0) {
   auto* node = new CStitch;
   node->nObjectNo = first;
-  node->pObject = second;
+  node->nInsertIndex = second;
   return node;
 }
 
@@ -50,7 +50,8 @@ TEST(StitchTree, AReferredChildIsSkippedWithItsWholeSubtree) {
 TEST(StitchTree, CloneCopiesValuesAndMakesEveryNodeNew) {
   CStitch source;
   source.nObjectNo = -1;
-  source.pObject = 7;
+  int cached = 0;  // stands for an object; never dereferenced
+  source.pObject = reinterpret_cast<CDrawObject*>(&cached);
   source.nInsertIndex = -1;
   source.ptInsert = {1.5, -2.5, {1, 2}};
   CStitch* a = Node(-3, 11);
@@ -62,7 +63,7 @@ TEST(StitchTree, CloneCopiesValuesAndMakesEveryNodeNew) {
   CloneStitchTree(copy, source);
 
   EXPECT_EQ(copy.nObjectNo, -1);
-  EXPECT_EQ(copy.pObject, 7);
+  EXPECT_EQ(copy.pObject, reinterpret_cast<CDrawObject*>(&cached));
   EXPECT_EQ(copy.nInsertIndex, -1);
   EXPECT_EQ(copy.ptInsert.y, -2.5);
   EXPECT_EQ(copy.ptInsert.flags[1], 2);
@@ -70,10 +71,10 @@ TEST(StitchTree, CloneCopiesValuesAndMakesEveryNodeNew) {
   const CStitch* ca = copy.Sequence.GetHead();
   EXPECT_NE(ca, a);
   EXPECT_EQ(ca->nObjectNo, -3);  // the first values come along, so the copy keeps the same ownership
-  EXPECT_EQ(ca->pObject, 11);
+  EXPECT_EQ(ca->nInsertIndex, 11);
   ASSERT_EQ(ca->InsertPoints.GetCount(), 1);
-  EXPECT_EQ(ca->InsertPoints.GetHead()->pObject, 12);
-  EXPECT_EQ(copy.InsertPoints.GetHead()->pObject, 13);
+  EXPECT_EQ(ca->InsertPoints.GetHead()->nInsertIndex, 12);
+  EXPECT_EQ(copy.InsertPoints.GetHead()->nInsertIndex, 13);
 
   // Freeing releases the owned copy nodes only: the referred copy and its subtree stay.
   CStitch* keptCopy = copy.Sequence.GetHead();

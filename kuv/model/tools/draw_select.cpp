@@ -4,6 +4,7 @@
 
 #include "kuv/geometry/points/design_boxes.h"
 #include "kuv/model/content.h"
+#include "kuv/model/current_stitch.h"
 #include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_links.h"
@@ -409,7 +410,7 @@ void ReleaseEditStitches(tagDocEditState& state) {
     if (state.m_pFrameRect != nullptr) state.m_pFrameRect->RecomputeFrameHandles();
     RefreshCurrentObject(state);
     if (state.m_pFrameRect != nullptr) state.m_pFrameRect->RedrawFrameArea(state);
-    UpdateCurrentStitchPosition(state);
+    if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
     RepaintDesignRect(state, nullptr);
   }
   state.m_nDragState = 0;

@@ -2,6 +2,7 @@
 // sub-mode, Delete and Space edit nodes or stitches, the arrow keys nudge the selection or step the current
 // stitch.
 #include "kuv/model/content.h"
+#include "kuv/model/current_stitch.h"
 #include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_links.h"
@@ -266,7 +267,7 @@ void StepCurrentStitch(tagDocEditState& state, INT key) {
   const bool back = direction == KeyDirection::Left || direction == KeyDirection::Up;
   const INT before = state.m_nCurStitch;
   state.m_nCurStitch += back ? -step : step;
-  UpdateCurrentStitchPosition(state);
+  if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
   if (state.m_nCurStitch != before) RepaintDesignRect(state, nullptr);
 }
 

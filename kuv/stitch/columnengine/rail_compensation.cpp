@@ -17,19 +17,6 @@ enum CompensationSide : BYTE { kBothSides = 0, kFirstSide = 1, kSecondSide = 2 }
 constexpr double kShortStitchCap = 21.0;
 constexpr int kPatternEntries = 15;
 
-// The keep-fraction entry for the n-th shortened point: the pattern length picks a run of the table (2: entries
-// 1-2, 3: 3-5, 4: 6-9, 5: 10-14) that the entries cycle through; any other length always takes entry 0.
-int PatternEntry(const tagShortStitchParm& settings, int shortened) {
-  if (settings.m_byType != 0) return plat::crt_rand() % kPatternEntries;
-  switch (settings.m_byMaxCount) {
-    case 2: return 1 + shortened % 2;
-    case 3: return 3 + shortened % 3;
-    case 4: return 6 + shortened % 4;
-    case 5: return 10 + shortened % 5;
-    default: return 0;
-  }
-}
-
 void ShortenRail(DesignPointList& rail, const DesignPointList& facing, const tagShortStitchParm& settings,
                  double reach) {
   POSITION pos = rail.GetHeadPosition();
@@ -48,7 +35,7 @@ void ShortenRail(DesignPointList& rail, const DesignPointList& facing, const tag
       anchor = point;
       continue;
     }
-    const double removal = 1.0 - settings.m_dRatios[PatternEntry(settings, shortened++)];
+    const double removal = 1.0 - settings.m_dRatios[ShortStitchPatternEntry(settings, shortened++)];
     const double width = PointDistance(point, opposite);
     if (width < kPlanarEpsilon) continue;
     const double cut = width < kShortStitchCap ? width * removal : kShortStitchCap * removal;
@@ -57,6 +44,17 @@ void ShortenRail(DesignPointList& rail, const DesignPointList& facing, const tag
 }
 
 }  // namespace
+
+int ShortStitchPatternEntry(const tagShortStitchParm& settings, int shortened) {
+  if (settings.m_byType != 0) return plat::crt_rand() % kPatternEntries;
+  switch (settings.m_byMaxCount) {
+    case 2: return 1 + shortened % 2;
+    case 3: return 3 + shortened % 3;
+    case 4: return 6 + shortened % 4;
+    case 5: return 10 + shortened % 5;
+    default: return 0;
+  }
+}
 
 void CompensateRails(DesignPointList& firstRail, DesignPointList& secondRail, const tagEffectParamBlock& effects) {
   const tagCompensateParm& settings = effects.m_Compensate;

@@ -22,4 +22,9 @@ void CompensateRails(DesignPointList& firstRail, DesignPointList& secondRail, co
 void ShortenCrowdedRungs(DesignPointList& railA, DesignPointList& railB, const tagEffectParamBlock& effects,
                          double spacing);
 
+// The keep-fraction entry (0 to 14) of the n-th shortened point, counted from 0: the pattern length picks a run
+// of the table (2: entries 1-2, 3: 3-5, 4: 6-9, 5: 10-14) that the entries cycle through, any other length entry 0;
+// with the random flag the entry is drawn from the shared random generator.
+int ShortStitchPatternEntry(const tagShortStitchParm& settings, int shortened);
+
 }  // namespace kuv::columnengine

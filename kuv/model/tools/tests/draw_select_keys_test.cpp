@@ -114,6 +114,7 @@ TEST_F(SelectionKeys, ArrowsWithoutASelectionStepTheCurrentStitch) {
     INT key;
     INT delta;
   };
+  state.m_nStitchCount = 100;  // the steps stay inside the design's stitches
   for (const Case& c : {Case{kLeft, -1}, Case{kRight, 1}, Case{kUp, -10}, Case{kDown, 10}}) {
     state.m_nCurStitch = 50;
     Key(c.key);
