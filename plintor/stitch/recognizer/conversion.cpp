@@ -112,7 +112,7 @@ CObList* CStitchRecognizer::HandBackPositions(CObList* list) {
       continue;
     }
     const CStitchPos head = run->m_listPos.GetHead();
-    if (head.byKind == RECOG_MARKER_KIND) {
+    if (head.byKind == RECOG_MARKER_KIND && head.x >= 0 && head.x <= head.y && head.y < m_nLoaded) {
       run->m_listPos.RemoveAll();
       const int first = m_pSourceIndex[head.x];
       const int last = m_pSourceIndex[head.y];
