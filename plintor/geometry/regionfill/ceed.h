@@ -62,6 +62,10 @@ class CEED {
  public:
   // Memory mode 1 and the defaults.
   CEED();
+  // Memory mode 3: the input built from the fill object's outlines and values in the pool, the engine's block
+  // the pool's free space (the pool's own ends do not move). wordIndex -1 fills the whole object, otherwise that
+  // word of the object's text.
+  CEED(CCeed& object, CWorkMemPool& pool, int wordIndex);
   virtual ~CEED();
   CEED(const CEED&) = delete;
   CEED& operator=(const CEED&) = delete;
@@ -79,6 +83,20 @@ class CEED {
   virtual void AddPoint(int x, int y);
   // Turns the walked path into needle points: their count, also in m_nOutTotal.
   virtual int FillRegion(tagCEED_POINT* path, int count);
+
+  // ---- Fill entry ----
+
+  // The output points of a whole fill at the start of the block; null with count 0 when the fill made nothing or
+  // ended with an exit (m_nExitCode says which).
+  tagCEED_POINT* Run(int& count);
+  // The length the underlay passes split by: the maximum step, or the underlay step when that is smaller.
+  double WorkingLength() const { return m_nUnderlayStep < m_dMaxStep ? m_nUnderlayStep : m_dMaxStep; }
+  // Lengthens every fill stitch of the walked path (two row ends without travel flag) once.
+  void CompensatePull(double length);
+  // Pushes the two ends of one stitch apart by the length (mm) each.
+  void LengthenPair(tagCEED_POINT& p, tagCEED_POINT& q, double length) const;
+  // 1 with p moved e further from the centre (truncated); 0 when p lies on the centre.
+  static int PushAway(double cx, double cy, tagCEED_POINT p, tagCEED_POINT& out, double e);
 
   // ---- Set-up ----
 
@@ -606,6 +624,52 @@ class CEED {
   int BorderPassAlternate(const tagCEED_POINT* input, tagCEED_POINT* output, int count, int borderType);
   int BorderPassAlternateAbs(const tagCEED_POINT* input, tagCEED_POINT* output, int count, int borderType);
   int BorderPassJoined(const tagCEED_POINT* input, tagCEED_POINT* output, int count);
+
+  // ---- Underlay passes and the walk of the region parts ----
+  // An underlay pass is a whole fill of one part by a nested engine working in this engine's free space; its
+  // output is taken over at the bottom.
+
+  // The underlay of m_nUnderlay and the walk of every part from the bottom of the block; the point count.
+  int FillParts();
+  void WalkParts();
+  void UnderlayGrid();
+  void UnderlayBorder();
+  void UnderlayWrap();
+  void UnderlayWrapBorder();
+  void UnderlayGridBorder();
+  // One outline record per border contour at the bottom: kind 1 when a unit of the part has a row-A end on it,
+  // else CEED_OUTLINE_UNTOUCHED; n is the contour count.
+  tagCEED_OUTLINE* PartOutlines(const tagCEED_PART& part, int& n);
+
+  // ---- Contour run: running stitches once round the border, with a detour round every hole ----
+
+  int StitchContours();
+  // The first of the points nearest to (x, y) by |dx| + |dy|.
+  static void NearestBorderPoint(int x, int y, const tagCEED_POINT* points, int count, int& index);
+  // The first pair (outer a, inner b) nearest by |dx| + |dy|.
+  static void NearestPointPair(const tagCEED_POINT* a, int countA, const tagCEED_POINT* b, int countB, int& ia,
+                               int& ib);
+  // From one point index of the contour to another in its order (over its end when from > to); a full loop when
+  // they are equal.
+  void StitchContourSpan(int contour, int from, int to, int side, int offset);
+  // Once round the contour from the point index back to it.
+  void StitchContourLoop(int contour, int start, int side, int offset);
+  // The stitches of points[from .. to] (backwards when from > to), moved sideways by offset when side >= 0.
+  void StitchPointRun(const tagCEED_POINT* points, int from, int to, const tagPATH_STITCH_PARA& para, int side,
+                      int offset);
+
+  // ---- Fill-object route: the object's outlines and values as the engine's input ----
+
+  // The parameter block, the outline records and the points of the object's outline list in the pool.
+  void BuildInput(CObList* list, int wordIndex, CWorkMemPool& pool, tagCEED_PARAMS*& params,
+                  tagCEED_OUTLINE*& outlines, int& nOutlines, tagCEED_POINT*& points, int& nPoints);
+  // One outline record per run of the flattened points (the last n at the pool's low end), cut at the break
+  // marks; records come from the pool's high end, outlines following the newest. A point of no run is dropped.
+  static void SplitRuns(CWorkMemPool& pool, tagCEED_POINT* points, int n, tagCEED_OUTLINE*& outlines, int& nPoints,
+                        int& nOutlines, int kind);
+  // Finer units for an engine built from a fill object: lengths times 10^digits, points divided by scale and the
+  // output multiplied by it at the end. Nothing in another memory mode.
+  void SetPrecision(int digits, double scale);
 
   // ---- Stitch length limits: the last pass of every fill ----
 

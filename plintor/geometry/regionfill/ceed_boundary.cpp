@@ -41,6 +41,12 @@ int CEED::FlattenContours(const tagCEED_POINT* input, int count) {
     m_nFlatCount = 0;
     tagCEED_POINT* chain = m_pBorder + total;
     FlattenOutline(input + start, end - start, chain, 1);
+    // A closed chain that comes back onto its first point holds that point twice; once the contour is restarted
+    // at its lowest point the two copies meet and the clean-up would drop both, losing the point's row.
+    if (m_nFlatCount > 1 && chain[m_nFlatCount - 1].x == chain[0].x && chain[m_nFlatCount - 1].y == chain[0].y) {
+      --m_nFlatCount;
+      FreeBottom(kPointBytes);
+    }
     for (int i = 0; i < m_nFlatCount; ++i) {
       chain[i].byFlag = 0;
       chain[i].byType = 0;

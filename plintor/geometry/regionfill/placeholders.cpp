@@ -1,9 +1,7 @@
 // Stand-ins for region-fill services that other code already calls. Each gives the neutral result its callers
-// handle; the owners replace these bodies when they are built: the fill engine's entry and scaling (its
-// virtual operations Generate and ScalePoints), the kernel's guide-rail fill, and the shell's scan
+// handle; the owners replace these bodies when they are built: the kernel's guide-rail fill and the shell's scan
 // routines of the pattern scanner.
 #include "plintor/geometry/kernel/region_kernel.h"
-#include "plintor/geometry/regionfill/ceed.h"
 #include "plintor/geometry/regionfill/pattern_scan.h"
 
 namespace plintor {
@@ -13,11 +11,6 @@ int CRegionKernel::RunFill(tagCEED_POINT*, tagKERNEL_CURVE*, int, BYTE*, UINT, i
   if (count) *count = 0;
   return 0;
 }
-
-// Stand-ins: the engine's passes make no points.
-int CEED::Generate(tagCEED_POINT*, tagCEED_POINT*, int, double) { return 0; }
-
-CEED* CEED::ScalePoints(double) { return this; }
 
 // Stand-ins: no scan table and no lattice points.
 int* CPatternScan::BuildScanTable(const tagCEED_POINT*, const int*, const int*, int, BYTE*, int, int& minY,

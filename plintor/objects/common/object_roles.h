@@ -12,4 +12,7 @@ CObject* FindObjectByRole(CObList* list, int role, int n, POSITION* position = n
 
 int CountObjectsByRole(CObList* list, int role);
 
+// The first outline of role 1 that is a text (object kind 17) with content; null when there is none.
+CObject* FindTextOutline(CObList* list);
+
 }  // namespace plintor

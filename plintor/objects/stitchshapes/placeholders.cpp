@@ -18,8 +18,8 @@ PLAT_IMPLEMENT_DYNAMIC(CCeed, CStitchFill)
 // template's outlines and textures come with the object's own build.
 CCeed::CCeed(const CCeed* source) : CCeed() {
   if (!source) return;
-  m_para = source->m_para;
-  m_linkPara = source->m_linkPara;
+  m_CeedPara = source->m_CeedPara;
+  m_LinkPara = source->m_LinkPara;
 }
 
 // Stand-in: only the stitch templates that exist so far answer.

@@ -83,19 +83,19 @@ void CStitchFill::ApplyToOutlines(CObject* texture, int code) {
 CSatin::CSatin(const CSatin* source) : CSatin() {
   if (!source) return;
   m_para = source->m_para;
-  m_linkPara = source->m_linkPara;
+  m_LinkPara = source->m_LinkPara;
 }
 
 CTurnCeed::CTurnCeed(const CTurnCeed* source) : CTurnCeed() {
   if (!source) return;
   m_para = source->m_para;
-  m_linkPara = source->m_linkPara;
+  m_LinkPara = source->m_LinkPara;
 }
 
 CRun::CRun(const CRun* source) : CRun() {
   if (!source) return;
   m_RunPara = source->m_RunPara;
-  m_linkPara = source->m_linkPara;
+  m_LinkPara = source->m_LinkPara;
 }
 
 // Stand-in for the running stitch's generator until it is built: it spaces needle points evenly along each curve

@@ -30,7 +30,7 @@ class CStitchRun : public CObject {
   void SetOutlinePair(CObject* curve, CObject* second, int code);
 
   CStitch m_stitch;
-  tagLINK_LINE_PARA m_linkPara;
+  tagLINK_LINE_PARA m_LinkPara;
   CObList m_listOutline{10};        // owned
   std::vector<int> m_outlineRoles;  // one per outline
   CObList m_patterns{10};           // owned: the second objects of the outline pairs

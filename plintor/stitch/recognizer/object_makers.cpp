@@ -142,7 +142,7 @@ int CStitchRecognizer::MakeColumnObject(const tagCEED_POINT*, int first, int las
   }
   static_cast<CStitch*>(GetObjectParamChannel(object, PARAM_CHANNEL_STITCH))
       ->m_listNeedle.AddTail(NewMarkedRun(first, last));
-  ClearLinkModes(object->m_linkPara);
+  ClearLinkModes(object->m_LinkPara);
 
   // The kind block: one fixed spacing, the options, the minimum step and its switch.
   tagDENSITY_PARA& density = satin ? satin->m_para.density : turn->m_para.density;
@@ -207,7 +207,7 @@ int CStitchRecognizer::MakeFillObject(const tagCEED_POINT*, int first, int last,
   static_cast<CStitch*>(GetObjectParamChannel(fill, PARAM_CHANNEL_STITCH))
       ->m_listNeedle.AddTail(NewMarkedRun(first, last));
 
-  tagCEED_FILL_PARA& block = fill->m_para;
+  tagCEED_FILL_PARA& block = fill->m_CeedPara;
   block.nBorderType = 0;
   block.ptRef = CPoint(para.ptFirst.x, para.ptFirst.y);
   block.dDensity = para.dSpacing / m_dDecimalFactor;
@@ -224,7 +224,7 @@ int CStitchRecognizer::MakeFillObject(const tagCEED_POINT*, int first, int last,
   block.nBorderType = para.bFillSwitch;
   block.nOption = para.nFillOption;
   block.nFlag = 1;
-  ClearLinkModes(fill->m_linkPara);
+  ClearLinkModes(fill->m_LinkPara);
 
   const tagCEED_POINT* next = outlinePoints;
   for (int r = 0; r < recordCount; ++r) {
@@ -252,7 +252,7 @@ int CStitchRecognizer::MakeRunObject(const tagCEED_POINT*, int first, int last, 
   block.dMinStep = para.dMinStep / m_dDecimalFactor;
   block.bKeepVertices = para.bMarkedCorners;
   block.nRepeat = para.nRunOption;
-  ClearLinkModes(run->m_linkPara);
+  ClearLinkModes(run->m_LinkPara);
   AddOutlineByKind(run, NewOutlineCurve(outline, outlineCount, closed, false), RECOG_ROLE_BOUNDARY, nullptr, nullptr,
                    nullptr);
   m_objects.AddTail(run);

@@ -49,6 +49,20 @@ TEST_F(CeedBoundary, TooFewPointsAndEmptyTablesGiveNoBorder) {
   EXPECT_EQ(e_.m_nRows, 0);
 }
 
+TEST_F(CeedBoundary, ClosedOutlineEndingOnItsFirstPointKeepsThatPointsRow) {
+  // A circle of two arcs, once closed by a repeated first node and once by an arc back to the first node.
+  for (const bool repeated : {true, false}) {
+    std::vector<tagCEED_POINT> circle = {Pt(150, 300), Pt(300, 150), Pt(450, 300), Pt(300, 450)};
+    circle[1].byType = circle[3].byType = 2;
+    if (repeated) circle.push_back(Pt(150, 300));
+    ASSERT_GT(Build(circle), 0);
+    std::set<int> leftRows;
+    for (int i = 0; i < e_.m_nBorder; ++i)
+      if (e_.m_pBorder[i].x < 300) leftRows.insert(e_.m_pBorder[i].y);
+    for (int y = 152; y < 450; y += 2) EXPECT_TRUE(leftRows.count(y)) << repeated << ": " << y;
+  }
+}
+
 TEST_F(CeedBoundary, BorderIsBuiltInTheFillFrame) {
   std::vector<tagCEED_POINT> rect;
   AddSquare(rect, 0, 0, 100, 20, 0);

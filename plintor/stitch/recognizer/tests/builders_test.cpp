@@ -162,9 +162,9 @@ TEST_F(FillBuilder, DirectionLineByRowAngleAndAClosedBoundary) {
     auto* boundary = dynamic_cast<CCurve*>(Outline(*fill, RECOG_ROLE_BOUNDARY));
     ASSERT_NE(boundary, nullptr);
     EXPECT_EQ(boundary->m_byClosed, 1);
-    EXPECT_EQ(fill->m_para.nFlag, 1);
-    EXPECT_DOUBLE_EQ(fill->m_para.dValue, 20.0);
-    EXPECT_EQ(fill->m_linkPara.LockMode, 0);
+    EXPECT_EQ(fill->m_CeedPara.nFlag, 1);
+    EXPECT_DOUBLE_EQ(fill->m_CeedPara.dValue, 20.0);
+    EXPECT_EQ(fill->m_LinkPara.LockMode, 0);
     EXPECT_EQ(Marker(fill->m_stitch).y, static_cast<int>(points.size()) - 1);
   }
 }
@@ -236,7 +236,7 @@ TEST_F(RunBuilder, ALineRunWithoutMarksHasAnEmptyOutline) {
   EXPECT_DOUBLE_EQ(r_.m_runPara.dStepLength, 10.0);
   EXPECT_DOUBLE_EQ(run->m_RunPara.dStep, 1.0);
   EXPECT_DOUBLE_EQ(run->m_RunPara.dMinStep, 0.2);
-  EXPECT_EQ(run->m_linkPara.FixMode, 0);
+  EXPECT_EQ(run->m_LinkPara.FixMode, 0);
 }
 
 TEST_F(RunBuilder, ALineRunTakesItsMarkedPoints) {

@@ -26,8 +26,8 @@ class ColumnMaker : public BuildRig {
   ColumnMaker() {
     r_.SetScale(1, 10.0);  // decimal factor 10
     frame_.defaults.m_satin.m_para.dMaxStep = 7.5;
-    frame_.defaults.m_satin.m_linkPara.LockMode = 1;
-    frame_.defaults.m_satin.m_linkPara.CutMode = 1;
+    frame_.defaults.m_satin.m_LinkPara.LockMode = 1;
+    frame_.defaults.m_satin.m_LinkPara.CutMode = 1;
     para_.ptStart = POINT{1, 2};
     para_.ptEnd = POINT{5, 6};
     para_.dSpacing = 4.0;
@@ -56,8 +56,8 @@ TEST_F(ColumnMaker, SatinTakesTheTemplateTheSpacingAndTheShortStitches) {
   auto* satin = At<CSatin>(0);
   ASSERT_NE(satin, nullptr);
   EXPECT_EQ(satin->m_para.dMaxStep, 7.5);  // from the template
-  EXPECT_EQ(satin->m_linkPara.LockMode, 0);
-  EXPECT_EQ(satin->m_linkPara.CutMode, 0);
+  EXPECT_EQ(satin->m_LinkPara.LockMode, 0);
+  EXPECT_EQ(satin->m_LinkPara.CutMode, 0);
   EXPECT_EQ(satin->m_para.density.nDensityMode, 0);
   EXPECT_DOUBLE_EQ(satin->m_para.density.dSpacing, 0.4);
   EXPECT_DOUBLE_EQ(satin->m_para.dMinStep, 0.3);
