@@ -16,7 +16,9 @@
 #include "plintor/objects/shapes/rectangle.h"
 #include "plintor/objects/shapes/trapezia.h"
 #include "plintor/objects/shapes/vector_pattern.h"
+#include "plintor/devices/output/tape.h"
 #include "plintor/stitch/object_dispatch.h"
+#include "plintor/stitch/objects/stitch_run.h"
 #include "plintor/stitch/ports.h"
 #include "plintor/stitch/stitch.h"
 #include "plintor/stitch/stitch_renderer.h"
@@ -327,6 +329,43 @@ int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW
 }
 
 int SetObjectCentre(CObject*, int, int) { return 0; }
+
+// Stand-in: the stitch data of the stitch objects built so far and of the tape; no common parameter block yet.
+void* GetObjectParamChannel(CObject* object, int channel) {
+  if (channel != PARAM_CHANNEL_STITCH) return nullptr;
+  if (CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object)) return &run->m_stitch;
+  if (CTape* tape = DYNAMIC_DOWNCAST(CTape, object)) return &tape->m_stitch;
+  return nullptr;
+}
+
+// Stand-in: the tape recomputes its bounds; the other kinds keep theirs until they are built.
+int RecalcBoundsByKind(CObject* object) {
+  if (CTape* tape = DYNAMIC_DOWNCAST(CTape, object)) tape->RecalcBoundRect(TRUE);
+  return 1;
+}
+
+// Stand-ins: the stitch objects keep the outline (or the pair) with its role, and nothing is regenerated or
+// bounded yet. Outlines of other kinds are deleted so that nothing leaks.
+int AddOutlineByKind(CObject* object, CObject* outline, int role, RECT*, POINT*, void*) {
+  CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object);
+  if (!run) {
+    delete outline;
+    return 0;
+  }
+  run->AddOutline(outline, role);
+  return 1;
+}
+
+int SetOutlinePairByKind(CObject* object, CObject* curve, CObject* second, int code, RECT*, POINT*, void*) {
+  CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object);
+  if (!run) {
+    delete curve;
+    delete second;
+    return 0;
+  }
+  run->SetOutlinePair(curve, second, code);
+  return 1;
+}
 
 // Stand-ins: the records are not taken and no special position is marked.
 int CStitch::AppendNeedleRecords(const tagNEEDLE_REC*, int) { return 0; }
