@@ -1,44 +1,51 @@
-// A set of curves worked on together (the curves of a word, a run's outlines): owned curves in order, their bounds,
-// the nearest curve to a point, and the pairs of points that link the curves to the first one.
-//
-// Only what the running-stitch word route needs is here so far; its bodies stand in until the curve set is built
-// (plain point lists; no linking pairs yet).
+// A working set of curves that make one shape together: the outer contour and the holes of a region, or the
+// contours of a letter. The set answers the nearest hit over all its curves, even-odd containment and the
+// segments that link the first curve to every other. It is built, used and deleted by its caller and never stored.
 #pragma once
 
 #include "platform/base/geometry.h"
+#include "platform/base/object.h"
 #include "platform/base/ptr_collections.h"
 
 namespace plintor {
 
 class CCurve;
+struct tagHIT_TARGET;
+struct tagVIEW_XFORM;
 
-class CCurveSet {
+using CCurveList = CTypedPtrList<CObList, CCurve*>;
+
+class CCurveSet : public CObject {
  public:
   CCurveSet() = default;
-  ~CCurveSet() { RemoveAll(); }
+  // A set holding `curve` (owned from now on) with its bounds.
+  explicit CCurveSet(CCurve* curve);
+  // Deletes every curve.
+  ~CCurveSet() override;
   CCurveSet(const CCurveSet&) = delete;
   CCurveSet& operator=(const CCurveSet&) = delete;
 
-  // Deletes every curve.
   void RemoveAll();
-  // Takes the curve over.
-  void AddCurve(CCurve* curve);
-  int GetCount() const { return static_cast<int>(m_list.GetCount()); }
-  bool IsEmpty() const { return m_list.IsEmpty(); }
-  // The curve at place `index` (0 is the head), or null.
-  CCurve* GetAt(int index) const;
+  // The union of the curves' bounds.
   void RecalcBounds();
-  const RECT& GetBounds() const { return m_rcBounds; }
-  // The curve passing nearest to (x, y) within the tolerance, or null.
-  CCurve* HitTestNearest(int x, int y, double tolerance) const;
-  void MoveToHead(CCurve* curve);
-  // For each curve after the head, the two points (on the head, on that curve) that link them, as a new[] array
-  // of 2 * (count - 1) points; null when the curves cannot be linked.
-  POINT* GetLinkPairs() const;
+  // Each curve's line pick in list order: pick modes 0 and 1 take the first curve hit, 2 and 3 the nearest (the
+  // target then holds that hit). 0 for a hit, -1 none; `hitPos` (when given) receives the hit curve's position.
+  int HitTestLine(int x, int y, int* hitKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target, int filter,
+                  POSITION* hitPos = nullptr);
+  // 1 when the curve at `pos` became the head; 0 for an empty set or the head itself.
+  int MoveToFront(POSITION pos);
+  // 2k - 2 points for k curves: for each curve after the first, the closest point on the first curve and then on
+  // that curve. Null (count 0) for fewer than two curves or when a pair cannot be found. Freed with delete[].
+  POINT* GetLinkSegments(int& count);
+  // Nonzero when (x, y) lies inside the curves by the even-odd rule.
+  int PtInside(int x, int y) const;
 
- private:
-  CObList m_list{10};  // owned CCurve objects
-  RECT m_rcBounds{0, 0, 0, 0};
+  RECT m_rcBound{0, 0, 0, 0};
+  CCurveList m_curves{10};  // owned; the first is the main contour
 };
+
+// Nonzero when (x, y) lies inside the curves of the list by the even-odd rule; curves that cannot be flattened (no
+// work buffer) add no contour.
+int PtInCurveList(const CCurveList* curves, int x, int y);
 
 }  // namespace plintor

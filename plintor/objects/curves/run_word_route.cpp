@@ -29,6 +29,36 @@ constexpr int kRoleEnd = 14;
 
 void DeleteCurveSet(CCurveSet* set) { delete set; }
 
+CCurve* CurveAt(const CCurveSet& set, int index) {
+  const POSITION pos = index >= 0 ? set.m_curves.FindIndex(index) : nullptr;
+  return pos ? set.m_curves.GetAt(pos) : nullptr;
+}
+
+// The curve passing nearest to the point within the tolerance, measured on its nodes' segments; null when none.
+CCurve* NearestCurve(const CCurveSet& set, POINT pt, double tolerance) {
+  CCurve* best = nullptr;
+  double bestDistance = tolerance;
+  for (CCurve* curve : set.m_curves) {
+    const CCurvePointList& list = curve->m_points;
+    if (list.IsEmpty()) continue;
+    const auto consider = [&](const CCurvePoint& a, const CCurvePoint& b) {
+      int nx = 0, ny = 0;
+      const double d = PointSegmentDistance(pt.x, pt.y, a.x, a.y, b.x, b.y, nx, ny);
+      if (d <= bestDistance && (!best || d < bestDistance || best == curve)) {
+        bestDistance = d;
+        best = curve;
+      }
+    };
+    const CCurvePoint* previous = nullptr;
+    for (const CCurvePoint& p : list) {
+      consider(previous ? *previous : p, p);
+      previous = &p;
+    }
+    if (curve->m_byClosed) consider(list.GetTail(), list.GetHead());
+  }
+  return best;
+}
+
 // The node at the point: the nearest node within the tolerance, else a node inserted where the curve passes
 // within it; null when it passes farther away.
 POSITION NodeAtPoint(CCurve* curve, POINT pt, double tolerance) {
@@ -150,7 +180,7 @@ void CPathStitcher::CollectRunOutlines(CObList* list, int word, CCurveSet& set) 
     m_ptEnd = GetWordEndPoint(wordCurve);
     startGiven = endGiven = true;
   }
-  const RECT& bounds = set.GetBounds();
+  const RECT& bounds = set.m_rcBound;
   if (!startGiven) m_ptStart = POINT{bounds.left, bounds.top};
   if (!endGiven) m_ptEnd = POINT{bounds.right, bounds.bottom};
 }
@@ -180,8 +210,8 @@ CNeedleStitch* CPathStitcher::StitchCurvePiece(CCurve* curve, POSITION from, POS
 
 CNeedleStitch* CPathStitcher::StitchCurveChain(POSITION from, POSITION to, POSITION* A, POSITION* B, int n,
                                                CNeedleStitch* extra) {
-  if (!m_curves || m_curves->GetCount() != n + 1 || !A || !B || n < 1) return nullptr;
-  CCurve* head = m_curves->GetAt(0);
+  if (!m_curves || static_cast<int>(m_curves->m_curves.GetCount()) != n + 1 || !A || !B || n < 1) return nullptr;
+  CCurve* head = CurveAt(*m_curves, 0);
   CCurvePointList& list = head->m_points;
   const int nodes = static_cast<int>(list.GetCount());
   const auto unusedLink = [&](POSITION node) {
@@ -224,7 +254,7 @@ CNeedleStitch* CPathStitcher::StitchCurveChain(POSITION from, POSITION to, POSIT
       add(piece);
     }
     if (link >= 0) {
-      CNeedleStitch* loop = StitchCurvePiece(m_curves->GetAt(link + 1), B[link], B[link]);
+      CNeedleStitch* loop = StitchCurvePiece(CurveAt(*m_curves, link + 1), B[link], B[link]);
       if (!loop) return fail();
       add(loop);
       A[link] = B[link] = nullptr;
@@ -236,8 +266,8 @@ CNeedleStitch* CPathStitcher::StitchCurveChain(POSITION from, POSITION to, POSIT
 }
 
 CNeedleStitch* CPathStitcher::StitchRunWord() {
-  if (!m_curves || m_curves->IsEmpty()) return nullptr;
-  m_pHeadCurve = m_curves->HitTestNearest(m_ptEnd.x, m_ptEnd.y, g_dCatchTolerance);
+  if (!m_curves || m_curves->m_curves.IsEmpty()) return nullptr;
+  m_pHeadCurve = NearestCurve(*m_curves, m_ptEnd, g_dCatchTolerance);
   if (!m_pHeadCurve) return nullptr;
   m_posEnd = NodeAtPoint(m_pHeadCurve, m_ptEnd, g_dCatchTolerance);
   if (!m_posEnd) return nullptr;
@@ -266,23 +296,24 @@ CNeedleStitch* CPathStitcher::StitchRunWord() {
     else
       forth = back;
   };
-  if (m_curves->GetCount() == 1) {
+  if (static_cast<int>(m_curves->m_curves.GetCount()) == 1) {
     forth = StitchCurvePiece(m_pHeadCurve, m_posStart, m_posEnd);
     if (forth && differ) copy = CopyRun(*forth);
     if (differ) joinBack(StitchCurvePiece(m_pHeadCurve, m_posEnd, m_posStart));
   } else {
-    m_curves->MoveToHead(m_pHeadCurve);
-    std::unique_ptr<POINT[]> pairs(m_curves->GetLinkPairs());
-    if (!pairs) {
+    m_curves->MoveToFront(m_curves->m_curves.Find(m_pHeadCurve));
+    int pairCount = 0;
+    std::unique_ptr<POINT[]> pairs(m_curves->GetLinkSegments(pairCount));
+    if (!pairs || pairCount < 2 * (static_cast<int>(m_curves->m_curves.GetCount()) - 1)) {
       restore();
       return nullptr;
     }
-    const int n = m_curves->GetCount() - 1;
+    const int n = static_cast<int>(m_curves->m_curves.GetCount()) - 1;
     std::unique_ptr<POSITION[]> A(new POSITION[n]);
     std::unique_ptr<POSITION[]> B(new POSITION[n]);
     for (int k = 0; k < n; ++k) {
       A[k] = NodeAtPoint(m_pHeadCurve, pairs[2 * k], g_dCatchTolerance);
-      B[k] = NodeAtPoint(m_curves->GetAt(k + 1), pairs[2 * k + 1], g_dCatchTolerance);
+      B[k] = NodeAtPoint(CurveAt(*m_curves, k + 1), pairs[2 * k + 1], g_dCatchTolerance);
       if (!A[k] || !B[k]) {
         restore();
         return nullptr;

@@ -30,7 +30,7 @@ class RunWordRouteTest : public WorkBufferTest {
     auto stitcher = std::make_unique<CPathStitcher>(&m_run, -1);
     auto* curve = new CCurve;
     for (POINT p : nodes) curve->m_points.AddTail(CCurvePoint(p, 0, 0));
-    stitcher->GetCurves()->AddCurve(curve);
+    stitcher->GetCurves()->m_curves.AddTail(curve);
     stitcher->m_ptStart = start;
     stitcher->m_ptEnd = end;
     return stitcher;
@@ -73,7 +73,7 @@ TEST_F(RunWordRouteTest, EndsInsideASegmentGetANodeThere) {
   CNeedleStitch* run = route->StitchRunWord();
   ASSERT_NE(run, nullptr);
   EXPECT_EQ(Xy(*run).back(), std::make_pair(100, 0));
-  EXPECT_EQ(route->GetCurves()->GetAt(0)->m_points.GetCount(), 3);
+  EXPECT_EQ(route->GetCurves()->m_curves.GetHead()->m_points.GetCount(), 3);
 }
 
 TEST_F(RunWordRouteTest, RoutesThatCannotBeSewnGiveNothing) {
@@ -91,19 +91,10 @@ TEST_F(RunWordRouteTest, RoutesThatCannotBeSewnGiveNothing) {
     EXPECT_EQ(same->StitchRunWord(), nullptr);
   }
   {
-    // Several curves wait for the curve set's linking pairs.
-    auto two = Route({{0, 0}, {100, 0}}, {0, 0}, {100, 0});
-    auto* other = new CCurve;
-    other->m_points.AddTail(CCurvePoint(0, 50, 0, 0));
-    other->m_points.AddTail(CCurvePoint(100, 50, 0, 0));
-    two->GetCurves()->AddCurve(other);
-    EXPECT_EQ(two->StitchRunWord(), nullptr);
-  }
-  {
     g_pFrameWorkBuffer = nullptr;
     auto unbuffered = Route({{0, 0}, {100, 0}}, {0, 0}, {100, 0});
     EXPECT_EQ(unbuffered->StitchRunWord(), nullptr);
-    EXPECT_EQ(unbuffered->StitchCurvePiece(unbuffered->GetCurves()->GetAt(0), nullptr, nullptr), nullptr);
+    EXPECT_EQ(unbuffered->StitchCurvePiece(unbuffered->GetCurves()->m_curves.GetHead(), nullptr, nullptr), nullptr);
   }
   EXPECT_TRUE(m_run.m_stitch.m_listNeedle.IsEmpty());
 }
@@ -114,7 +105,7 @@ TEST_F(RunWordRouteTest, WithoutMarkersTheEndsAreTheBoundsCorners) {
   curve->m_points.AddTail(CCurvePoint(10, 40, 0, 0));
   curve->m_points.AddTail(CCurvePoint(90, 5, 0, 0));
   CCurveSet& set = *stitcher.GetCurves();
-  set.AddCurve(curve);
+  set.m_curves.AddTail(curve);
   stitcher.CollectRunOutlines(nullptr, -1, set);
   EXPECT_EQ(stitcher.m_ptStart.x, 10);
   EXPECT_EQ(stitcher.m_ptStart.y, 5);
