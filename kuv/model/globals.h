@@ -33,6 +33,11 @@ inline double g_dColumnWidthTwice = 0.0;
 inline constexpr double kCurrentDesignFileVersion = 8.88;
 inline double g_dDesignFileVersion = kCurrentDesignFileVersion;
 
+// The two alternating row colours of the quilting tape page; design-wide so that the sequin form drawing uses the
+// same pair.
+inline COLORREF g_crTapeRowColor1 = RGB(0, 0, 255);
+inline COLORREF g_crTapeRowColor2 = RGB(0, 255, 255);
+
 // The interface (display) scale factor: the screen's horizontal pixels per inch / 96, never below 1.0. The main
 // frame and the first view set it; it stays 1.0 without a screen.
 inline float g_fUiScale = 1.0f;

@@ -3,7 +3,6 @@
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
 #include "kuv/model/link_recalc.h"
-#include "kuv/model/point_list_blocks.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/selection_predicates.h"
@@ -25,9 +24,6 @@ void HitTestObjectsAtPoint(tagDocEditState&) {}
 
 // Stand-in: the link records need no update.
 void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
-
-// Stand-in: reads nothing.
-int LoadPointListsFromBlock(INT, BYTE*, DesignPointList&, GroupIndexList&) { return 0; }
 
 // Stand-in: nothing is recorded.
 bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return false; }

@@ -1,4 +1,5 @@
-// Point lists kept in library items and stored object data as scrambled archive blocks.
+// Point lists kept in library items and stored object data as scrambled archive blocks: the design-file version
+// (a double), the point list and, in the two-list form, its group list, all scrambled with ScrambleBuffer.
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
@@ -7,8 +8,19 @@
 
 namespace kuv {
 
-// Reads a block holding a version, a point list and a group list, appending to both; 0 for a negative length,
-// else 1.
+// Unscrambles the block in place (it stays unscrambled), reads it with the version it holds and appends its
+// points to `points`; 0 for a negative length (nothing read), else 1. A truncated block raises the archive's
+// end-of-file exception.
+int LoadPointListFromBlock(INT length, BYTE* block, DesignPointList& points);
+
+// The same for a block holding a point list and a group list, appending to both.
 int LoadPointListsFromBlock(INT length, BYTE* block, DesignPointList& points, GroupIndexList& groups);
+
+// A new scrambled block of the current design-file version and the list. The block is allocated with std::malloc,
+// one byte longer than `length`; the caller frees it with std::free.
+void SavePointListToBlock(INT& length, BYTE*& block, DesignPointList& points);
+
+// The same for the two-list form.
+void SavePointListsToBlock(GroupIndexList& groups, INT& length, BYTE*& block, DesignPointList& points);
 
 }  // namespace kuv
