@@ -140,13 +140,13 @@ int MotifFill::FindPartAtReal(double x, double y) const {
 
 bool MotifFill::PartContains(int x, int y, const tagCEED_PART& part) const {
   for (int k = 0; k < part.nUnits; ++k)
-    if (UnitContains(x, y, m_pUnits[part.pUnits[k]])) return true;
+    if (UnitContains(x, y, m_pUnits[ListUnit(part.pUnits, k)])) return true;
   return false;
 }
 
 bool MotifFill::PartContainsReal(double x, double y, const tagCEED_PART& part) const {
   for (int k = 0; k < part.nUnits; ++k)
-    if (UnitContainsReal(x, y, m_pUnits[part.pUnits[k]])) return true;
+    if (UnitContainsReal(x, y, m_pUnits[ListUnit(part.pUnits, k)])) return true;
   return false;
 }
 
@@ -164,16 +164,19 @@ bool InUnit(const tagCEED_POINT* border, const tagCEED_UNIT& u, T x, T y, Betwee
   if (y == lb.y && lb.x <= x && x <= rb.x) return true;
   const int dl = StepTowards(u.iLeftA, u.iLeftB), dr = StepTowards(u.iRightA, u.iRightB);
   const int steps = std::abs(u.iLeftA - u.iLeftB);
-  int left = u.iLeftA, right = u.iRightA;
-  for (int k = 0; k < steps; ++k) {
-    const int nl = left + dl, nr = right + dr;
-    if (border[nl].y >= y)
-      return between(x, y, POINT{border[left].x, border[left].y}, POINT{border[right].x, border[right].y},
-                     POINT{border[nl].x, border[nl].y}, POINT{border[nr].x, border[nr].y});
-    left = nl;
-    right = nr;
+  // The side chains rise row by row: the first row at or above y by halving, not by stepping through them.
+  int lo = 1, hi = steps + 1;
+  while (lo < hi) {
+    const int mid = lo + (hi - lo) / 2;
+    if (border[u.iLeftA + mid * dl].y >= y)
+      hi = mid;
+    else
+      lo = mid + 1;
   }
-  return false;
+  if (lo > steps) return false;
+  const tagCEED_POINT &l0 = border[u.iLeftA + (lo - 1) * dl], &r0 = border[u.iRightA + (lo - 1) * dr];
+  const tagCEED_POINT &l1 = border[u.iLeftA + lo * dl], &r1 = border[u.iRightA + lo * dr];
+  return between(x, y, POINT{l0.x, l0.y}, POINT{r0.x, r0.y}, POINT{l1.x, l1.y}, POINT{r1.x, r1.y});
 }
 
 }  // namespace
