@@ -17,10 +17,12 @@
 #include "kuv/geometry/points/byte_scrambling.h"
 #include "kuv/geometry/text/tests/font_file_writer.h"
 #include "kuv/model/parm/parm_defaults.h"
+#include "kuv/model/parm/style_records.h"
 #include "kuv/resources/accelerator_table.h"
 #include "kuv/resources/file_dialog_memory.h"
 #include "kuv/resources/option_files.h"
 #include "kuv/resources/options.h"
+#include "kuv/resources/parameter_files.h"
 #include "kuv/resources/print_header.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/dib.h"
@@ -36,6 +38,7 @@
 #include "plintor/objects/curves/spline.h"
 #include "plintor/objects/curves/tbezier.h"
 #include "plintor/objects/object_classes.h"
+#include "plintor/objects/shapes/circle.h"
 #include "plintor/objects/shapes/vector_pattern.h"
 
 namespace {
@@ -343,6 +346,24 @@ void OptionSeeds() {
   Seed("kuv_option_files", "accelerators", Join({3}, FileBytes(kuv::AcceleratorFilePath().ToUtf8())));
 }
 
+void ParameterSeeds() {
+  const fs::path folder(fuzz::ScratchFolder());
+  fs::create_directories(folder / "Option");
+  fs::create_directories(folder / "Parm");
+  std::ofstream(folder / "Option" / "systemPara.opt") << "[Main]\r\nSoftType=0\r\n";
+  kuv::SerializeStitchParm(false);
+  Seed("kuv_parameter_files", "stitch_parm", Join({0}, FileBytes(folder / "Option" / "systemPara.opt")));
+  kuv::SerializePublicParm(false);
+  Seed("kuv_parameter_files", "public_parm", Join({1}, FileBytes(folder / "Parm" / "PublicParm.opt")));
+  Seed("kuv_parameter_files", "info",
+       Join({2}, Text("[Print]\r\nValueInit=1\r\nbZhenCount    =1\r\nstrTitle=Sheet\r\nfBiLi=0.5\r\n"
+                      "[Other]\r\nBigCursor=1\r\nBigCursorColor=255\r\n")));
+  kuv::InitTextParm(kuv::g_DefaultTextParm);
+  kuv::g_DefaultTextParm.m_Lines.AddTail(u"Rose");
+  kuv::SerializeObjectParm(false);
+  Seed("kuv_parameter_files", "object_parm", Join({3}, FileBytes(folder / "Parm" / "ObjectParm.opt")));
+}
+
 void PlintorSeeds() {
   for (BYTE index = 0; index < std::size(fuzz::kPlintorRecords); ++index) {
     char name[32];
@@ -369,6 +390,9 @@ void PlintorSeeds() {
   Seed("plintor_objects", "bezier", Join({0}, Archived([&](CArchive& ar) { ar << &bezier; })));
   Seed("plintor_objects", "spline", Join({0}, Archived([&](CArchive& ar) { ar << &spline; })));
   Seed("plintor_objects", "spiral", Join({0}, Archived([&](CArchive& ar) { ar << &spiral; })));
+  plintor::CCircle circle(-40, 300, 12.5);
+  circle.SetStartAngle(33.0);
+  Seed("plintor_objects", "circle", Join({0}, Archived([&](CArchive& ar) { ar << &circle; })));
   Bytes head = {1, 0x2C, 0x01, 0, 0};
   const Bytes signature = Text("TARVELLON_EMBROIDERY_DATA_FILE");
   Seed("plintor_objects", "design_head", Join(head, signature));
@@ -394,6 +418,7 @@ int main(int argc, char** argv) {
   DxfSeeds();
   LibrarySeeds();
   OptionSeeds();
+  ParameterSeeds();
   PlintorSeeds();
   return 0;
 }

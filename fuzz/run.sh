@@ -50,18 +50,11 @@ else
   for source in fuzz/corpus/*/; do harnesses+=("$(basename "$source")"); done
 fi
 
-# The CI run leaves leak checking to the full runs: two leaks found by them are still open (README.md).
-[ $ci -eq 1 ] && leaks=0 || leaks=1
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=$leaks:allocator_may_return_null=1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
 summary=()
 for name in "${harnesses[@]}"; do
-  # Harnesses with an open fault (README.md) stay out of the CI run until it is fixed; their corpora still replay.
-  if [ $ci -eq 1 ] && [ "$name" = plintor_objects ]; then
-    echo "fuzz: $name skipped in CI (open fault, fuzz/README.md)"
-    continue
-  fi
   work="$build/fuzz-work/$name"
   [ $ci -eq 1 ] && rm -rf "$work"  # the same start every time
   mkdir -p "$work/corpus"

@@ -349,6 +349,15 @@ struct tagDocEditState {
   INT m_nDivisionSnap = 0;
   INT m_nDivisionParts = 2;
 
+  // --- The selection as the commands see it ---
+  CArray<CDrawObject*, CDrawObject*> m_aSelectedObjects;  // picked objects, in pick order; null entries are gaps
+  BYTE m_byCurrentKind = 0;  // subtype byte of the first selected object, kept by FindFirstSelectedObjectKind
+  // The compound fill selected alone, whose holes are being edited: the object, its place among the selected
+  // objects and whether the hole editing is on.
+  CDrawObject* m_pTrackedFill = nullptr;
+  INT m_nTrackedFillPosition = 0;
+  BYTE m_bTrackedFillOn = 0;
+
   // --- Link marks: the store nodes whose link lines an edit has made stale ---
   INT m_nLinkEndFlags = 0;   // ends touched: 1 / 2 a start without / with stitch data, 4 / 8 an end without / with
   INT m_nLinkMarkFlags = 0;  // bit 0: an object without stitch data was touched; bit 1: one with stitch data

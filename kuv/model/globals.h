@@ -2,6 +2,7 @@
 // stitch generation is kept from running.
 #pragma once
 
+#include "platform/base/cstring.h"
 #include "platform/base/types.h"
 
 namespace kuv {
@@ -46,9 +47,41 @@ inline BYTE g_RunningMode = 0;
 // link line settings; 0 until they are read.
 inline double g_dQuiltingMinLinkLength = 0.0;
 
-// The software type setting (0 Embroidery, 1 Quilting): the running mode at start, changed by the
-// Embroidery/Quilting switch, which takes effect at the next start. Chooses the file-dialog memory file.
-inline BYTE g_SoftType = 0;
+// The software type: the running mode under the name the option files use (one storage). The
+// Embroidery/Quilting switch writes its choice to the option file only; it takes effect at the next start.
+// Chooses the file-dialog memory file.
+inline BYTE& g_SoftType = g_RunningMode;
+
+// ---- start-up values ----------------------------------------------------------------------------------------
+
+// The main window's class name for the mode: "EmbroideryClassName" or "QuiltingClassName". It also names the
+// single-instance lock and channel, so an Embroidery and a Quilting instance may run side by side.
+inline CString g_strMainClassName;
+// The mode's registry keys: full paths below the user's root ("Software\...") and without "Software\"; the
+// "Big" keys hold the layout of the large tool bars.
+inline CString g_strRegKeyPath;
+inline CString g_strRegKeyPathBig;
+inline CString g_strRegKey;
+inline CString g_strRegKeyBig;
+// "Main"/"XiaoIcom": 0 chooses by the screen width, 1 small icons, 2 large icons.
+inline INT g_nIconSizeMode = 0;
+// The large-icon layout is in force (chooses the "Big" registry key and the large tool bars).
+inline BOOL g_bLargeIcons = FALSE;
+// "Setting"/"YaqFirst" (read for the machine-format code).
+inline INT g_nYaqFirst = 0;
+// The primary screen at start.
+inline INT g_nScreenWidth = 1024;
+inline INT g_nScreenHeight = 768;
+// Length read-outs are multiplied by it: 1 millimetres, 0.1 centimetres, 1 / 25.4 inches.
+inline double g_dDisplayUnitFactor = 1.0;
+
+// A shared bitmap-info block: the 40-byte header, 256 colour entries and a spare word. Drawing code fills the
+// header before it makes device-independent bitmaps; entry 0 is black and entry 1 white.
+inline constexpr int kBitmapInfoBufferSize = 1068;
+inline BYTE* g_BitmapInfoBuffer = nullptr;
+// Allocates the block (zero-filled, entries 0 and 1 set) when it is missing; frees it.
+void AllocateBitmapInfoBuffer();
+void FreeBitmapInfoBuffer();
 
 // Extra pixels of every point mark: the setting plus 3 when it is not 0. Read from "PublicParm" / "parm5" (below 0
 // gives 0, above 20 gives 4) and set by the options dialog.

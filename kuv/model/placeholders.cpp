@@ -6,11 +6,16 @@
 #include "kuv/model/point_list_blocks.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
+#include "kuv/model/selection_predicates.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
+#include "kuv/model/temporary_folder.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
+
+// Stand-in until the compound fill object is built: its group outlines stay as they are.
+void PrepareGroupOutlines(CDrawObject&) {}
 
 // Stand-in: no colour list to look in.
 bool LookupColorByNumber(const tagDocEditState&, INT, COLORREF&) { return false; }
@@ -72,5 +77,10 @@ void MoveStitchCursorToNeighbour(tagDocEditState&) {}
 bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
+
+// --- the temporary folder ---
+
+// Stand-in: the temporary folder keeps its files.
+void EmptyTemporaryFolder() {}
 
 }  // namespace kuv

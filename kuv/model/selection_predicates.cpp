@@ -1,5 +1,6 @@
 #include "kuv/model/selection_predicates.h"
 
+#include "kuv/geometry/points/group_info.h"
 #include "kuv/model/content.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
@@ -230,6 +231,73 @@ void CollectVisibleSelectedNodes(CDrawObjectNew* head, CArray<CDrawObjectNew*, C
     CDrawObject* o = node->pObject;
     if (o != nullptr && o->IsSelected() && !o->IsObjHidden() && !o->IsLocked()) nodes.Add(node);
   }
+}
+
+bool AnySelectedFillWithKind1Group(CDrawObjectNew* head) {
+  return AnySelectedWhere(head, [](CDrawObject& o) {
+    if (o.GetObjType() != 13) return false;
+    GroupIndexList* groups = o.GetSecondList();
+    if (groups == nullptr) return false;
+    for (POSITION pos = groups->GetHeadPosition(); pos != nullptr;) {
+      if (GroupKindOf(groups->GetNext(pos)) == 1) return true;
+    }
+    return false;
+  });
+}
+
+bool FindFirstSelectedObjectKind(tagDocEditState& state, CDrawObjectNew* head) {
+  CDrawObject* first = nullptr;
+  for (INT_PTR i = 0; i < state.m_aSelectedObjects.GetSize() && first == nullptr; ++i) {
+    first = state.m_aSelectedObjects[i];
+  }
+  if (first == nullptr) {
+    AnySelectedWhere(head, [&](CDrawObject& o) {
+      first = &o;
+      return true;
+    });
+  }
+  if (first == nullptr) return false;
+  state.m_byCurrentKind = first->StyleCode;
+  return true;
+}
+
+bool TrackSelectedCompoundFill(CDesignContent& canvas, tagDocEditState& state) {
+  INT counted = 0;  // selected shapes, lines and fills other than compound fills
+  INT fills = 0;
+  CDrawObject* fill = nullptr;
+  INT fillPosition = 0;
+  AnySelectedWhere(canvas.m_pHead, [&](CDrawObject& o) {
+    switch (o.Kind) {
+      case 5:
+        ++fills;
+        fill = &o;
+        fillPosition = counted + fills - 1;
+        break;
+      case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 11: case 12: case 16:
+        ++counted;
+        break;
+      default:
+        break;
+    }
+    return false;
+  });
+  if (fill != state.m_pTrackedFill) {
+    state.m_pTrackedFill = nullptr;
+    state.m_nTrackedFillPosition = 0;
+    state.m_bTrackedFillOn = 0;
+  }
+  if (fills == 1 && counted == 0) {
+    if (fill != state.m_pTrackedFill) {
+      state.m_bTrackedFillOn = 1;
+      state.m_pTrackedFill = fill;
+      state.m_nTrackedFillPosition = fillPosition;
+      PrepareGroupOutlines(*fill);
+    }
+    return true;
+  }
+  if (fills == 0 && counted == 0) return false;
+  state.m_bTrackedFillOn = 0;
+  return true;
 }
 
 void ProcessMarkedLinkNodes(tagDocEditState& state, CDesignContent& canvas) {

@@ -10,6 +10,7 @@
 namespace kuv {
 
 class CDesignContent;
+class CDrawObject;
 class CDrawObjectNew;
 struct tagDocEditState;
 
@@ -44,6 +45,16 @@ bool TwoSelectedByMode(CDrawObjectNew* head, BYTE mode);
 bool AnySelectedByMode(CDrawObjectNew* head, BYTE mode);
 bool AnySelectedTextOrCombined(CDrawObjectNew* head);
 bool AnyStitchOfKind3(CDrawObjectNew* head);
+// A selected compound fill (type 13) with a hole among its groups.
+bool AnySelectedFillWithKind1Group(CDrawObjectNew* head);
+
+// The first selected object, from the state's selection array before the chain; keeps its subtype byte in the
+// state's current kind. False when nothing is selected.
+bool FindFirstSelectedObjectKind(tagDocEditState& state, CDrawObjectNew* head);
+// Follows a compound fill selected alone into hole editing. False when no shape, line or fill is selected.
+bool TrackSelectedCompoundFill(CDesignContent& canvas, tagDocEditState& state);
+// The compound fill object's: rebuilds the outlines of its groups before its holes are edited.
+void PrepareGroupOutlines(CDrawObject& compoundFill);
 
 // Appends every node whose object is selected, shown and not locked.
 void CollectVisibleSelectedNodes(CDrawObjectNew* head, CArray<CDrawObjectNew*, CDrawObjectNew*>& nodes);

@@ -229,4 +229,6 @@ int GetCurrentColorway(CString& name) {
   return 0;
 }
 
+void ReadThreadPaletteSettings(tagThreadPaletteState& state) { GetCurrentColorway(state.m_strName); }
+
 }  // namespace kuv

@@ -71,4 +71,17 @@ int GetCurrentColorway(CString& name);
 // The program's palette folder, with a trailing separator.
 CString ProgramPaletteFolder();
 
+// The thread-palette settings in force: the current colour way and sixteen library availability flags (1 when
+// a library may be used), all 1 until start-up reads the settings.
+struct tagThreadPaletteState {
+  static constexpr int kFlagCount = 16;
+  CString m_strName;
+  INT m_nFlags[kFlagCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+inline tagThreadPaletteState g_ThreadPaletteState;
+
+// Reads the current colour way of the program's ThreadIndex.ini into the state; the flags stay as they are.
+void ReadThreadPaletteSettings(tagThreadPaletteState& state);
+
 }  // namespace kuv

@@ -315,6 +315,19 @@ CObject* CArchive::ReadObject(const CRuntimeClass* expected) {
       throw CArchiveException(CArchiveException::badClass, m_file->GetFilePath());
     return object;
   }
+  return ReadObjectBody(runtimeClass, schema);
+}
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* expected) {
+  UINT schema = 0;
+  DWORD objectIndex = 0;
+  CRuntimeClass* runtimeClass = ReadTag(expected, &schema, &objectIndex);
+  if (runtimeClass) return ReadObjectBody(runtimeClass, schema);
+  if (objectIndex != 0) throw CArchiveException(CArchiveException::badIndex, m_file->GetFilePath());
+  return nullptr;
+}
+
+CObject* CArchive::ReadObjectBody(CRuntimeClass* runtimeClass, UINT schema) {
   CObject* object = runtimeClass->CreateObject();
   if (!object) throw CArchiveException(CArchiveException::badClass, m_file->GetFilePath());
   // Known before its body is read, so the body's references back to it resolve.

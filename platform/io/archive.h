@@ -113,6 +113,9 @@ class CArchive {
   // or not `expected` (or derived from it), badSchema when a fixed-schema class was stored with another schema,
   // badIndex for a reference to nothing stored before.
   CObject* ReadObject(const CRuntimeClass* expected);
+  // For an owner that frees what it reads: as ReadObject, but a reference to an object read before (possibly
+  // the owner itself, still being read) throws badIndex, since that object has an owner already.
+  CObject* ReadOwnedObject(const CRuntimeClass* expected);
   // A class tag alone (new-class record the first time, a class reference afterwards).
   void WriteClass(const CRuntimeClass* runtimeClass);
   CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, UINT* schema = nullptr);
@@ -168,6 +171,8 @@ class CArchive {
   CRuntimeClass* LoadClassBody(const CRuntimeClass* expected, UINT* schema);
   // One tag: answers the class (new or known) or null with `objectIndex` set (0 for the null object).
   CRuntimeClass* ReadTag(const CRuntimeClass* expected, UINT* schema, DWORD* objectIndex);
+  // A new object of `runtimeClass`, known by its index before its body is read.
+  CObject* ReadObjectBody(CRuntimeClass* runtimeClass, UINT schema);
 
   CFile* m_file;
   bool m_loading;

@@ -8,6 +8,7 @@
 #include "plintor/objects/curves/spiral.h"
 #include "plintor/objects/curves/spline.h"
 #include "plintor/objects/curves/tbezier.h"
+#include "plintor/objects/shapes/circle.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rectangle.h"
 #include "plintor/objects/shapes/trapezia.h"
@@ -28,6 +29,7 @@ void RegisterObjectClasses() {
   plat::RegisterClass(RUNTIME_CLASS(CRectangle));
   plat::RegisterClass(RUNTIME_CLASS(CPOINT));
   plat::RegisterClass(RUNTIME_CLASS(CTrapezia));
+  plat::RegisterClass(RUNTIME_CLASS(CCircle));
 }
 
 }  // namespace plintor

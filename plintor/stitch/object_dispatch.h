@@ -82,6 +82,23 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
 int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
                       int filter);
 
+// Parameter channels of GetObjectParamChannel.
+constexpr int PARAM_CHANNEL_COMMON = 1;
+constexpr int PARAM_CHANNEL_STITCH = 53;
+
+// The object's parameter block of that channel: 53 its CStitch, 1 its common parameter block; null when the kind
+// has none.
+void* GetObjectParamChannel(CObject* object, int channel);
+// Recomputes the object's bounds through its class; answers 1.
+int RecalcBoundsByKind(CObject* object);
+// Adds the outline (taken over) to the stitch object's outline list with that role, the new bounds and reference
+// point into the out parameters; stitches are regenerated only with a generation record.
+int AddOutlineByKind(CObject* object, CObject* outline, int role, RECT* bounds, POINT* ref, void* generation);
+// Sets a curve and a second object (a texture for code 703), both taken over, as one outline pair of the stitch
+// object; regeneration as above.
+int SetOutlinePairByKind(CObject* object, CObject* curve, CObject* second, int code, RECT* bounds, POINT* ref,
+                         void* generation);
+
 // Sets the centre point of the object's head; 0 when it has no head.
 int SetObjectCentre(CObject* object, int x, int y);
 

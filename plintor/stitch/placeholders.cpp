@@ -11,11 +11,14 @@
 #include "plintor/objects/curves/spline.h"
 #include "plintor/objects/curves/tbezier.h"
 #include "plintor/objects/group.h"
+#include "plintor/objects/shapes/circle.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rectangle.h"
 #include "plintor/objects/shapes/trapezia.h"
 #include "plintor/objects/shapes/vector_pattern.h"
+#include "plintor/devices/output/tape.h"
 #include "plintor/stitch/object_dispatch.h"
+#include "plintor/stitch/objects/stitch_run.h"
 #include "plintor/stitch/ports.h"
 #include "plintor/stitch/stitch.h"
 #include "plintor/stitch/stitch_renderer.h"
@@ -26,8 +29,8 @@ namespace plintor {
 // Stand-in: no attribute block, so every outline is skipped.
 tagOBJ_ATTR* GetObjectAttr(CObject*) { return nullptr; }
 
-// Stand-in: arcs, polygons, splines, Bezier curves, opposite-edge pairs, point objects, rectangles and fans give
-// their points so far.
+// Stand-in: arcs, polygons, splines, Bezier curves, opposite-edge pairs, point objects, rectangles, fans and
+// circles give their points so far.
 tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& count, int& closed, double scale) {
   count = 0;
   closed = 0;
@@ -51,6 +54,9 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
     case OBJKIND_TRAPEZIA:
       points = static_cast<CRectShape*>(outline)->GetFlatPoints(pool, count, closed);
       break;
+    case OBJKIND_CIRCLE:
+      points = static_cast<CCircle*>(outline)->GetFlatPoints(pool, count, closed);
+      break;
     default:
       return nullptr;
   }
@@ -60,9 +66,11 @@ tagCEED_POINT* GetObjectFlatPoints(CObject* outline, CWorkMemPool& pool, int& co
   return reinterpret_cast<tagCEED_POINT*>(points);
 }
 
-// Stand-in: only the curve kinds, rectangles and fans make flat copies so far.
+// Stand-in: only the curve kinds, rectangles, fans and circles make flat copies so far.
 CCurve* CreateFlatCurveByKind(CObject* object) {
   switch (GetObjectKind(object)) {
+    case OBJKIND_CIRCLE:
+      return static_cast<CCircle*>(object)->CreateFlatCurve();
     case OBJKIND_RECTANGLE:
     case OBJKIND_TRAPEZIA:
       return static_cast<CRectShape*>(object)->CreateFlatCurve();
@@ -81,9 +89,13 @@ CCurve* CreateFlatCurveByKind(CObject* object) {
 // Stand-in: every object may be selected.
 int IsObjectSelectable(const CObject*, const void*) { return 1; }
 
-// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans, groups and vector patterns (the
-// union of their members) answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans, circles, groups and vector
+// patterns (the union of their members) answer.
 int GetObjectBounds(CObject* object, RECT& out) {
+  if (const CCircle* circle = DYNAMIC_DOWNCAST(CCircle, object)) {
+    out = circle->m_head.m_rcBound;
+    return 1;
+  }
   if (const CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) {
     out = point->m_head.m_rcBound;
     return 1;
@@ -115,10 +127,12 @@ int GetObjectBounds(CObject* object, RECT& out) {
   return 0;
 }
 
-// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and groups answer.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans, circles and groups answer.
 void SetObjectColorByKind(CObject* object, COLORREF color, int index) {
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object))
     curve->SetColor(color, index);
+  else if (CCircle* circle = DYNAMIC_DOWNCAST(CCircle, object))
+    circle->SetColor(color, index);
   else if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object))
     point->SetColor(color, index);
   else if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object))
@@ -134,8 +148,8 @@ int IsObjectHeadDrawable(const tagOBJ_HEAD* head, const tagOBJ_ATTR*, const tagD
   return !head || head->m_byState[HEAD_SHOWN] ? 1 : 0;
 }
 
-// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles and fans draw their outline, vector
-// patterns their members in red.
+// Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and circles draw their outline,
+// vector patterns their members in red.
 int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
   switch (GetObjectKind(object)) {
     case OBJKIND_POINT:
@@ -143,6 +157,8 @@ int DrawObjectByKind(CObject* object, tagDRAW_CONTEXT& ctx) {
     case OBJKIND_RECTANGLE:
     case OBJKIND_TRAPEZIA:
       return static_cast<CRectShape*>(object)->DrawOutline(&ctx);
+    case OBJKIND_CIRCLE:
+      return static_cast<CCircle*>(object)->DrawOutline(&ctx);
     case OBJKIND_CURVE:
     case OBJKIND_POLYGON:
     case OBJKIND_POLYLINE:
@@ -175,20 +191,29 @@ void* WritePointRecords(CObject* object, const STITCHPOSITION* records, int coun
   return nullptr;
 }
 
-// Stand-in: only the opposite-edge pair splits into its two edges so far.
+// Stand-in: only the opposite-edge pair and the circle split into their two sides so far.
 tagCEED_POINT* SplitObjectSides(CObject* outline, CWorkMemPool& pool, int& countA, int& countB, int& closedA,
                                 int& closedB) {
   countA = countB = 0;
   closedA = closedB = 0;
+  if (GetObjectKind(outline) == OBJKIND_CIRCLE)
+    return reinterpret_cast<tagCEED_POINT*>(
+        static_cast<CCircle*>(outline)->GetSidePoints(pool, countA, countB, closedA, closedB));
   if (GetObjectKind(outline) != OBJKIND_ALTER_CURVE) return nullptr;
   return reinterpret_cast<tagCEED_POINT*>(
       static_cast<CAlterCurve*>(outline)->GetEdgePoints(pool, countA, countB, closedA, closedB));
 }
 
-// Stand-in: only arcs divide so far.
+// Stand-in: only arcs and circles divide so far.
 CObject* DivideObjectByKind(CObject* object, double x) {
-  if (GetObjectKind(object) != OBJKIND_ARC) return nullptr;
-  return static_cast<CArc3*>(object)->Divide(x);
+  switch (GetObjectKind(object)) {
+    case OBJKIND_ARC:
+      return static_cast<CArc3*>(object)->Divide(x);
+    case OBJKIND_CIRCLE:
+      return static_cast<CCircle*>(object)->Divide(x);
+    default:
+      return nullptr;
+  }
 }
 
 // Stand-in: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and vector patterns are cloned.
@@ -204,6 +229,8 @@ CObject* CloneObjectByKind(const CObject* object) {
       return static_cast<const CRectangle*>(object)->Clone();
     case OBJKIND_TRAPEZIA:
       return static_cast<const CTrapezia*>(object)->Clone();
+    case OBJKIND_CIRCLE:
+      return static_cast<const CCircle*>(object)->Clone();
     case OBJKIND_CURVE:
       return CCurve::Clone(static_cast<const CCurve*>(object));
     case OBJKIND_POLYLINE:
@@ -263,6 +290,13 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
       bounds = curve->m_head.m_rcBound;
       return 1;
     }
+    case OBJKIND_CIRCLE: {
+      auto* circle = static_cast<CCircle*>(object);
+      if (onlySelected && !circle->m_nSelected) return 0;
+      circle->Transform(m, x, y, setRef);
+      bounds = circle->m_head.m_rcBound;
+      return 1;
+    }
     case OBJKIND_ALTER_CURVE: {
       auto* pair = static_cast<CAlterCurve*>(object);
       if (onlySelected && !pair->m_bSelected) return 0;
@@ -289,10 +323,49 @@ int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW
   if (kind == OBJKIND_POINT) return static_cast<CPOINT*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
   if (kind == OBJKIND_RECTANGLE || kind == OBJKIND_TRAPEZIA)
     return static_cast<CRectShape*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
+  if (kind == OBJKIND_CIRCLE)
+    return static_cast<CCircle*>(object)->HitTestLine(x, y, outKind, xform, target, filter);
   return -1;
 }
 
 int SetObjectCentre(CObject*, int, int) { return 0; }
+
+// Stand-in: the stitch data of the stitch objects built so far and of the tape; no common parameter block yet.
+void* GetObjectParamChannel(CObject* object, int channel) {
+  if (channel != PARAM_CHANNEL_STITCH) return nullptr;
+  if (CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object)) return &run->m_stitch;
+  if (CTape* tape = DYNAMIC_DOWNCAST(CTape, object)) return &tape->m_stitch;
+  return nullptr;
+}
+
+// Stand-in: the tape recomputes its bounds; the other kinds keep theirs until they are built.
+int RecalcBoundsByKind(CObject* object) {
+  if (CTape* tape = DYNAMIC_DOWNCAST(CTape, object)) tape->RecalcBoundRect(TRUE);
+  return 1;
+}
+
+// Stand-ins: the stitch objects keep the outline (or the pair) with its role, and nothing is regenerated or
+// bounded yet. Outlines of other kinds are deleted so that nothing leaks.
+int AddOutlineByKind(CObject* object, CObject* outline, int role, RECT*, POINT*, void*) {
+  CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object);
+  if (!run) {
+    delete outline;
+    return 0;
+  }
+  run->AddOutline(outline, role);
+  return 1;
+}
+
+int SetOutlinePairByKind(CObject* object, CObject* curve, CObject* second, int code, RECT*, POINT*, void*) {
+  CStitchRun* run = DYNAMIC_DOWNCAST(CStitchRun, object);
+  if (!run) {
+    delete curve;
+    delete second;
+    return 0;
+  }
+  run->SetOutlinePair(curve, second, code);
+  return 1;
+}
 
 // Stand-ins: the records are not taken and no special position is marked.
 int CStitch::AppendNeedleRecords(const tagNEEDLE_REC*, int) { return 0; }

@@ -4,6 +4,7 @@
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/curve.h"
 #include "plintor/objects/curves/polygon.h"
+#include "plintor/objects/shapes/circle.h"
 #include "plintor/objects/shapes/point_object.h"
 #include "plintor/objects/shapes/rect_shape.h"
 
@@ -16,11 +17,12 @@ CAlterCurve* AsPair(CObject* object) { return DYNAMIC_DOWNCAST(CAlterCurve, obje
 
 bool HasPick(const tagHIT_TARGET* pick) { return pick && pick->m_nPartKind != 0; }
 
-// Runs `op` on the object as a point object or as a rectangle or fan; `none` for other kinds.
+// Runs `op` on the object as a point object, a rectangle or fan, or a circle; `none` for other kinds.
 template <class R, class Op>
 R OnShape(CObject* object, R none, Op op) {
   if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) return op(*point);
   if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) return op(*shape);
+  if (CCircle* circle = DYNAMIC_DOWNCAST(CCircle, object)) return op(*circle);
   return none;
 }
 

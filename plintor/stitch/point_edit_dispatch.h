@@ -1,8 +1,8 @@
 // Point editing by object kind: what the view and the point tools do to the points of any object (select, drag,
 // insert, delete, edit commands) goes through these, which call the routine of the object's class. Curves of
 // every kind answer through CCurve (a polygon deletes itself whole), the opposite-edge pair through its own
-// members, point objects, rectangles and fans through their own classes (which neither insert points nor take edit
-// commands); the stitch objects, tapes, groups and images answer as unsupported until their classes carry outline
+// members, point objects, rectangles, fans and circles through their own classes (which neither insert points nor
+// take edit commands); the stitch objects, tapes, groups and images answer as unsupported until their classes carry outline
 // points.
 #pragma once
 

@@ -42,7 +42,7 @@ double ScaledAbout(double anchor, double v, double factor) { return anchor - (an
 
 void ClearTatamiBoundaries(TatamiBoundaryList& list) {
   for (tagTatamiBoundary* boundary : list) {
-    if (boundary->role >= kBorrowedBoundaryRole) continue;
+    if (boundary->role >= kBorrowedBoundaryRole && !boundary->madeByList) continue;
     FreeBoundary(boundary);
   }
   list.RemoveAll();
@@ -54,6 +54,7 @@ void CopyTatamiBoundaries(TatamiBoundaryList& destination, const TatamiBoundaryL
   for (const tagTatamiBoundary* from : source) {
     // In the list before it is filled, so a failed copy leaves nothing unowned.
     auto fresh = std::make_unique<tagTatamiBoundary>();
+    fresh->madeByList = true;
     destination.Add(fresh.get());
     CopyTatamiBoundary(*fresh.release(), *from);
   }

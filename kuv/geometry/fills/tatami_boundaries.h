@@ -39,7 +39,8 @@ enum BoundaryShapeKind : INT {
   kBoundarySpiral = 19,
 };
 
-// Boundaries of this role or above belong to someone else: clearing a list drops them without freeing them.
+// Boundaries of this role or above belong to someone else: clearing a list drops them without freeing them,
+// unless the list made them itself (see tagTatamiBoundary::madeByList).
 inline constexpr BYTE kBorrowedBoundaryRole = 10;
 
 // One boundary, created zeroed. A boundary without points has no point list at all, which is not the same as an
@@ -50,9 +51,12 @@ struct tagTatamiBoundary {
   INT shapeKind = 0;                  // BoundaryShapeKind
   BYTE role = 0;                      // 1 and 3..6 are listed by the dialogs; only role 3 uses the sub-record
   tagBoundaryParm* parm = nullptr;    // owned
+  // Set on the boundaries a load or a copy creates: they have no other owner, so the list frees them whatever
+  // their role. Not copied, stored or compared.
+  bool madeByList = false;
 };
 
-// The array owns its boundaries, except those of a borrowed role.
+// The array owns its boundaries, except those of a borrowed role that it did not make itself.
 using TatamiBoundaryList = CTypedPtrArray<CPtrArray, tagTatamiBoundary*>;
 
 // The owner's parameter block in the design file, in the layout of file version `version` (written with the

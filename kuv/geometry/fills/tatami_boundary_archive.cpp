@@ -108,6 +108,7 @@ void Load(CArchive& ar, TatamiBoundaryList& list, BYTE& ownerByte, double versio
   for (INT i = 0; i < count; ++i) {
     // In the list before it is read, so the boundaries read before a failure stay with the owner.
     auto fresh = std::make_unique<tagTatamiBoundary>();
+    fresh->madeByList = true;
     list.Add(fresh.get());
     tagTatamiBoundary& boundary = *fresh.release();
     INT pointCount = 0;

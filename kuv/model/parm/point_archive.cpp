@@ -52,12 +52,17 @@ void ReadOldGroupIndex(tagGROUP_INDEX& entry, CArchive& ar, double& version) {
   ar >> a >> b;
   DeleteGroupPayload(GroupKindOf(entry), entry.attached);
   entry.attached = nullptr;
-  if (kind == kGroupPlain && a != -1 && !(a == 0 && b == 0)) {
+  if (kind == kGroupPlain && a != -1 && !(a == 0 && b == 0))
+    kind = kGroupReference;
+  else if (kind == kGroupReference)
+    kind = kGroupPlain;  // no pair in this form
+  // The kind goes in before its payload, so that a stream ending early leaves the payload to the entry's owner.
+  entry.flags = WORD(low | (WORD(kind) << 8));
+  if (kind == kGroupReference) {
     auto* pair = NewPayload<tagGroupPair>();
     pair->group = OrdinalToSlot(a);
     pair->point = OrdinalToSlot(b);
     entry.attached = pair;
-    kind = kGroupReference;
   } else if (kind == kGroupConnection) {
     auto* shape = NewPayload<tagDirection_Info>();
     entry.attached = shape;
@@ -66,10 +71,7 @@ void ReadOldGroupIndex(tagGROUP_INDEX& entry, CArchive& ar, double& version) {
     IoSlot(ar, shape->secondPiece);
     IoSlot(ar, shape->firstGroup);
     IoSlot(ar, shape->secondGroup);
-  } else if (kind == kGroupReference) {
-    kind = kGroupPlain;  // no pair in this form
   }
-  entry.flags = WORD(low | (WORD(kind) << 8));
   ar >> entry.value;
   BYTE withTexture = 0;
   IoFlag(ar, withTexture);

@@ -92,6 +92,9 @@ struct tagTextParm {
 // Font "Arial" at 12, no lines, every lettering field at its default.
 void InitTextParm(tagTextParm& parm);
 
+// The program-wide default text parameters: new lettering starts from them; kept in Parm\ObjectParm.opt.
+inline tagTextParm g_DefaultTextParm;
+
 // Positions of m_dLayout that belong to a baseline type (none for a type above 9).
 struct TextLayoutPositions {
   const int* first = nullptr;

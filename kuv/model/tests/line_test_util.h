@@ -141,7 +141,12 @@ struct LineDesign {
   // Appends a node at the chain's end; with a parent it is a branch sewn after the parent's stitch `index`.
   LineObject* Add(INT number, const Points& points, LineObject* parent = nullptr, INT index = 0,
                   bool withLinks = true) {
-    auto* object = new LineObject(number, points, withLinks);
+    return Adopt(new LineObject(number, points, withLinks), parent, index);
+  }
+
+  // Appends a made object the same way; the chain owns it from here.
+  template <class Object>
+  Object* Adopt(Object* object, LineObject* parent = nullptr, INT index = 0) {
     object->DocState = &state;
     auto* node = new CDrawObjectNew;
     node->pObject = object;

@@ -146,6 +146,73 @@ TEST(SelectionQuestions, HiddenObjectsAreNoTwoPointLines) {
   EXPECT_TRUE(IsSingleAdjustSelected(d.canvas.m_pHead));
 }
 
+// A compound fill whose groups the test sets.
+class FillObject : public LineObject {
+ public:
+  explicit FillObject(INT number) : LineObject(number, test::Numbered(number, 2)) {
+    Kind = 5;
+    ObjType = 13;
+  }
+  GroupIndexList* GetSecondList() override { return &groups; }
+  void AddGroup(BYTE kind) {
+    tagGROUP_INDEX group;
+    group.flags = WORD(kind << 8);
+    groups.AddTail(group);
+  }
+  GroupIndexList groups;
+};
+
+FillObject* WithFill(LineDesign& d, INT number, bool selected) {
+  FillObject* fill = d.Adopt(new FillObject(number));
+  fill->SetSelected(selected);
+  return fill;
+}
+
+TEST(SelectionQuestions, OnlyASelectedFillWithAHoleHasAHoleGroup) {
+  LineDesign d;
+  FillObject* fill = WithFill(d, 1, true);
+  fill->AddGroup(0);
+  EXPECT_FALSE(AnySelectedFillWithKind1Group(d.canvas.m_pHead));
+  fill->AddGroup(1);
+  EXPECT_TRUE(AnySelectedFillWithKind1Group(d.canvas.m_pHead));
+  fill->SetSelected(false);
+  EXPECT_FALSE(AnySelectedFillWithKind1Group(d.canvas.m_pHead));
+}
+
+TEST(SelectionQuestions, TheFirstSelectedObjectComesFromTheSelectionArrayBeforeTheChain) {
+  LineDesign d;
+  EXPECT_FALSE(FindFirstSelectedObjectKind(d.state, d.canvas.m_pHead));
+  WithKind(d, 1, 8, true)->StyleCode = 4;
+  LineObject* picked = WithKind(d, 2, 11, true);
+  picked->StyleCode = 9;
+  ASSERT_TRUE(FindFirstSelectedObjectKind(d.state, d.canvas.m_pHead));
+  EXPECT_EQ(d.state.m_byCurrentKind, 4);
+  d.state.m_aSelectedObjects.Add(nullptr);  // a gap is passed over
+  d.state.m_aSelectedObjects.Add(picked);
+  ASSERT_TRUE(FindFirstSelectedObjectKind(d.state, d.canvas.m_pHead));
+  EXPECT_EQ(d.state.m_byCurrentKind, 9);
+}
+
+TEST(SelectionQuestions, AFillSelectedAloneIsTrackedUntilSomethingElseIsSelected) {
+  LineDesign d;
+  EXPECT_FALSE(TrackSelectedCompoundFill(d.canvas, d.state));
+  FillObject* fill = WithFill(d, 1, true);
+  LineObject* line = WithKind(d, 2, 8, false);
+  EXPECT_TRUE(TrackSelectedCompoundFill(d.canvas, d.state));
+  EXPECT_EQ(d.state.m_pTrackedFill, fill);
+  EXPECT_EQ(d.state.m_bTrackedFillOn, 1);
+  EXPECT_EQ(d.state.m_nTrackedFillPosition, 0);
+
+  line->SetSelected(true);  // a line joins the selection: tracking stays on the fill but is switched off
+  EXPECT_TRUE(TrackSelectedCompoundFill(d.canvas, d.state));
+  EXPECT_EQ(d.state.m_pTrackedFill, fill);
+  EXPECT_EQ(d.state.m_bTrackedFillOn, 0);
+
+  fill->SetSelected(false);  // the fill leaves the selection: the tracking is cleared
+  EXPECT_TRUE(TrackSelectedCompoundFill(d.canvas, d.state));
+  EXPECT_EQ(d.state.m_pTrackedFill, nullptr);
+}
+
 // --- stitch codes of the whole design ---
 
 TEST(StitchWordValue, ValuesOutsideOneTo8191Store1) {

@@ -132,5 +132,30 @@ TEST(PointArchive, TruncatedListKeepsWhatWasRead) {
   EXPECT_EQ(target.GetCount(), 3);
 }
 
+// Streams below 1.55 carry the pair or the connection record in every entry; a stream ending in or after it
+// leaves the record with the entry, of the kind that frees it.
+TEST(PointArchive, TruncatedOldGroupEntryKeepsItsRecordOwned) {
+  const struct {
+    const char* name;
+    BYTE kind;
+    BYTE loadedKind;
+  } cases[] = {{"pair", kGroupPlain, kGroupReference}, {"connection", kGroupConnection, kGroupConnection}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemStream s;
+    s.Write([&](CArchive& ar) {
+      ar << INT(1) << INT(0) << INT(3) << BYTE(0) << c.kind << INT(5) << INT(6);
+      if (c.kind == kGroupConnection) ar << 0.25;  // the connection record breaks off
+    });
+    GroupIndexList read;
+    double v = 1.5;
+    EXPECT_THROW(s.Read([&](CArchive& ar) { SerializeGroupIndexList(&read, ar, v); }), CArchiveException);
+    ASSERT_EQ(read.GetCount(), 1);
+    EXPECT_EQ(GroupKindOf(read.GetHead()), c.loadedKind);
+    EXPECT_NE(read.GetHead().attached, nullptr);
+    ClearGroupIndexList(&read);
+  }
+}
+
 }  // namespace
 }  // namespace kuv

@@ -618,6 +618,19 @@ TEST(ArchiveObjects, AReferenceToAnObjectOfAnotherClassIsABadClass) {
   EXPECT_EQ(node, nullptr);
 }
 
+TEST(ArchiveObjects, AnOwnedObjectMustBeNewNotAReference) {
+  RegisterTestClasses();
+  CArcOther other;
+  const ByteVector bytes =
+      Stored([&](CArchive& ar) { ar << &other << &other << static_cast<const CObject*>(nullptr) << &other; });
+  Loading in(bytes);
+  std::unique_ptr<CObject> first(in.ar.ReadOwnedObject(RUNTIME_CLASS(CArcOther)));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(in.ar.ReadObject(nullptr), first.get());
+  EXPECT_EQ(in.ar.ReadOwnedObject(nullptr), nullptr);
+  EXPECT_EQ(ArchiveCause([&] { in.ar.ReadOwnedObject(nullptr); }), CArchiveException::badIndex);
+}
+
 TEST(ArchiveObjects, IndicesFrom7FFFOnTakeTheBigForm) {
   RegisterTestClasses();
   // Class COther is index 1, its objects 2 .. 0x8001.

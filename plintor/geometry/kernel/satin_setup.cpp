@@ -228,12 +228,12 @@ CRegionKernel& CRegionKernel::SetupFromSatin(CSatin& satin, CWorkMemPool& pool, 
   m_pInPoints = nullptr;
   m_pInCurves = nullptr;
   m_nInCurves = 0;
-  m_pObjects = &satin.m_outlines;
+  m_pObjects = &satin.m_listOutline;
   m_nMemMode = KERNEL_MEM_SATIN;
   SetDefaults();
 
   int pointCount = 0;
-  CollectInputs(&satin.m_outlines, wordOutlines, pool, m_para, m_pInCurves, m_nInCurves, m_pInPoints, pointCount);
+  CollectInputs(&satin.m_listOutline, wordOutlines, pool, m_para, m_pInCurves, m_nInCurves, m_pInPoints, pointCount);
 
   tagKERNEL_PARA& para = m_para;
   tagSATIN_PARA& block = satin.m_para;

@@ -32,6 +32,7 @@ namespace plintor {
 class CMainFrame;
 class CNeedleStitch;
 class CStitchPos;
+class CTape;
 
 // Bytes of the work buffer per point: the point, its source index and working room.
 constexpr int RECOG_BYTES_PER_POINT = 76;
@@ -96,6 +97,91 @@ struct tagLEG_RECORD {
   double dChord;    // between the point before and the point after
 };
 
+// Outline roles of the records handed to the object makers.
+constexpr int RECOG_ROLE_BOUNDARY = 1;
+constexpr int RECOG_ROLE_RAIL_A = 2;
+constexpr int RECOG_ROLE_RAIL_B = 3;
+constexpr int RECOG_ROLE_START = 13;
+constexpr int RECOG_ROLE_END = 14;
+constexpr int RECOG_ROLE_DIRECTION = 15;
+constexpr int RECOG_ROLE_CHAIN = 16;
+constexpr int RECOG_ROLE_DROPPED = 702;
+constexpr int RECOG_ROLE_TEXTURE = 703;
+
+// One outline of an object to be made: its points follow those of the records before it in the maker's array.
+struct tagRECOG_OUTLINE {
+  int nCount;
+  int bClosed;
+  int nRole;
+  tagROW_PATTERN pattern;  // role 703
+};
+
+// A direction line of a column: the rail points of one stitch pair and that pair's index four times (rail A
+// from, to, rail B from, to).
+struct tagRECOG_DIRLINE {
+  int ax, ay;
+  int bx, by;
+  int nAFrom, nATo, nBFrom, nBTo;
+};
+static_assert(sizeof(tagRECOG_DIRLINE) == 32);
+
+// The short stitches found on a column.
+struct tagRECOG_COLUMN_ENDS {
+  int nShortParam;
+  int bShortAlt;
+  double dShortAlt;
+  int bShortSideA;
+  int nShortCountA;
+  double* pShortA;
+  int bShortSideB;
+  int nShortCountB;
+  double* pShortB;
+  double dShortExtra;
+};
+
+// What the column builders hand to the column object maker.
+struct tagRECOG_COLUMN_PARA {
+  POINT ptStart;  // first point of rail A
+  POINT ptEnd;    // last point of rail B
+  int bTASatin;
+  int nSatinOption1;
+  int nSatinOption2;
+  int bSpacingTable;
+  double dSpacing;  // the longer rail over the stitch intervals
+  double dMinStep;
+  int nMinStepFlag;
+  tagRECOG_DIRLINE* lines;
+  int nLines;
+  int bTurning;  // a turning fill, else a satin column
+  int nTurnParam;
+  tagRECOG_COLUMN_ENDS ends;
+};
+
+// What the fill builder hands to the fill object maker.
+struct tagRECOG_FILL_PARA {
+  POINT ptFirst;
+  double dSpacing;
+  POINT ptStart;
+  POINT ptEnd;
+  POINT ptDirFrom;
+  POINT ptDirTo;
+  double dMinStep;
+  int bFillSwitch;
+  int nFillOption;
+  int nFillValue;
+  int nTextureCode;  // 703 with rowPattern, else 0
+  tagROW_PATTERN rowPattern;
+};
+
+// What the run builder hands to the run object maker.
+struct tagRECOG_RUN_PARA {
+  int nRunMode;
+  double dStepLength;  // mean stitch length
+  double dMinStep;
+  int bMarkedCorners;  // outline from the marked points (1) or from the fit (0)
+  int nRunOption;
+};
+
 // The five scratch block members, taken by SaveScratch and put back by RestoreScratch.
 struct tagSCRATCH_MARK {
   tagENGINE_EXIT* pExit;
@@ -143,6 +229,13 @@ class CStitchRecognizer {
     AllocHigh(count, static_cast<int>(sizeof(T)));
     const auto pad = static_cast<int>(reinterpret_cast<std::uintptr_t>(m_pHigh) % alignof(T));
     return reinterpret_cast<T*>(AllocHigh(pad, 1));
+  }
+  // count records of T at the low end, after padding to T's alignment.
+  template <class T>
+  T* AllocLowOf(int count) {
+    const auto pad = static_cast<int>((alignof(T) - reinterpret_cast<std::uintptr_t>(m_pLow) % alignof(T)) % alignof(T));
+    AllocLow(pad, 1);
+    return reinterpret_cast<T*>(AllocLow(count, static_cast<int>(sizeof(T))));
   }
   BYTE* GetHighPtr() const { return m_pHigh; }
   void SetHighPtr(BYTE* p) { m_pHigh = p; }
@@ -192,6 +285,92 @@ class CStitchRecognizer {
   // Keeps points first..last as machine stitches: extends the tape that ends the output list or appends a new
   // one with a marker position; made counts new objects. Answers 0.
   int MakePlainObject(const tagCEED_POINT* points, int first, int last, int* made);
+
+  // ---- Conversion road (the building stage) ----
+
+  // Converts every needle run of the tape and appends the new objects to out; the tape's run list ends empty.
+  // FALSE, with nothing done, when the tape has no run.
+  BOOL ConvertTape(CTape* tape, CObList& out);
+  // The plain needle points of the run into the work buffer, with their source indices.
+  void LoadNeedlePoints(CNeedleStitch* run);
+  // The loaded run as objects holding every one of its positions; null when nothing was recognised.
+  CObList* ConvertNeedleStitch();
+  // Classifies the points and builds one or more objects per segment; null when nothing was built.
+  CObList* BuildObjects(tagCEED_POINT* points, int count, BYTE* block, int size);
+
+  // Hands every position of the source run back to the object of the list that covers it (by the objects'
+  // markers), positions that no object covers to tapes; answers the list.
+  CObList* HandBackPositions(CObList* list);
+
+  // ---- Column builders ----
+
+  int BuildColumn(tagCEED_POINT* points, int first, int last, int* made);
+  int BuildRowColumn(tagCEED_POINT* points, int first, int last, int* made);
+  int BuildTurnColumn(tagCEED_POINT* points, int first, int last, int* made);
+
+  // The builders' shared steps.
+  // The rails' fitted form at the low end when both fits reduce them: fitted rail A then B, with the counts;
+  // the index maps at the high end. Answers 0 (nothing kept) otherwise.
+  int FitRails(const tagCEED_POINT* rails, int nA, int nB, tagCEED_POINT*& fitted, int& fA, int& fB, int*& mapA,
+               int*& mapB);
+  // The steps shared by the three column builders once the rails stand: direction lines, rail fit, parameters,
+  // start and end, maker and tail. extra holds points that follow the rails (chains) with their records.
+  void FinishColumn(tagCEED_POINT* points, int first, int last, tagCEED_POINT* rails, int nA, int nB, int s, int e,
+                    int intervals, const tagCEED_POINT* extra, int extraCount, const tagRECOG_OUTLINE* extraRecords,
+                    int extraRecordCount, int* made);
+  // A column builder's rails from the points first..last carrying that mark (mark -1: every point), taken
+  // alternately; rail A at the low end followed by rail B.
+  tagCEED_POINT* CollectRails(const tagCEED_POINT* points, int first, int last, int mark, int& nA, int& nB);
+  // The short-stitch search, or the end trimming when it finds none; the widths are taken and given back here.
+  void AnalyseColumnEnds(tagCEED_POINT* rails, int& nA, int& nB, int& s, int& e);
+  // Row analysis of a row column: the extra outline (chains, or a texture record) after the rails.
+  void RowOutlines(int result, tagCEED_POINT*& extra, int& extraCount, tagRECOG_OUTLINE*& records, int& recordCount);
+  // A new run with the marker for first..last as its first position; m_nCursor moves past it.
+  CNeedleStitch* NewMarkedRun(int first, int last);
+  // The template of that kind in the frame's default parameters; null without one.
+  CObject* DefaultObject(int kind) const;
+  // A new curve of the count points, converted to the internal unit; the point type from the kind byte (or the
+  // last byte with typeFromLast).
+  CObject* NewOutlineCurve(const tagCEED_POINT* points, int count, int closed, bool typeFromLast) const;
+  // A point in recognizer units converted to the internal unit.
+  POINT ToInternal(int x, int y) const;
+
+  // ---- Column analysis ----
+
+  // rails holds rail A then rail B; widths the m = min(nA, nB) pair widths. Nonzero (the end code) when short
+  // stitches were found: the rails then lose the short pairs and the end stitches, result is filled and the
+  // removed points lie at the low end.
+  int FindShortStitches(tagCEED_POINT* rails, int* nA, int* nB, const double* widths, tagRECOG_COLUMN_ENDS& result,
+                        POINT** removed, int* s, int* e);
+  // Drops isolated short pairs and the end stitches; answers the number of pairs dropped.
+  int TrimColumnEnds(tagCEED_POINT* rails, int* nA, int* nB, const double* widths, POINT** removed, int* s, int* e);
+  // Takes the special stitches off the ends of the rails (which close up behind them); the removed points at the
+  // low end, or null.
+  POINT* RemoveEndStitches(tagCEED_POINT* rails, int* nA, int* nB, int startShort, int endShort, int lastHalfShort,
+                           int lastReplaced, int* s, int* e, int* endCode);
+  // Direction lines of the column into para.lines (low end) and para.nLines; answers their number.
+  int FindDirectionLines(const tagCEED_POINT* rails, int nA, int nB, tagRECOG_COLUMN_PARA& para);
+  static double PolylineLength(const tagCEED_POINT* points, int count);
+  // The first point equal to (x, y) from `from` toward `to` (either way, both included); -1 when none.
+  static int FindPoint(const tagCEED_POINT* points, int from, int to, int x, int y);
+  static int IsSpacingSteady(double prevA, double prevB, double curA, double curB);
+  // Direction from a to b with y taken upward, in [0, 2 pi).
+  static double PairDirection(tagCEED_POINT a, tagCEED_POINT b);
+
+  // ---- Object makers ----
+
+  int MakeColumnObject(const tagCEED_POINT* points, int first, int last, const tagCEED_POINT* outlinePoints,
+                       const tagRECOG_OUTLINE* records, int recordCount, const tagRECOG_COLUMN_PARA& para,
+                       int* made);
+  // Lengthens the line by x at each end (doubles it when it is 10 long or shorter).
+  static void ExtendLine(POINT& p1, POINT& p2, double x);
+  int BuildFill(tagCEED_POINT* points, int first, int last, int segment, int* made);
+  int MakeFillObject(const tagCEED_POINT* points, int first, int last, const tagCEED_POINT* outlinePoints,
+                     const tagRECOG_OUTLINE* records, int recordCount, const tagRECOG_FILL_PARA& para, int* made);
+  // mode 1 for curve runs (outline from the fit), 0 for line runs (outline from the marked points).
+  int BuildRun(int mode, tagCEED_POINT* points, int first, int last, int* made);
+  int MakeRunObject(const tagCEED_POINT* points, int first, int last, int closed, const tagCEED_POINT* outline,
+                    int outlineCount, const tagRECOG_RUN_PARA& para, int* made);
 
   // ---- Turns and zigzag runs ----
 
@@ -486,6 +665,11 @@ class CStitchRecognizer {
   tagENGINE_EXIT m_buildExit;
   BYTE* m_pScratchStart = nullptr;
   CPointFitKernel m_fit;  // works in the free middle of this record's block
+  int m_columnFlags[5] = {};
+  tagRECOG_COLUMN_PARA m_columnPara{};
+  tagRECOG_COLUMN_ENDS m_columnEnds{};
+  tagRECOG_FILL_PARA m_fillPara{};
+  tagRECOG_RUN_PARA m_runPara{};
 
   // Row analyses.
   tagENGINE_EXIT m_rowExit;
@@ -527,6 +711,7 @@ class CStitchRecognizer {
   void SetDefaultPattern(int stitchLength);
   // Gives back m_pRowStarts and m_pRowPoints.
   void FreeRowArrays();
+
 };
 
 template <class Scan>

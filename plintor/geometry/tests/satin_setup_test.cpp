@@ -181,7 +181,7 @@ TEST_F(SatinSetup, FixedValuesEndsAndWorkingBlock) {
   EXPECT_EQ(kernel_.m_nInCurves, 0);
   EXPECT_EQ(kernel_.m_pInPoints, nullptr);
   EXPECT_EQ(kernel_.m_nMemMode, KERNEL_MEM_SATIN);
-  EXPECT_EQ(kernel_.m_pObjects, &satin_.m_outlines);
+  EXPECT_EQ(kernel_.m_pObjects, &satin_.m_listOutline);
   EXPECT_EQ(kernel_.m_pSourceObject, source);
   EXPECT_EQ(kernel_.m_bWiden, 1);
   EXPECT_DOUBLE_EQ(kernel_.m_dWidenAmount, 0.3);

@@ -64,7 +64,13 @@ void CVectorPattern::Serialize(CArchive& ar) {
     ReadRecordVersion(ar, u"CVectorPattern");
   }
   SerializePatternInfo(ar, m_info);
-  m_members.Serialize(ar);
+  if (ar.IsStoring()) {
+    m_members.Serialize(ar);
+  } else {
+    // The members are the pattern's own: a reference back to an object read before (the pattern itself, or what
+    // another owner holds) would be freed twice or free its owner.
+    for (INT_PTR left = INT_PTR(ar.ReadCount()); left > 0; --left) m_members.AddTail(ar.ReadOwnedObject(nullptr));
+  }
   ReportObjectSerialized(ar, 700);
 }
 

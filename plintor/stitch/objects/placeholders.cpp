@@ -10,6 +10,9 @@
 #include "plintor/stitch/needlestitch.h"
 #include "plintor/stitch/objects/motif.h"
 #include "plintor/stitch/objects/run.h"
+#include "plintor/stitch/objects/satin.h"
+#include "plintor/stitch/objects/slant_texture.h"
+#include "plintor/stitch/objects/turnceed.h"
 
 namespace plintor {
 
@@ -43,14 +46,60 @@ void CDupFillKernel::ScaleLengths(int, double) {}
 // Stand-in: members cannot be cloned yet, so the copy is an empty motif.
 CMotif* CreateMotifFrom(const CMotif*) { return new CMotif; }
 
-// Stand-ins for the running stitch until it is built: outlines are kept, and the generator spaces needle points
-// evenly along each curve outline at the first length, both ends included, so that samplers can rely on them.
-void CRun::AddOutline(CObject* outline, int role) {
+// Stand-ins for the stitch-object base until the objects are built: outlines and patterns are kept and owned, a
+// texture applied to a fill joins its pattern list.
+PLAT_IMPLEMENT_DYNAMIC(CStitchRun, CObject)
+PLAT_IMPLEMENT_DYNAMIC(CStitchFill, CStitchRun)
+PLAT_IMPLEMENT_DYNAMIC(CSatin, CStitchRun)
+PLAT_IMPLEMENT_DYNAMIC(CTurnCeed, CStitchRun)
+PLAT_IMPLEMENT_DYNAMIC(CRun, CStitchRun)
+PLAT_IMPLEMENT_DYNAMIC(CSlantTexture, CObject)
+
+CStitchRun::~CStitchRun() {
+  while (!m_listOutline.IsEmpty()) delete m_listOutline.RemoveTail();
+  while (!m_patterns.IsEmpty()) delete m_patterns.RemoveTail();
+}
+
+void CStitchRun::AddOutline(CObject* outline, int role) {
   if (!outline) return;
   if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, outline)) curve->m_attr.m_nRole = role;
   m_listOutline.AddTail(outline);
+  m_outlineRoles.push_back(role);
 }
 
+void CStitchRun::SetOutlinePair(CObject* curve, CObject* second, int code) {
+  AddOutline(curve, code);
+  if (second) m_patterns.AddTail(second);
+}
+
+void CStitchFill::ApplyToOutlines(CObject* texture, int code) {
+  if (!texture) return;
+  m_patterns.AddTail(texture);
+  m_appliedCodes.push_back(code);
+}
+
+// Stand-ins for the construction from a template: the parameter block and the link-line settings are copied;
+// the template's outlines come with the objects' own build.
+CSatin::CSatin(const CSatin* source) : CSatin() {
+  if (!source) return;
+  m_para = source->m_para;
+  m_LinkPara = source->m_LinkPara;
+}
+
+CTurnCeed::CTurnCeed(const CTurnCeed* source) : CTurnCeed() {
+  if (!source) return;
+  m_para = source->m_para;
+  m_LinkPara = source->m_LinkPara;
+}
+
+CRun::CRun(const CRun* source) : CRun() {
+  if (!source) return;
+  m_RunPara = source->m_RunPara;
+  m_LinkPara = source->m_LinkPara;
+}
+
+// Stand-in for the running stitch's generator until it is built: it spaces needle points evenly along each curve
+// outline at the first length, both ends included, so that samplers can rely on them.
 int CRun::GenerateStitches(void*) {
   constexpr double kUnitsPerMm = 100.0;
   const double step = m_RunPara.dStep * kUnitsPerMm;

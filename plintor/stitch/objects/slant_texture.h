@@ -13,6 +13,8 @@
 namespace plintor {
 
 class CSlantTexture : public CObject {
+  PLAT_DECLARE_DYNAMIC(CSlantTexture)
+
  public:
   // The texture block of the stitch engines: the period (and its rounded step), the two shift fractions and the
   // texture's three words (repeat, reference x and y). The shifts in units are left to the engine.

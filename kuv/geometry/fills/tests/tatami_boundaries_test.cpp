@@ -379,6 +379,29 @@ TEST(TatamiBoundaryClear, BorrowedBoundariesAreDroppedNotFreed) {
   delete &borrowed;
 }
 
+// A borrowed role read from a file or copied names no other owner: the list made the boundary and frees it.
+TEST(TatamiBoundaryClear, BorrowedRolesTheListMadeAreFreed) {
+  Boundaries source;
+  tagTatamiBoundary& borrowed = source.Add({{3, 4}}, 0, kBorrowedBoundaryRole + 2);
+  EXPECT_FALSE(borrowed.madeByList);
+
+  Boundaries copied, loaded;
+  CopyTatamiBoundaries(copied.list, source.list);
+  Load(Store(source, 8.88), loaded, 8.88);
+  for (Boundaries* made : {&copied, &loaded}) {
+    ASSERT_EQ(made->list.GetSize(), 1);
+    EXPECT_EQ(made->list[0]->role, kBorrowedBoundaryRole + 2);
+    EXPECT_TRUE(made->list[0]->madeByList);
+  }
+  // Made by the list, freed by it when cleared (the leak check of the sanitized build sees any left).
+  ClearTatamiBoundaries(copied.list);
+  ClearTatamiBoundaries(loaded.list);
+
+  source.list.RemoveAll();
+  delete borrowed.points;
+  delete &borrowed;
+}
+
 // Transforms on a boundary with the point (3, 4) in the box (0, 0)-(10, 20).
 class TatamiBoundaryTransform : public ::testing::Test {
  protected:

@@ -121,6 +121,39 @@ TEST_F(VectorPatternTest, AnUnknownVersionStopsTheLoad) {
   EXPECT_TRUE(refused.m_members.IsEmpty());
 }
 
+// The members are owned: a member list naming an object read before would free it twice or free its owner.
+TEST_F(VectorPatternTest, AMemberListReferringBackIsRefused) {
+  RegisterObjectClasses();
+  // Each graph is made only to be stored; the shared link is undone before it is freed.
+  CVectorPattern itself(NewCurve({{0, 0}, {10, 10}}));
+  itself.m_members.AddTail(&itself);
+  const std::vector<BYTE> toItself = Stored([&](CArchive& ar) { ar.WriteObject(&itself); });
+  itself.m_members.RemoveTail();
+
+  CVectorPattern twice(NewCurve({{0, 0}, {10, 10}}));
+  twice.m_members.AddTail(twice.m_members.GetHead());
+  const std::vector<BYTE> sameMemberTwice = Stored([&](CArchive& ar) { ar.WriteObject(&twice); });
+  twice.m_members.RemoveTail();
+
+  CVectorPattern outer;
+  auto* inner = new CVectorPattern;
+  outer.m_members.AddTail(inner);
+  inner->m_members.AddTail(&outer);
+  const std::vector<BYTE> throughAnother = Stored([&](CArchive& ar) { ar.WriteObject(&outer); });
+  inner->m_members.RemoveAll();
+
+  for (const auto* bytes : {&toItself, &sameMemberTwice, &throughAnother}) {
+    CObject* loaded = nullptr;
+    try {
+      Loaded(*bytes, [&](CArchive& ar) { loaded = ar.ReadObject(nullptr); });
+      ADD_FAILURE() << "loaded";
+      delete loaded;
+    } catch (const CArchiveException& e) {
+      EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    }
+  }
+}
+
 TEST_F(VectorPatternTest, CopyFromReplacesTheMembersByClones) {
   CVectorPattern source(NewCurve({{500, 300}, {1500, 800}}));
   CVectorPattern target(NewCurve({{0, 0}, {5, 5}}));

@@ -1,0 +1,30 @@
+// Kuv's own resource tables: the string table, the menus and the pictures. The program registers them once at
+// start; the language bundles of the language modules lay their texts over them.
+#pragma once
+
+#include <span>
+
+#include "platform/io/resources.h"
+
+namespace kuv {
+
+// Resource ids of the start-up.
+enum : UINT {
+  IDR_MAINFRAME = 111,          // the main frame: title, menu, icon
+  IDR_EMBROIDERY_DOCUMENT = 117,
+  IDR_QUILTING_DOCUMENT = 121,
+  IDS_OLE_INIT_FAILED = 205,
+  IDC_VIEW_CURSOR = 4811,
+  IDS_BACKUP_FOLDER_TOO_BIG = 35552,
+};
+
+// Registers the tables with the global resources; harmless to call again.
+void RegisterKuvResources();
+
+namespace resources {
+std::span<const plat::StringEntry> Strings();
+std::span<const plat::MenuTemplate> Menus();
+std::span<const plat::ResourceBlob> Pictures();
+}  // namespace resources
+
+}  // namespace kuv
