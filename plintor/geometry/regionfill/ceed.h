@@ -567,6 +567,9 @@ class CEED {
 
   // Leads the needle through unit cur without filling it, from prev towards next.
   void UnitRegionBackPoint(int prev, int prevFilled, int cur, int next, int nextFilled, tagCEED_ENDS ends);
+  // UnitRegionForePoint whose travel runs stitch no lead rows, whatever the sequence mode.
+  void UnitRegionForePointNoLead(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
+                                 tagCEED_ENDS ends);
   // UnitRegionForePoint on the rows the row table accepts (border-follow mode).
   void UnitRegionForePointBorder(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
                                  tagCEED_ENDS ends);

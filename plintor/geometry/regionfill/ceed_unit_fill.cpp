@@ -209,7 +209,7 @@ void UnitFill::EndFill(bool fromB, int s, int jp, const tagCEED_ENDS& ends, bool
 }
 
 void FillUnit(CEED& e, int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
-              tagCEED_ENDS ends, bool table) {
+              tagCEED_ENDS ends, bool table, bool noLead = false) {
   (void)nextFilled;
   const int sp = LinkSide(e, cur, prev), sn = LinkSide(e, cur, next);
   if (sp == -2 || sn == -2) e.ExitFill(CEED_EXIT_FORE_LINK, kForeError, CEED_EXIT_FORE_LINK);
@@ -227,7 +227,7 @@ void FillUnit(CEED& e, int prev, int prevFilled, int cur, int next, int nextFill
     const int away = k != 1 && k != 4 ? 1 : 0;
     e.m_bRowReverse = rows % 2 == 0 ? away : !away;
   }
-  const bool lead = e.m_nSeqMode == 0;
+  const bool lead = !noLead && e.m_nSeqMode == 0;
 
   if (next < 0) {
     if (sp == 1 || s == 1)
@@ -273,6 +273,11 @@ void FillUnit(CEED& e, int prev, int prevFilled, int cur, int next, int nextFill
 void CEED::UnitRegionForePoint(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
                                tagCEED_ENDS ends) {
   FillUnit(*this, prev, prevFilled, cur, next, nextFilled, unitCount, ends, false);
+}
+
+void CEED::UnitRegionForePointNoLead(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
+                                     tagCEED_ENDS ends) {
+  FillUnit(*this, prev, prevFilled, cur, next, nextFilled, unitCount, ends, false, true);
 }
 
 void CEED::UnitRegionForePointBorder(int prev, int prevFilled, int cur, int next, int nextFilled, int unitCount,
