@@ -104,6 +104,7 @@ TEST_F(RunWordRouteTest, WithoutMarkersTheEndsAreTheBoundsCorners) {
   auto* curve = new CCurve;
   curve->m_points.AddTail(CCurvePoint(10, 40, 0, 0));
   curve->m_points.AddTail(CCurvePoint(90, 5, 0, 0));
+  curve->m_head.m_rcBound = RECT{10, 5, 90, 40};  // the set's bounds are made of its curves' bounds
   CCurveSet& set = *stitcher.GetCurves();
   set.m_curves.AddTail(curve);
   stitcher.CollectRunOutlines(nullptr, -1, set);
