@@ -411,6 +411,18 @@ class CEED {
 
   // ---- Units: bands of the region between two turning rows, linked across the rows they share ----
 
+  // The steps every fill's Generate shares. The border, built or the boundary taken as it is; true when the
+  // border is all the fill gives.
+  bool BuildFillBorder(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density);
+  // The contour run of sequence mode 2, its points marked skipped.
+  void StitchContourPass(tagCEED_POINT* work);
+  // The units of the border, linked across the rows they share.
+  void BuildLinkedUnits();
+  // The units and border points nearest the start and end points.
+  void PlaceEndUnits();
+  // The rows' needle points (or the pass's skipped points), the closing run and the scaling back.
+  void FinishRows(tagCEED_POINT* work);
+
   // Splits the border into units by a sweep over the turning rows (m_pUnits at the bottom); their number.
   int BuildUnits();
   // The crossings of the row of the pair's first point, keeping the spans that touch a turn, and their gap marks

@@ -31,34 +31,12 @@ tagCEED_POINT* CEED::Run(int& count) {
 int CEED::Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density) {
   const double working = WorkingLength();
   const int code = RunGuarded([&] {
-    m_pBorder = work;
-    if (m_nBorderMode == 2) {
-      AllocBottom(inputCount, kPointBytes);
-      m_nBorder = UseBoundary(inputCount);
-    } else {
-      m_nBorder = BuildBoundary(input, inputCount, density);
-    }
-    if (m_nBorder < 1) ExitFill(CEED_EXIT_NO_BORDER);
-    if (m_nBorderMode == 1) {
-      m_nOutTotal = m_nBorder;
-      return;
-    }
-
+    if (BuildFillBorder(input, work, inputCount, density)) return;
     if (m_nSeqMode == 2) {
-      m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
-      m_nOut = 0;
-      m_nOutTotal = StitchContours();
-      MoveOutputTo(work);
-      m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
+      StitchContourPass(work);
     } else {
-      m_nUnits = BuildUnits();
-      if (m_nUnits < 1) ExitFill(CEED_EXIT_NO_UNIT);
-      LinkUnits();
-
-      m_iStartUnit = NearestUnit(m_ptStart.x, m_ptStart.y, m_iStartB);
-      m_ptStartB = POINT{m_pBorder[m_iStartB].x, m_pBorder[m_iStartB].y};
-      m_iEndUnit = NearestUnit(m_ptEnd.x, m_ptEnd.y, m_iEndB);
-      m_ptEndB = POINT{m_pBorder[m_iEndB].x, m_pBorder[m_iEndB].y};
+      BuildLinkedUnits();
+      PlaceEndUnits();
       if (CountUnitGroups() > 1 && IsUnitReachable(m_iStartUnit, m_iEndUnit)) {
         m_iEndUnit = NearestUnitOutside(m_ptEnd.x, m_ptEnd.y, m_iEndB, m_iEndUnit);
         m_ptEndB = POINT{m_pBorder[m_iEndB].x, m_pBorder[m_iEndB].y};
@@ -67,19 +45,7 @@ int CEED::Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, do
       m_nOutTotal = FillParts();
       if (m_comp.bOn) CompensatePull(m_comp.dLen);
 
-      if (m_nSeqMode == 0) {
-        m_nOutTotal = FillRegion(m_pOut, m_nOutTotal);
-      } else {
-        MoveOutputTo(work);
-        m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
-      }
-
-      CloseToEndPoint();
-      const bool scales = m_nMemMode == CEED_MEM_ALL || m_nMemMode == CEED_MEM_POOL;
-      if (scales && m_nSeqMode == 0 && m_dOutScale > 1) {
-        ScalePoints(m_dOutScale);
-        m_dOutScale = 1;
-      }
+      FinishRows(work);
       if (m_bAngle) {
         RotatePoints(m_pOut, m_nOutTotal, -m_dAngle);
         RotateLockPoints();
@@ -94,6 +60,56 @@ int CEED::Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, do
                                     g_SysParaEmbroider.dMSDRandFactor);
   });
   return code != 0 ? 0 : m_nOutTotal;
+}
+
+bool CEED::BuildFillBorder(tagCEED_POINT* input, tagCEED_POINT* work, int inputCount, double density) {
+  m_pBorder = work;
+  if (m_nBorderMode == 2) {
+    AllocBottom(inputCount, kPointBytes);
+    m_nBorder = UseBoundary(inputCount);
+  } else {
+    m_nBorder = BuildBoundary(input, inputCount, density);
+  }
+  if (m_nBorder < 1) ExitFill(CEED_EXIT_NO_BORDER);
+  if (m_nBorderMode != 1) return false;
+  m_nOutTotal = m_nBorder;
+  return true;
+}
+
+void CEED::StitchContourPass(tagCEED_POINT* work) {
+  m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
+  m_nOut = 0;
+  m_nOutTotal = StitchContours();
+  MoveOutputTo(work);
+  m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
+}
+
+void CEED::BuildLinkedUnits() {
+  m_nUnits = BuildUnits();
+  if (m_nUnits < 1) ExitFill(CEED_EXIT_NO_UNIT);
+  LinkUnits();
+}
+
+void CEED::PlaceEndUnits() {
+  m_iStartUnit = NearestUnit(m_ptStart.x, m_ptStart.y, m_iStartB);
+  m_ptStartB = POINT{m_pBorder[m_iStartB].x, m_pBorder[m_iStartB].y};
+  m_iEndUnit = NearestUnit(m_ptEnd.x, m_ptEnd.y, m_iEndB);
+  m_ptEndB = POINT{m_pBorder[m_iEndB].x, m_pBorder[m_iEndB].y};
+}
+
+void CEED::FinishRows(tagCEED_POINT* work) {
+  if (m_nSeqMode == 0) {
+    m_nOutTotal = FillRegion(m_pOut, m_nOutTotal);
+  } else {
+    MoveOutputTo(work);
+    m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
+  }
+  CloseToEndPoint();
+  const bool scales = m_nMemMode == CEED_MEM_ALL || m_nMemMode == CEED_MEM_POOL;
+  if (scales && m_nSeqMode == 0 && m_dOutScale > 1) {
+    ScalePoints(m_dOutScale);
+    m_dOutScale = 1;
+  }
 }
 
 void CEED::CompensatePull(double length) {

@@ -32,50 +32,16 @@ int MotifFill::Generate(tagCEED_POINT* input, tagCEED_POINT* work, int inputCoun
   const double working = std::min(m_dMaxStep, kTravelReach * m_nTravelStep);
   const int code = RunGuarded([&] {
     if (m_motif.nCount < 1 || !m_motif.pPoints) ExitFill(1);
-    m_pBorder = work;
-    if (m_nBorderMode == 2) {
-      AllocBottom(inputCount, kPointBytes);
-      m_nBorder = UseBoundary(inputCount);
-    } else {
-      m_nBorder = BuildBoundary(input, inputCount, density);
-    }
-    if (m_nBorder < 1) ExitFill(CEED_EXIT_NO_BORDER);
-    if (m_nBorderMode == 1) {
-      m_nOutTotal = m_nBorder;
-      return;
-    }
-
+    if (BuildFillBorder(input, work, inputCount, density)) return;
     if (m_nSeqMode == 2) {
-      m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
-      m_nOut = 0;
-      m_nOutTotal = StitchContours();
-      MoveOutputTo(work);
-      m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
+      StitchContourPass(work);
     } else {
-      m_nUnits = BuildUnits();
-      if (m_nUnits < 1) ExitFill(CEED_EXIT_NO_UNIT);
-      LinkUnits();
-      // The end unit stays where it is, even in another group of units.
-      m_iStartUnit = NearestUnit(m_ptStart.x, m_ptStart.y, m_iStartB);
-      m_ptStartB = POINT{m_pBorder[m_iStartB].x, m_pBorder[m_iStartB].y};
-      m_iEndUnit = NearestUnit(m_ptEnd.x, m_ptEnd.y, m_iEndB);
-      m_ptEndB = POINT{m_pBorder[m_iEndB].x, m_pBorder[m_iEndB].y};
+      BuildLinkedUnits();
+      PlaceEndUnits();  // the end unit stays where it is, even in another group of units
       BuildParts(m_iStartUnit, m_iEndUnit);
       m_nOutTotal = FillParts();
 
-      if (m_nSeqMode == 0) {
-        m_nOutTotal = FillRegion(m_pOut, m_nOutTotal);
-      } else {
-        MoveOutputTo(work);
-        m_nOutTotal = MarkAllSkipped(m_pOut, m_nOutTotal);
-      }
-
-      CloseToEndPoint();
-      const bool scales = m_nMemMode == CEED_MEM_ALL || m_nMemMode == CEED_MEM_POOL;
-      if (scales && m_nSeqMode == 0 && m_dOutScale > 1) {
-        ScalePoints(m_dOutScale);
-        m_dOutScale = 1;
-      }
+      FinishRows(work);
       const bool references = m_nSeqMode == 0 && !m_bMotifInFillFrame;
       // References must be resolved even without a turn: left as they are they would be stitched as positions.
       if (references) m_nOutTotal = ResolveMotifPoints(m_pOut, m_nOutTotal, m_bAngle ? -m_dAngle : 0.0);
