@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "plintor/geometry/outline/cube_bezier.h"
-#include "plintor/geometry/outline/piece_flatteners.h"
+#include "plintor/geometry/outline/segment_flatteners.h"
 #include "plintor/geometry/outline/spline_curve.h"
 
 namespace plintor {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "plintor/geometry/outline/piece_flatteners.h"
+#include "plintor/geometry/outline/segment_flatteners.h"
 #include "plintor/geometry/outline/spline_curve.h"
 
 namespace plintor::test {

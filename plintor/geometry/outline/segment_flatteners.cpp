@@ -1,4 +1,4 @@
-#include "plintor/geometry/outline/piece_flatteners.h"
+#include "plintor/geometry/outline/segment_flatteners.h"
 
 #include <cmath>
 #include <numbers>
