@@ -102,17 +102,20 @@ int ShapeHitTestInRect(IShapeProtocol& shape, const RECT& rect, RECT* out, int m
 int ShapeHitTestObject(IShapeProtocol& shape, CObject* other, const int* crossing, RECT* out, int mode) {
   int result = 0;
   if (AnsweredBeforeHit(shape, out, mode, result)) return result;
-  int hit = 0;
+  const int hit = OutlineCrossesCurve(shape.ShapeHead().m_rcBound, other, crossing, [&](CPolyLine& polyline) {
+    const std::unique_ptr<CCurve> flat(shape.CreateFlatCurve());
+    return flat && flat->GetPolyline(&polyline);
+  });
+  return Select(shape, hit, out, mode);
+}
+
+int OutlineCrossesCurve(const RECT& bounds, CObject* other, const int* crossing,
+                        const std::function<bool(CPolyLine&)>& outline) {
   RECT otherBounds;
   const CCurve* otherCurve = DYNAMIC_DOWNCAST(CCurve, other);
-  if (otherCurve && GetObjectBounds(other, otherBounds) &&
-      IsRectsOverlap(otherBounds, shape.ShapeHead().m_rcBound)) {
-    const std::unique_ptr<CCurve> flat(shape.CreateFlatCurve());
-    CPolyLine polyline;
-    if (flat && flat->GetPolyline(&polyline))
-      hit = polyline.IntersectsCurve(otherCurve, crossing ? *crossing : 0);
-  }
-  return Select(shape, hit, out, mode);
+  if (!otherCurve || !GetObjectBounds(other, otherBounds) || !IsRectsOverlap(otherBounds, bounds)) return 0;
+  CPolyLine polyline;
+  return outline(polyline) ? polyline.IntersectsCurve(otherCurve, crossing ? *crossing : 0) : 0;
 }
 
 int PickShapeHandle(IShapeProtocol& shape, int x, int y, int* hitKind, tagHIT_TARGET* target, int filter) {

@@ -4,6 +4,8 @@
 // each of which hands itself to these helpers through the small interface below.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
@@ -12,6 +14,7 @@ class CObject;
 namespace plintor {
 
 class CCurve;
+class CPolyLine;
 struct tagDRAW_CONTEXT;
 struct tagHIT_TARGET;
 struct tagMATRIX3;
@@ -64,6 +67,10 @@ int ApplySelectMode(int& selected, int hit, const RECT& bounds, RECT* out, int m
 int ShapeHitTestAt(IShapeProtocol& shape, int x, int y, RECT* out, int mode, tagOBJ_HIT* pick);
 int ShapeHitTestInRect(IShapeProtocol& shape, const RECT& rect, RECT* out, int mode);
 int ShapeHitTestObject(IShapeProtocol& shape, CObject* other, const int* crossing, RECT* out, int mode);
+// Whether `other` is a curve whose bounds meet `bounds` and that crosses the outline `outline` puts into the
+// polyline (no hit when it gives none); a null `crossing` counts as 0.
+int OutlineCrossesCurve(const RECT& bounds, CObject* other, const int* crossing,
+                        const std::function<bool(CPolyLine&)>& outline);
 
 // The handle pick (a shape's HitTestLine): the handle index (modes 0 and 1) or 0 for a hit, -1 for none;
 // *hitKind 0 none, 1 handle, 2 outline.

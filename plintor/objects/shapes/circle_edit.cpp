@@ -137,13 +137,8 @@ int CCircle::HitTestObject(CObject* other, const int* crossing, RECT* out, int m
     if (out) *out = m_head.m_rcBound;
     return m_nSelected;
   }
-  int hit = 0;
-  RECT otherBounds;
-  const CCurve* otherCurve = DYNAMIC_DOWNCAST(CCurve, other);
-  if (otherCurve && GetObjectBounds(other, otherBounds) && IsRectsOverlap(otherBounds, m_head.m_rcBound)) {
-    CPolyLine polyline;
-    if (GetPolyline(&polyline)) hit = polyline.IntersectsCurve(otherCurve, crossing ? *crossing : 0);
-  }
+  const int hit = OutlineCrossesCurve(m_head.m_rcBound, other, crossing,
+                                      [this](CPolyLine& polyline) { return GetPolyline(&polyline) != 0; });
   if (mode == SELECT_TEST_ONLY) return hit;
   return Select(hit, out, mode);
 }
