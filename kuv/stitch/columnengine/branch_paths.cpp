@@ -99,9 +99,7 @@ class BranchRoute {
   void WalkLoopBackward(int branch, size_t from, size_t to, int repeats);
   // The shorter way round a closed branch (forward on a tie), without hanging branches.
   void WalkLoopShorter(int branch, size_t from, size_t to, int repeats);
-  size_t LoopIndex(int branch, size_t index) const {
-    return index + 1 == m_branches[branch].nodes.size() ? 0 : index;
-  }
+  size_t LoopIndex(int branch, size_t index) const { return index + 1 == m_branches[branch].nodes.size() ? 0 : index; }
 
   void StitchBranchOutAndBack(int branch, int repeats);
   void StitchAncestorsOutAndBack(int branch);
@@ -118,8 +116,7 @@ class BranchRoute {
   std::unordered_map<POSITION, std::vector<int>> m_hanging;  // junction point -> branches, in group order
 };
 
-BranchRoute::BranchRoute(const DesignPointList& points, const GroupIndexList& groups, StitchPointList& out,
-                         int repeats)
+BranchRoute::BranchRoute(const DesignPointList& points, const GroupIndexList& groups, StitchPointList& out, int repeats)
     : m_points(points), m_out(out), m_repeats(repeats) {
   for (POSITION pos = groups.GetHeadPosition(); pos != nullptr;) {
     const POSITION at = pos;

@@ -79,8 +79,8 @@ double GridLinesToTest(const DesignPointList& line, const Grid& grid) {
 }
 
 // The points where the segment crosses grid lines, nearest to p first.
-void SegmentCrossings(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const Grid& grid,
-                      std::vector<tagsu_dPOINT>& noted, std::vector<tagsu_dPOINT>& sequence) {
+void SegmentCrossings(const tagsu_dPOINT& p, const tagsu_dPOINT& q, const Grid& grid, std::vector<tagsu_dPOINT>& noted,
+                      std::vector<tagsu_dPOINT>& sequence) {
   const double w = grid.w, h = grid.h;
   const double xa = std::floor((std::min(p.x, q.x) - grid.x0) / w) * w + grid.x0;
   const double xb = std::ceil((std::max(p.x, q.x) - grid.x0) / w) * w + grid.x0;

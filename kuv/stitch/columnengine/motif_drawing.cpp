@@ -107,8 +107,7 @@ void FlattenBezierChain(DesignPointList& chain, DesignPointList& dst, double tol
   }
 }
 
-double BezierFlatness(const tagsu_dPOINT& p0, const tagsu_dPOINT& p1, const tagsu_dPOINT& p2,
-                      const tagsu_dPOINT& p3) {
+double BezierFlatness(const tagsu_dPOINT& p0, const tagsu_dPOINT& p1, const tagsu_dPOINT& p2, const tagsu_dPOINT& p3) {
   const double s1 = (p0.y - p3.y) * (p2.x - p3.x) - (p0.x - p3.x) * (p2.y - p3.y);
   const double s2 = (p0.y - p3.y) * (p1.x - p3.x) - (p0.x - p3.x) * (p1.y - p3.y);
   if (s1 * s2 < 0) return kSShaped;

@@ -49,8 +49,10 @@ class SequinTags {
   BYTE m_alternation = 1;
 };
 
-// Places the sequin or the plain first point that `firstPlain` asks for at (x, y).
-void AppendSequin(StitchPointList& out, double x, double y, INT code, SequinTags& tags, BYTE& firstPlain) {
+// Places the sequin at (x, y). When `firstPlain` asks for it and nothing is sewn yet, a plain point with the
+// sequin's number comes first: in front of the sequin (`alongside`), or in its place.
+void AppendSequin(StitchPointList& out, double x, double y, INT code, SequinTags& tags, BYTE& firstPlain,
+                  bool alongside) {
   tagSTITCH_PT sequin = DecorationPoint(x, y, kSequinPoint, code);
   tags.Tag(sequin);
   if (firstPlain != 0 && out.IsEmpty()) {
@@ -59,7 +61,7 @@ void AppendSequin(StitchPointList& out, double x, double y, INT code, SequinTags
     plain.sequinNumber = sequin.sequinNumber;
     out.AddTail(plain);
     firstPlain = 0;
-    return;
+    if (!alongside) return;
   }
   out.AddTail(sequin);
 }
@@ -234,14 +236,13 @@ void GenerateSequinRun(tagGroupParamBlock& geometry, const tagStitchParamBlock& 
     size_t next = 0;
     for (const tagsu_dPOINT& p : path) {
       if (p.kind == kPointBezierControl) continue;
-      AppendSequin(out, p.x, p.y, cycle.At(next++).code, tags, firstPlain);
+      AppendSequin(out, p.x, p.y, cycle.At(next++).code, tags, firstPlain, true);
     }
     if (closed != 0 && !out.IsEmpty()) out.RemoveTail();
   } else {
-    SpaceAlongLine(path, closed, cycle, settings.m_byFitMode,
-                   [&](double x, double y, const su_Sequin& record) {
-                     AppendSequin(out, x, y, record.code, tags, firstPlain);
-                   });
+    SpaceAlongLine(path, closed, cycle, settings.m_byFitMode, [&](double x, double y, const su_Sequin& record) {
+      AppendSequin(out, x, y, record.code, tags, firstPlain, false);
+    });
   }
   if (!remembered.empty()) RestoreSchemeNumbers(out, remembered);
   if (!out.IsEmpty()) PostProcessStitchList(out, effect);

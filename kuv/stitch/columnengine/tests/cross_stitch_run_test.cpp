@@ -45,9 +45,9 @@ void ExpectPoints(const std::vector<XY>& actual, const std::vector<XY>& expected
 CrossParams Diagonal() { return CrossParams({Pt(0, 0), Pt(1, 1)}); }
 
 TEST(CrossStitchRun, AHorizontalLineFillsTheRowOfCellsItCrosses) {
-  ExpectPoints(CrossRun(Diagonal(), Path({Pt(0, 0), Pt(100, 0)})),
-               {{0, -10}, {20, 10}, {20, -10}, {40, 10}, {40, -10}, {60, 10}, {60, -10}, {80, 10}, {80, -10},
-                {100, 10}});
+  ExpectPoints(
+      CrossRun(Diagonal(), Path({Pt(0, 0), Pt(100, 0)})),
+      {{0, -10}, {20, 10}, {20, -10}, {40, 10}, {40, -10}, {60, 10}, {60, -10}, {80, 10}, {80, -10}, {100, 10}});
 }
 
 TEST(CrossStitchRun, TheEndCellNeedsTheLineToRunHalfACellBeyondItsLastCrossing) {

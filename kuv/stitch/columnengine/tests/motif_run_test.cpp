@@ -43,8 +43,7 @@ std::vector<double> MotifRun(const tagStitchParamBlock& params, const DesignPoin
 TEST(MotifRun, EachStepGetsTheStrokeFromItsStartAndTheLineEndsOnItsLastPoint) {
   tagStitchParamBlock params;
   StrokeMotif(params);
-  test::ExpectNear(MotifRun(params, Path({Pt(0, 0), Pt(100, 0)})), {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100},
-                   1e-9);
+  test::ExpectNear(MotifRun(params, Path({Pt(0, 0), Pt(100, 0)})), {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}, 1e-9);
 }
 
 TEST(MotifRun, AnEmptyMotifLeavesThePlainRunWithItsLastPointTwice) {
@@ -137,8 +136,9 @@ TEST(FlattenBezierChain, AnSShapedPieceIsHalvedEvenWhenItsMiddleLiesOnTheChord) 
 
 TEST(FlattenMotifPath, CurvesAreFlattenedAndTheirEndsWrittenOnce) {
   DesignPointList out;
-  FlattenMotifPath(out, Path({Pt(0, 0, kPointBezier), Pt(0, 10, kPointBezierControl),
-                              Pt(30, 10, kPointBezierControl), Pt(30, 0), Pt(40, 0)}),
+  FlattenMotifPath(out,
+                   Path({Pt(0, 0, kPointBezier), Pt(0, 10, kPointBezierControl), Pt(30, 10, kPointBezierControl),
+                         Pt(30, 0), Pt(40, 0)}),
                    0.5);
   ASSERT_GT(out.GetCount(), 3);
   EXPECT_EQ(out.GetHead().x, 0);
