@@ -1,5 +1,6 @@
 #include "kuv/stitch/columnengine/branch_paths.h"
 
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -112,6 +113,7 @@ class BranchRoute {
   StitchPointList& m_out;
   const int m_repeats;
   std::vector<Branch> m_branches;
+  std::vector<bool> m_sewnOut;
   std::unordered_map<POSITION, int> m_byGroup;
   std::unordered_map<POSITION, std::vector<int>> m_hanging;  // junction point -> branches, in group order
 };
@@ -148,6 +150,7 @@ BranchRoute::BranchRoute(const DesignPointList& points, const GroupIndexList& gr
   for (size_t i = 0; i < m_branches.size(); ++i) {
     if (m_branches[i].parent != kNone) m_hanging[m_branches[i].junction].push_back(int(i));
   }
+  m_sewnOut.assign(m_branches.size(), false);
 }
 
 size_t BranchRoute::IndexIn(int branch, POSITION point) const {
@@ -220,6 +223,9 @@ void BranchRoute::WalkLoopShorter(int branch, size_t from, size_t to, int repeat
 }
 
 void BranchRoute::StitchBranchOutAndBack(int branch, int repeats) {
+  // A branch is sewn out and back once, also where links read from a file hang it inside itself.
+  if (m_sewnOut[branch]) return;
+  m_sewnOut[branch] = true;
   const Branch& b = m_branches[branch];
   SewHanging(b.nodes.front(), {}, repeats);
   const size_t last = b.nodes.size() - 1;
@@ -340,6 +346,13 @@ void BranchRoute::Sew(const std::vector<int>& startChain, POSITION startPoint, c
   SewHanging(arrival, children, 0);
   SewMeetingBranch(meeting, arrival, leaving, children);
   SewEndChain(endChain, me, endPoint);
+}
+
+// Lengths from a design file that are not positive would leave the branches unstepped: such a path is not sewn.
+bool HasUsableLengths(const tagRunParm& run) {
+  const auto positive = [](double value) { return value > 0 && std::isfinite(value); };
+  return positive(run.m_dLength) &&
+         (run.m_bVariableLength == 0 || (positive(run.m_dMinStep) && positive(run.m_dChordHeight)));
 }
 
 // The repeat count of the passes: 3, 5, 7 and 9 sew every stitch of the route 3 to 9 times.
@@ -478,7 +491,7 @@ void FindNearestBranchPoint(const DesignPointList& workPoints, const GroupIndexL
 
 void GenerateStitchesKind10(tagGroupParamBlock& geometry, StitchPointList& stitches, const DesignPointList& points,
                             const tagStitchParamBlock& parameters) {
-  if (points.IsEmpty() || geometry.m_GroupInfo.IsEmpty()) return;
+  if (points.IsEmpty() || geometry.m_GroupInfo.IsEmpty() || !HasUsableLengths(parameters.m_Run)) return;
   DesignPointList workPoints;
   GroupIndexList workGroups;
   CopyBranchGroups(points, geometry, workPoints, workGroups);

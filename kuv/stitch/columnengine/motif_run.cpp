@@ -42,6 +42,8 @@ void TurnDrawing(DesignPointList& drawing, double degrees) {
   }
 }
 
+bool IsPositiveLength(double value) { return value > 0 && std::isfinite(value); }
+
 double FlattenedWidth(const DesignPointList& drawing) {
   if (drawing.IsEmpty()) return 0;
   tagsu_dBOX box;
@@ -55,6 +57,9 @@ void GenerateMotifRun(DesignPointList& out, const DesignPointList& path, const t
   const tagMotifParm& motif = params.m_Motif;
   const double step = 10 * motif.m_dColumnSpacing;
   const double gradedStep = step * motif.m_dGradientRatio;
+  // A motif size from a design file that is not a positive length lays nothing (the spacing is checked by the
+  // stepping).
+  if (!IsPositiveLength(motif.m_dSizeX) || !IsPositiveLength(motif.m_dSizeY)) return;
 
   DesignPointList drawing;
   JoinFigures(motif, drawing);

@@ -185,10 +185,29 @@ TEST(BranchPaths, OfEquallyNearPointsTheFirstMetIsTaken) {
   EXPECT_EQ(route.front().y, 20);
 }
 
-TEST(BranchPaths, EmptyInputMakesNoStitches) {
+TEST(BranchPaths, ABranchHungInsideItselfIsSewnOnce) {
+  Tree tree;
+  tree.Branch({{0, 0}, {20, 0}});
+  tree.Branch({{0, 0}, {0, 20}}, false, 0, 0);
+  // Re-hang the side branch at its own tip, as a damaged file might.
+  auto* link = static_cast<tagBranchLink*>(tree.geometry.m_GroupInfo.GetAt(tree.groups[1]).attached);
+  link->point = tree.geometry.m_GroupInfo.GetAt(tree.groups[1]).last;
+  const std::vector<XY> route = tree.Sew({0, 20}, {20, 0});
+  ASSERT_FALSE(route.empty());
+  EXPECT_LT(route.size(), 20u);
+  EXPECT_EQ(route.back().x, 20);
+}
+
+TEST(BranchPaths, EmptyInputOrAStitchLengthThatIsNotPositiveMakesNoStitches) {
   Tree noGroups;
   noGroups.points.AddTail(Pt(0, 0));
   EXPECT_TRUE(noGroups.Sew({0, 0}, {0, 0}).empty());
+  for (const double length : {0.0, -1.0}) {
+    Tree tree;
+    tree.params.m_Run.m_dLength = length;
+    tree.Branch({{0, 0}, {30, 0}});
+    EXPECT_TRUE(tree.Sew({0, 0}, {30, 0}).empty()) << length;
+  }
 }
 
 }  // namespace

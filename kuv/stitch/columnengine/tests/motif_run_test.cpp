@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "kuv/model/parm/generation_blocks.h"
@@ -92,12 +93,19 @@ TEST(MotifRun, AFirstStepOfLengthZeroGetsPlainPoints) {
   test::ExpectNear(MotifRun(params, dot), {0, 0, 0}, 1e-9);
 }
 
-TEST(MotifRun, ASpacingThatIsNotPositiveLaysNothing) {
-  for (const double spacing : {0.0, -2.0}) {
-    tagStitchParamBlock params;
-    StrokeMotif(params);
-    params.m_Motif.m_dColumnSpacing = spacing;
-    EXPECT_TRUE(MotifRun(params, Path({Pt(0, 0), Pt(100, 0)})).empty()) << spacing;
+TEST(MotifRun, ASpacingOrSizeThatIsNotAPositiveLengthLaysNothing) {
+  for (const double bad : {0.0, -2.0, double(NAN)}) {
+    tagStitchParamBlock spacing, width, height;
+    StrokeMotif(spacing);
+    StrokeMotif(width);
+    StrokeMotif(height);
+    spacing.m_Motif.m_dColumnSpacing = bad;
+    width.m_Motif.m_dSizeX = bad;
+    height.m_Motif.m_dSizeY = bad;
+    const DesignPointList path = Path({Pt(0, 0), Pt(100, 0)});
+    EXPECT_TRUE(MotifRun(spacing, path).empty()) << bad;
+    EXPECT_TRUE(MotifRun(width, path).empty()) << bad;
+    EXPECT_TRUE(MotifRun(height, path).empty()) << bad;
   }
 }
 
