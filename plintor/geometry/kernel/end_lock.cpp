@@ -23,7 +23,7 @@ void Put(CRegionKernel& k, tagPOINT p) { *reinterpret_cast<tagPOINT*>(k.AllocBot
 // stays below half a turn.
 double LockDirection(tagPOINT p, tagPOINT cs, tagPOINT e, double fraction) {
   return CRegionKernel::SweptAngle(p, cs, e.x, e.y, 1) >= g_Pi ? CRegionKernel::AngleMix(cs, p, e, fraction)
-                                                                 : CRegionKernel::AngleMix(p, cs, e, fraction);
+                                                               : CRegionKernel::AngleMix(p, cs, e, fraction);
 }
 
 }  // namespace

@@ -116,8 +116,8 @@ int SweepMarkedRows(CRegionKernel& k, tagSWEEP_DECORATION& d, double spacing) {
   tagCEED_POINT* row = k.MarkRow(a, n, d, &made);
   add(row, made);
 
-  int rows = RowCount(CRegionKernel::PointDistance(a[0], b[0]), CRegionKernel::PointDistance(a[n - 1], b[n - 1]),
-                      spacing);
+  int rows =
+      RowCount(CRegionKernel::PointDistance(a[0], b[0]), CRegionKernel::PointDistance(a[n - 1], b[n - 1]), spacing);
   if (rows < 1) {
     // Lines that meet at both ends: the widest gap between them decides.
     double widest = 0;
@@ -208,8 +208,8 @@ int CRegionKernel::SweepBetweenRails(tagCEED_POINT* points, tagKERNEL_CURVE* cur
   return result;
 }
 
-void CRegionKernel::PrepareRails(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int curveCount,
-                                 int* pairs, int* result) {
+void CRegionKernel::PrepareRails(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int curveCount, int* pairs,
+                                 int* result) {
   // The sweep makes its own end lock: the route start makes none.
   const KeptLockBlock kept{*this, m_capPara};
   m_capPara.nEndKind = 0;
@@ -276,8 +276,8 @@ int CRegionKernel::StraightSweep(const tagCEED_POINT* points, const tagKERNEL_CU
   const int rows = RowCount(PointDistance(a0, b0), PointDistance(a1, b1), step);
   const double t0 = rows > 0 ? 1.0 / rows : 0;
   const long long room = 4 + 2LL * std::max(rows - 1, 0);
-  auto* path = reinterpret_cast<tagCEED_POINT*>(
-      AllocBottom(room > INT_MAX ? INT_MAX : static_cast<int>(room), kRecordSize));
+  auto* path =
+      reinterpret_cast<tagCEED_POINT*>(AllocBottom(room > INT_MAX ? INT_MAX : static_cast<int>(room), kRecordSize));
   m_pOutPoints = path;
 
   int n = 0;

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "plintor/base/lattice_walk.h"
-#include "plintor/geometry/regionfill/pattern_scan.h"
 #include "plintor/geometry/kernel/region_kernel.h"
+#include "plintor/geometry/regionfill/pattern_scan.h"
 
 namespace plintor {
 
@@ -45,8 +45,8 @@ int AppendCrossings(CRegionKernel& k, tagPOINT a, tagPOINT b, const tagCEED_POIN
   if (found <= 0) return 0;
   // The crossings lie where the marks go: parked at the top meanwhile.
   BYTE* const top = k.m_pHigh;
-  const auto* parked = reinterpret_cast<const tagPOINT*>(
-      k.MoveBottomToTop(reinterpret_cast<BYTE*>(crossings), found * kPointSize));
+  const auto* parked =
+      reinterpret_cast<const tagPOINT*>(k.MoveBottomToTop(reinterpret_cast<BYTE*>(crossings), found * kPointSize));
   for (int i = 0; i < found; ++i) Put(k, parked[i], mark);
   k.SetTop(top);
   return found;
@@ -63,8 +63,7 @@ bool SamePlace(const tagCEED_POINT& a, const tagCEED_POINT& b) { return a.x == b
 
 }  // namespace
 
-tagCEED_POINT* CRegionKernel::MarkRow(const tagPOINT* row, int n, const tagSWEEP_DECORATION& decoration,
-                                      int* count) {
+tagCEED_POINT* CRegionKernel::MarkRow(const tagPOINT* row, int n, const tagSWEEP_DECORATION& decoration, int* count) {
   tagCEED_POINT* const start = Bottom(*this);
   *count = 0;
   if (!row || n <= 0) return start;

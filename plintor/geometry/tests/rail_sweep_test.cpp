@@ -86,9 +86,16 @@ TEST_F(SweepTest, StraightRowsAlternateBetweenTheGuideLinesEnds) {
   int result = 0;
   const int n = k_.StraightSweep(ends, rails, 2, 100, &result);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Read(k_.m_pOutPoints, n),
-            (Marked{{0, 0, kEnd}, {1000, 0, kEnd}, {1000, 100, kEnd}, {0, 100, kEnd}, {0, 200, kEnd},
-                    {1000, 200, kEnd}, {1000, 300, kEnd}, {0, 300, kEnd}, {0, 400, kEnd}, {1000, 400, kEnd}}));
+  EXPECT_EQ(Read(k_.m_pOutPoints, n), (Marked{{0, 0, kEnd},
+                                              {1000, 0, kEnd},
+                                              {1000, 100, kEnd},
+                                              {0, 100, kEnd},
+                                              {0, 200, kEnd},
+                                              {1000, 200, kEnd},
+                                              {1000, 300, kEnd},
+                                              {0, 300, kEnd},
+                                              {0, 400, kEnd},
+                                              {1000, 400, kEnd}}));
 }
 
 TEST_F(SweepTest, RowCountsOfNoneOrOneGiveRailAThenRailBBackwards) {
@@ -172,6 +179,17 @@ TEST_F(SweepTest, SlantTextureMarksTheRowsEveryPeriod) {
   EXPECT_EQ(ys, (std::vector<int>{0, 250, 500, 750, 1000}));
 }
 
+// The route start makes no end cap of its own; the sweep's back-and-forth lock follows the last row, whose end
+// (400, 1000) it leaves from and comes back to.
+TEST_F(SweepTest, EndLockFollowsThePath) {
+  para_.cap = tagCAP_PARA{2, 0, 100, 2, 0};
+  const Pts out = Sweep(50);
+  ASSERT_GE(out.size(), 6u);
+  EXPECT_EQ(Pts(out.end() - 6, out.end()),
+            (Pts{{400, 0}, {400, 1000}, {400, 900}, {400, 800}, {400, 900}, {400, 1000}}));
+  EXPECT_EQ(k_.m_capPara.nEndKind, 2);
+}
+
 // A real band 100 mm long, from 30 mm wide at its start to 20 mm at its end, with and without a cut line across
 // its middle.
 class SweepBandTest : public SweepTest {
@@ -185,9 +203,7 @@ class SweepBandTest : public SweepTest {
   }
 
   static double Top(double x) { return 3000 - x / 10; }
-  static double Outside(double x, double y) {
-    return std::max({0.0, -x, x - 10000, -y, y - Top(x)});
-  }
+  static double Outside(double x, double y) { return std::max({0.0, -x, x - 10000, -y, y - Top(x)}); }
   static double SegmentDistance(double px, double py, std::pair<int, int> a, std::pair<int, int> b) {
     const double dx = b.first - a.first, dy = b.second - a.second;
     const double len2 = dx * dx + dy * dy;
@@ -206,8 +222,8 @@ class SweepBandTest : public SweepTest {
       const int samples = static_cast<int>(len);
       for (int s = 0; s <= samples; ++s) {
         const double t = samples > 0 ? static_cast<double>(s) / samples : 0;
-        worstOutside = std::max(worstOutside, Outside(a.first + t * (b.first - a.first),
-                                                      a.second + t * (b.second - a.second)));
+        worstOutside =
+            std::max(worstOutside, Outside(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second)));
       }
     }
     EXPECT_LE(worstOutside, 5);

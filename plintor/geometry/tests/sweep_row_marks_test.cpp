@@ -83,9 +83,9 @@ TEST_F(SweepRowMarks, SlantPhaseByRowAndItsModulo) {
     std::vector<int> marks;
   };
   // Period 10, r = 2, shifts 2 and 5.
-  for (const Case& c : {Case{0, 0, {10, 20, 30}}, Case{-3, 1, {7, 17, 27}}, Case{13, 0, {3, 13, 23, 33}},
-                        Case{1, 2, {3, 13, 23, 33}}, Case{1, 3, {3, 13, 23, 33}}, Case{1, 4, {8, 18, 28}},
-                        Case{1, 6, {10, 20, 30}}, Case{-21, 0, {9, 19, 29}}}) {
+  for (const Case& c :
+       {Case{0, 0, {10, 20, 30}}, Case{-3, 1, {7, 17, 27}}, Case{13, 0, {3, 13, 23, 33}}, Case{1, 2, {3, 13, 23, 33}},
+        Case{1, 3, {3, 13, 23, 33}}, Case{1, 4, {8, 18, 28}}, Case{1, 6, {10, 20, 30}}, Case{-21, 0, {9, 19, 29}}}) {
     tagSWEEP_DECORATION d;
     d.bSlant = 1;
     d.slant = Slant(10, 2, c.offset, 2, 5);
@@ -101,8 +101,7 @@ TEST_F(SweepRowMarks, SlantMarksRunOnOverVerticesWithTheRestOfThePeriod) {
   int n = 0;
   const std::vector<tagPOINT> row = {{0, 0}, {6, 0}, {6, 8}, {6, 30}};
   const tagCEED_POINT* out = k_.MarkSlantTexture(row.data(), 4, Slant(10, 1, 10), 0, &n);
-  EXPECT_EQ(Read(out, n), (Marked{{0, 0, 0}, {6, 0, 0}, {6, 4, kS}, {6, 8, 0}, {6, 14, kS}, {6, 24, kS},
-                                  {6, 30, 0}}));
+  EXPECT_EQ(Read(out, n), (Marked{{0, 0, 0}, {6, 0, 0}, {6, 4, kS}, {6, 8, 0}, {6, 14, kS}, {6, 24, kS}, {6, 30, 0}}));
 }
 
 TEST_F(SweepRowMarks, EqualDistancesKeepTheSlantMarkBeforeTheCutLineMark) {
@@ -128,8 +127,10 @@ TEST_F(SweepRowMarks, MarksOfSeveralDecorationsComeInOrderAlongTheSegment) {
   d.nCutLines = static_cast<int>(cuts.records.size());
   d.nPatternKind = 2;
   d.needles = needle.pattern;
-  EXPECT_EQ(Mark({{0, 0}, {100, 0}}, d), (Marked{{0, 0, kEnd}, {30, 0, kS}, {45, 0, kV}, {50, 0, kM}, {60, 0, kS},
-                                                 {75, 0, kV}, {90, 0, kS}, {100, 0, kEnd}}));
+  EXPECT_EQ(
+      Mark({{0, 0}, {100, 0}}, d),
+      (Marked{
+          {0, 0, kEnd}, {30, 0, kS}, {45, 0, kV}, {50, 0, kM}, {60, 0, kS}, {75, 0, kV}, {90, 0, kS}, {100, 0, kEnd}}));
 }
 
 TEST_F(SweepRowMarks, ABitmapNeedleOnASharedVertexIsMarkedForEachSegment) {
@@ -174,12 +175,19 @@ TEST_F(MergeMarkedRows, ListsThatStartApartKeepTheFirst) {
 
 TEST_F(MergeMarkedRows, SegmentBySegmentUntilTheVerticesPart) {
   tagCEED_POINT* a = Put({{0, 0, 0}, {4, 0, kS}, {10, 0, 0}, {10, 6, kS}, {10, 10, 0}, {20, 10, 0}});
-  tagCEED_POINT* b = Put({{0, 0, 0}, {2, 0, kV}, {6, 0, kV}, {10, 0, 0}, {10, 3, kV}, {10, 10, 0}, {10, 15, kV},
-                          {15, 15, 0}});
+  tagCEED_POINT* b =
+      Put({{0, 0, 0}, {2, 0, kV}, {6, 0, kV}, {10, 0, 0}, {10, 3, kV}, {10, 10, 0}, {10, 15, kV}, {15, 15, 0}});
   const int n = k_.MergeMarkedRows(a, 6, b, 8);
   // The third segments end apart: the rest of the first list follows as it is.
-  EXPECT_EQ(Read(a, n), (Marked{{0, 0, 0}, {2, 0, kV}, {4, 0, kS}, {6, 0, kV}, {10, 0, 0}, {10, 3, kV},
-                                 {10, 6, kS}, {10, 10, 0}, {20, 10, 0}}));
+  EXPECT_EQ(Read(a, n), (Marked{{0, 0, 0},
+                                {2, 0, kV},
+                                {4, 0, kS},
+                                {6, 0, kV},
+                                {10, 0, 0},
+                                {10, 3, kV},
+                                {10, 6, kS},
+                                {10, 10, 0},
+                                {20, 10, 0}}));
   EXPECT_EQ(k_.GetBottom(), reinterpret_cast<BYTE*>(a + n));
 }
 

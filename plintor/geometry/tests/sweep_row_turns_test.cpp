@@ -73,8 +73,15 @@ TEST_F(SweepRowTurns, AnOddRowWithoutASharpTurnIsLeftOut) {
 
 TEST_F(SweepRowTurns, AnOddRowBetweenTwoRowsKeepsWhatTurnsSharplyAtBothEnds) {
   Marked path = kRow0;
-  path.insert(path.end(), {{1000, 40, kEnd}, {990, 40, 0}, {700, 40, kM}, {300, 40, kM}, {10, 40, 0}, {0, 40, kEnd},
-                           {0, 80, kEnd}, {500, 80, kM}, {1000, 80, kEnd}});
+  path.insert(path.end(), {{1000, 40, kEnd},
+                           {990, 40, 0},
+                           {700, 40, kM},
+                           {300, 40, kM},
+                           {10, 40, 0},
+                           {0, 40, kEnd},
+                           {0, 80, kEnd},
+                           {500, 80, kM},
+                           {1000, 80, kEnd}});
   Marked want = kRow0;
   // (990, 40) turns at 76 degrees from row 0's end, (10, 40) at 76 degrees into row 2's start.
   want.insert(want.end(), {{700, 40, kEnd}, {300, 40, kEnd}, {0, 80, kEnd}, {500, 80, kM}, {1000, 80, kEnd}});
