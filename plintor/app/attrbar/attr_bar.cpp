@@ -29,7 +29,12 @@ void CAttrBar::SetBarTitle(UINT stringId) {
   SetWindowText(title);
 }
 
-void CAttrBar::SetSlotWidth(int slot, int width) { SetButtonInfo(slot, GetItemID(slot), TBBS_SEPARATOR, width); }
+void CAttrBar::SetSlotWidth(int slot, int width) {
+  UINT id = 0, style = 0;
+  int image = 0;
+  GetButtonInfo(slot, id, style, image);
+  SetButtonInfo(slot, id, TBBS_SEPARATOR, width);
+}
 
 CRect CAttrBar::SlotRect(int slot) const {
   CRect rect;

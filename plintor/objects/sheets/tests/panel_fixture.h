@@ -46,9 +46,15 @@ class PanelTest : public WorkBufferTest {
     CWnd* control = m_bar.GetDlgItem(int(id));
     return control && control->IsWindowEnabled();
   }
+  // The command ids of the slots, the controls' slots included.
   std::vector<UINT> SlotIds() {
     std::vector<UINT> ids;
-    for (int i = 0; i < m_bar.GetCount(); ++i) ids.push_back(m_bar.GetItemID(i));
+    for (int i = 0; i < m_bar.GetCount(); ++i) {
+      UINT id = 0, style = 0;
+      int image = 0;
+      m_bar.GetButtonInfo(i, id, style, image);
+      ids.push_back(id);
+    }
     return ids;
   }
   // The width a slot was given (separators only; 0 for a button).
