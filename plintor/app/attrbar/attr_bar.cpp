@@ -1,6 +1,8 @@
 #include "plintor/app/attrbar/attr_bar.h"
 
+#include "platform/ui/button_ctrl.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/paint_dc.h"
 #include "platform/ui/static_ctrl.h"
 #include "plintor/base/strings.h"
 #include "plintor/ui/widgets/edit_ex.h"
@@ -11,14 +13,13 @@ namespace {
 
 constexpr UINT kBarTitleId = 2071;
 
-// The label text of a labelled row: a colon added when the text has none.
+}  // namespace
+
 CString LabelText(UINT id) {
   CString text = LoadResStringPart(int(id), 0);
   if (text.Find(u':') < 0 && text.Find(u'：') < 0) text += u":";
   return text;
 }
-
-}  // namespace
 
 CAttrBar::CAttrBar(CWnd* frame) : m_pFrame(frame) {}
 
@@ -77,6 +78,24 @@ BOOL CAttrBar::AddLabelledEdit(int& slot, double value, int labelWidth, int edit
     return FALSE;
   spin.SetBuddy(&edit);
   edit.SetValue(value);
+  ++slot;
+  return TRUE;
+}
+
+BOOL CAttrBar::AddCheckBoxRow(int& slot, int value, int width, int height, const char16_t* text, CButton& button,
+                              UINT id, int measure) {
+  if (measure && m_hWnd) {
+    CClientDC dc(this);
+    CFont* old = dc.SelectObject(GetFont());
+    width = dc.GetTextExtent(CString(text)).cx + 18;
+    dc.SelectObject(old);
+  }
+  SetSlotWidth(slot, width);
+  CRect rect = SlotRect(slot);
+  if (height > 0) rect.bottom = rect.top + height;
+  if (!button.Create(text, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, rect, this, id)) return FALSE;
+  button.SetFont(GetFont());
+  button.SetCheck(value ? BST_CHECKED : BST_UNCHECKED);
   ++slot;
   return TRUE;
 }

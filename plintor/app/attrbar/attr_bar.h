@@ -7,6 +7,7 @@
 #include "platform/ui/tool_bar.h"
 
 class CBitmap;
+class CButton;
 class CStatic;
 
 namespace plintor {
@@ -42,6 +43,11 @@ class CAttrBar : public CToolBar {
   BOOL AddLabelledEdit(int& slot, double value, int labelWidth, int editWidth, CStatic& label, UINT labelId,
                        CEditEx& edit, UINT editId, CSpinEx& spin, UINT spinId);
 
+  // A check box showing `value` in slot `slot`: `width` wide, or as wide as its text plus 18 with `measure`; `slot`
+  // moves past it.
+  BOOL AddCheckBoxRow(int& slot, int value, int width, int height, const char16_t* text, CButton& button, UINT id,
+                      int measure);
+
   // The slot's width: it becomes a separator that wide (a place for controls), keeping its command id.
   void SetSlotWidth(int slot, int width);
   CRect SlotRect(int slot) const;
@@ -58,5 +64,8 @@ class CAttrBar : public CToolBar {
   int m_nRestored = 0;
   int m_nRemoved = 0;
 };
+
+// The text of a bar label from the string table, a colon added when it has none.
+CString LabelText(UINT id);
 
 }  // namespace plintor

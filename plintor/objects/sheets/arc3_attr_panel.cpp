@@ -73,11 +73,7 @@ int CArc3AttrPanel::Create(CObject* owner, CArc3* arc, void* placed) {
   bar.SetSlotWidth(slot++, 3);
 
   const CString forward = LoadResStringPart(int(kForwardText), 0);
-  bar.SetSlotWidth(slot, LabelSlotWidth(forward, forward) + 18);
-  if (!m_checkForward.Create(forward, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, bar.SlotRect(slot), &bar, kForward))
-    return 0;
-  m_checkForward.SetFont(bar.GetFont());
-  m_checkForward.SetCheck(arc->GetTypeForward() ? BST_CHECKED : BST_UNCHECKED);
+  if (!bar.AddCheckBoxRow(slot, arc->GetTypeForward(), kListWidth, 0, forward, m_checkForward, kForward, 1)) return 0;
   return FinishCreate(kArcTitle);
 }
 

@@ -53,8 +53,7 @@ int CCircleAttrPanel::Create(CObject* view, CCircle* circle, int bDesignObject) 
   if (!CreateCommonRows()) return 0;
 
   // Radius
-  CString label = LoadResStringPart(int(kRadiusLabel), 0);
-  if (label.Find(u':') < 0 && label.Find(u'：') < 0) label += u":";
+  const CString label = LabelText(kRadiusLabel);
   bar.SetSlotWidth(15, LabelSlotWidth(label, label));
   if (!CreateLabel(m_labelRadius, label, bar.SlotRect(15))) return 0;
   bar.SetSlotWidth(16, 83);
