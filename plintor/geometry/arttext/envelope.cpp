@@ -55,8 +55,8 @@ int CArtTextEnvelope::BezierPoints(POINT* out, POINT p0, POINT p1, POINT p2) {
   return kPoints;
 }
 
-int CArtTextEnvelope::EllipseArcPoints(POINT* out, int l, int t, int r, int b, POINT start, POINT end,
-                                       int direction) {
+int CArtTextEnvelope::EllipseArcPoints(POINT* out, int l, int t, int r, int b, POINT start, POINT end, int direction,
+                                       int atLeastOneStep) {
   const int cx = (l + r) / 2, cy = (t + b) / 2;
   const int rx = (r - l) / 2, ry = (b - t) / 2;
   double a0 = std::atan2(double(start.y) - cy, double(start.x) - cx);
@@ -69,7 +69,11 @@ int CArtTextEnvelope::EllipseArcPoints(POINT* out, int l, int t, int r, int b, P
     if (a1 >= a0) a0 += 2 * kPi;
     sweep = a0 - a1;
   }
-  const int n = Round(sweep / kStep);
+  int n = Round(sweep / kStep);
+  if (atLeastOneStep && direction == 1 && n <= 0) {
+    n = 1;
+    sweep = kStep;
+  }
   if (n >= kMaxSteps) return 0;
   if (!out) return n + 1;
   const double step = n > 0 ? (direction == 1 ? sweep / n : -sweep / n) : 0;

@@ -39,7 +39,9 @@ class CArtTextEnvelope {
   static int BezierPoints(POINT* out, POINT p0, POINT p1, POINT p2);
   // The arc of the ellipse in the rectangle from the direction of start to that of end, in 10 degree steps,
   // increasing angle (direction 1) or decreasing (0); equal directions give the whole ellipse. 0 at 1000 steps.
-  static int EllipseArcPoints(POINT* out, int l, int t, int r, int b, POINT start, POINT end, int direction);
+  // With atLeastOneStep an increasing arc of no whole step becomes one step long.
+  static int EllipseArcPoints(POINT* out, int l, int t, int r, int b, POINT start, POINT end, int direction,
+                              int atLeastOneStep = 0);
   // A sine wave across the rectangle, 36 steps per period; 0 at 1000 steps.
   static int SinePoints(POINT* out, int l, int t, int r, int b, int period, double phase);
 
