@@ -134,9 +134,7 @@ tagDPOINT CArtTextEnvelope::MapPoint(int x, int y, int band) const {
   const tagENVELOPE_CURVE& upper = m_curves[2 * (band - 1)];
   const tagENVELOPE_CURVE& lower = m_curves[2 * (band - 1) + 1];
   // A band without curves, or whose lengths were never measured, leaves the point where it is.
-  if (upper.nCount < 1 || lower.nCount < 1 || (upper.nCount > 1 && !upper.pLengths) ||
-      (lower.nCount > 1 && !lower.pLengths))
-    return unchanged;
+  if (upper.nCount < 2 || lower.nCount < 2 || !upper.pLengths || !lower.pLengths) return unchanged;
 
   const int width = m_rect.right - m_rect.left;
   double u = width == 0 ? 0 : double(x - m_rect.left) / width;

@@ -110,10 +110,19 @@ TEST(ArtTextEnvelopeTest, MappingClampsToTheRectangleAndTheOuterEdges) {
   const tagDPOINT second = split.MapPoint(50, 75, 2);
   EXPECT_NEAR(second.y, 55 + 0.5 * 45, 1e-9);
 
-  // A band without curves leaves the point alone.
+  // A band without curves, or with curves never measured, leaves the point alone.
   Env empty;
   EXPECT_DOUBLE_EQ(empty.MapPoint(7, 9, 1).x, 7);
   EXPECT_DOUBLE_EQ(empty.MapPoint(7, 9, 1).y, 9);
+  POINT points[2][2] = {{{0, 0}, {100, 0}}, {{0, 50}, {100, 50}}};
+  Env unmeasured;
+  unmeasured.m_rect = RECT{0, 0, 100, 50};
+  unmeasured.m_dBandHeight = 50;
+  unmeasured.m_curves[0] = tagENVELOPE_CURVE{points[0], nullptr, 0, 2};
+  unmeasured.m_curves[1] = tagENVELOPE_CURVE{points[1], nullptr, 0, 2};
+  EXPECT_DOUBLE_EQ(unmeasured.MapPoint(7, 9, 1).x, 7);
+  EXPECT_DOUBLE_EQ(unmeasured.MapPoint(7, 9, 1).y, 9);
+  unmeasured.m_curves[0] = unmeasured.m_curves[1] = tagENVELOPE_CURVE{};  // not the envelope's to free
 }
 
 // ---- shapes ----
