@@ -281,4 +281,8 @@ void ResetSequinMarks(CDesignContent& content, tagDocEditState& state);
 // Files an undo item of kind 2 listing the objects just inserted, when there are any.
 void RecordInsertedObjectsUndo(CDesignContent& content, tagDocEditState& state);
 
+// Copies every field of the source shape into the destination: name, values, box, segment ends and points.
+struct tagPointListParam;
+void CopyPointListParam(const tagPointListParam& source, tagPointListParam& destination);
+
 }  // namespace kuv

@@ -13,11 +13,13 @@
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
 #include "kuv/model/parm/archive.h"
+#include "kuv/model/parm/boring.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "kuv/model/parm/shape_records.h"
 #include "kuv/model/parm/style_lists.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
@@ -258,6 +260,13 @@ struct tagDocEditState {
   DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
   BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
   tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
+  // Boring shapes: a boring object points these at its own settings and shape list before it generates (neither
+  // owned); the shape library with its current entry (-1 none); the settings new boring objects start from.
+  tagChongKongLineParm* m_pBoringParm = nullptr;
+  ShapeArray* m_pBoringShapes = nullptr;
+  OwnedShapeArray m_BoringShapeLibrary;
+  INT m_nBoringShapeIndex = -1;
+  tagChongKongLineParm m_NewBoringParm;
 
   // --- Parameter dialogs ---
   // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.
