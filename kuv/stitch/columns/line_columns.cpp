@@ -1,5 +1,7 @@
 #include "kuv/stitch/columns/line_columns.h"
 
+#include <cmath>
+
 #include "kuv/geometry/paths/outline_polylines.h"
 #include "kuv/geometry/paths/path_division.h"
 #include "kuv/geometry/paths/path_ranges.h"
@@ -100,6 +102,7 @@ void ExtendRailEnd(DesignPointList& rail, double length, bool atHead, Walk next)
 // (sides 0 and 2).
 void ExtendOutlineRails(DesignPointList& rail1, DesignPointList& rail2, const tagCompensateParm& extension) {
   const double length = extension.m_dValue * kUnitsPerMm;
+  if (!std::isfinite(length)) return;
   const bool atStart = extension.m_byType == kBothSides || extension.m_byType == kFirstSide;
   const bool atEnd = extension.m_byType == kBothSides || extension.m_byType == kSecondSide;
   const auto forwards = [](DesignPointList& rail, POSITION& pos) { return rail.GetNext(pos); };
