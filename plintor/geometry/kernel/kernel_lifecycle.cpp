@@ -44,7 +44,7 @@ tagPOINT* CRegionKernel::Run(int* count) {
   int status;
   if (m_bFillMode) {
     *count = 0;
-    status = RunFill(m_pInPoints, m_pInCurves, m_nInCurves, m_pBlock, blockSize, count, m_dStep);
+    status = SweepBetweenRails(m_pInPoints, m_pInCurves, m_nInCurves, m_pBlock, blockSize, count, m_dStep);
   } else {
     *count = m_nStitchPairs;
     status = RunColumn(m_pInPoints, m_pInCurves, m_nInCurves, m_pBlock, blockSize, count, m_dStep);

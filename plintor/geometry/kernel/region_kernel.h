@@ -46,6 +46,20 @@ constexpr int KERNEL_OWN_BLOCK_SIZE = 8388608;
 // Room for the whole overflow text with 64-bit addresses.
 constexpr int KERNEL_MESSAGE_SIZE = 128;
 
+// What marks the rows of one guide-rail sweep, and the index of the row being marked.
+struct tagSWEEP_DECORATION {
+  int bSlant = 0;
+  tagCEED_SLANT slant{};
+  const tagCEED_POINT* pCutLines = nullptr;  // runs, each ended by a separator
+  int nCutLines = 0;
+  int nPatternKind = 0;  // 0 none, 1 vector, 2 bitmap
+  const tagCEED_POINT* pPattern = nullptr;  // vector: the pattern's runs, each ended by a separator
+  int nPattern = 0;
+  tagPATTERN_TILING tiling{};
+  tagCEED_PATTERN needles{};  // bitmap
+  int nRow = 0;
+};
+
 class CRegionKernel {
  public:
   // Mode KERNEL_MEM_LENT with the reset state; the block comes with the inputs.
@@ -558,10 +572,70 @@ class CRegionKernel {
   int RungStitchThroughTiles(tagPOINT p, tagPOINT q, const tagCEED_POINT* outlines, int count,
                              const tagPATTERN_LATTICE& lattice);
 
-  // ---- Fill path (owned by the region fill engine) ----
-  // Answer > 0 with the points at m_pResult and their count; otherwise no points.
-  int RunFill(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
-              int* count, double step);
+  // ---- Guide-rail sweep: the fill path ----
+  // Rows laid from the first guide line (kind 2) to the second (kind 3), every other one reversed into one
+  // zigzag; m_pOutPoints is the path while it is built, the rows' ends are marked NEEDLE_MARK_STROKE_END and the
+  // end lock list stands in the lead-out (m_pLeadOut, m_nLeadOut) for the assembly.
+
+  // count in: wanted rail pairs (0: by the pairing step); out: result points at m_pResult. The result code (1
+  // when stitches were made), or -1 for unusable arguments (nothing touched) and failed runs (count 0, the exit
+  // code kept). step: the row spacing, 4.0 when it is 0 or less.
+  int SweepBetweenRails(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, BYTE* block, UINT blockSize,
+                        int* count, double step);
+  // Rails, stitch pairs (m_pStitchA, m_pStitchB, m_nStitchPairs) and the route start, with the end lock kind off
+  // and without the route's lead-out; the rails always run from the first guide line to the second. result
+  // receives the pairing's status; a failed pairing ends the run with 1.
+  void PrepareRails(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int curveCount, int* pairs,
+                    int* result);
+  // Point count of the first curve of kind 2 or 3, with the indices of its first and last point; 0 and -1, -1
+  // when there is none.
+  static int FindContourByKind(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int count, int kind,
+                               int* first, int* last);
+  // The rows as straight chords between the end points of the two guide lines of the input; answers the path's
+  // point count (m_pOutPoints) and sets result to 1.
+  int StraightSweep(const tagCEED_POINT* points, const tagKERNEL_CURVE* curves, int count, double step,
+                    int* result);
+  // The row at fraction t between the stitch pairs' rails, marked and reduced at the bottom.
+  tagCEED_POINT* InterpolatedRow(const tagSWEEP_DECORATION& decoration, double t, int* count);
+  // Reverses points[first..last] in place; the two indices in either order.
+  static void ReversePoints(tagCEED_POINT* points, int first, int last);
+
+  // ---- Sweep row marks ----
+  // A marked list holds every vertex of the row (NEEDLE_MARK_INNER) with the marks of each segment between its
+  // two vertices, in order along it. Lists are built at the arena bottom.
+
+  // The row reduced to its two ends (stroke ends) and the marks of every decoration in between.
+  tagCEED_POINT* MarkRow(const tagPOINT* row, int n, const tagSWEEP_DECORATION& decoration, int* count);
+  // A mark every period; the phase moves on by one shift every `rows per group` rows.
+  tagCEED_POINT* MarkSlantTexture(const tagPOINT* row, int n, const tagCEED_SLANT& slant, int rowIndex, int* count);
+  // A mark wherever a segment crosses a cut line, nearest first by |dx| + |dy|.
+  tagCEED_POINT* MarkCutLines(const tagPOINT* row, int n, const tagCEED_POINT* cutLines, int cutCount, int* count);
+  tagCEED_POINT* MarkVectorPattern(const tagPOINT* row, int n, const tagCEED_POINT* pattern, int patternCount,
+                                   const tagPATTERN_TILING& tiling, int* count);
+  // A mark on every grid point of a segment's line walk that is a needle position of the tiled pattern; a vertex
+  // on one is marked for each of its segments.
+  tagCEED_POINT* MarkBitmapPattern(const tagPOINT* row, int n, const tagCEED_PATTERN& needles, int* count);
+  // The crossings of the segment with the pattern tiled over its bounds, appended as marks; answers their number.
+  int VectorPatternCrossings(int x1, int y1, int x2, int y2, const tagCEED_POINT* pattern, int patternCount,
+                             const tagPATTERN_TILING& tiling);
+  // Merges second (right behind first at the bottom) into first, segment by segment while both reach the same
+  // vertices; answers the merged count, written over first. Equal distances keep first's mark first.
+  int MergeMarkedRows(tagCEED_POINT* first, int firstCount, tagCEED_POINT* second, int secondCount);
+
+  // ---- Sweep row turns and end lock ----
+
+  // The end lock list of the path's end by m_capPara's end kind (1 angled point, 2 back and forth along the last
+  // row, 3 into the corner with the row before), at the top as the lead-out; nothing for fewer than 4 points.
+  void BuildEndLock(const tagCEED_POINT* path, int count);
+  // Every second row shortened at both ends so that the needle turns into it sharply with a stitch of at least
+  // m_dMinLen; a row that allows no such turn is left out. Works on m_pOutPoints; answers the new count.
+  int TrimRowTurns(int count);
+  // The largest index below `index`, down to bound, whose point lies more than 3 from path[index] in x or in y;
+  // bound - 1 when there is none.
+  static int SkipNearBackward(const tagCEED_POINT* path, int bound, int index);
+  // The smallest index above first, up to last, whose point lies more than 3 from path[first] in x or in y;
+  // last + 1 when there is none.
+  static int SkipNearForward(const tagCEED_POINT* path, int first, int last);
 
   // ---- Construction, inputs and the run entry ----
 
@@ -573,7 +647,7 @@ class CRegionKernel {
   // The same, then the caller's working block: the results end up at its start.
   void SetInputAndBlock(tagCEED_POINT* points, tagKERNEL_CURVE* curves, int curveCount, const tagKERNEL_PARA* para,
                         BYTE* block, int blockSize);
-  // The column (or, with m_bFillMode, the fill path) over the stored inputs: m_pResult with its count, or null
+  // The column (or, with m_bFillMode, the guide-rail sweep) over the stored inputs: m_pResult with its count, or null
   // and 0.
   tagPOINT* Run(int* count);
 

@@ -62,14 +62,20 @@ TEST_F(KernelLifecycle, InputSettersStoreInputsAndCopyTheBlock) {
   EXPECT_EQ(k_.m_nBlockSize, 64);
 }
 
-TEST_F(KernelLifecycle, FillModeTakesTheFillPathWithNoCountOfItsOwn) {
+// The fill path sweeps the column: it starts at rail A's first point and ends on rail B, and the pairs come from
+// the pairing step, not from a count of the kernel's own.
+TEST_F(KernelLifecycle, FillModeSweepsTheColumnWithNoCountOfItsOwn) {
   para_.bFillMode = 1;
   Lend();
   k_.m_nStitchPairs = 4;
   int count = 99;
-  EXPECT_EQ(k_.Run(&count), nullptr);
-  EXPECT_EQ(count, 0);
-  EXPECT_EQ(k_.m_nStitchPairs, 4);
+  const tagPOINT* out = k_.Run(&count);
+  ASSERT_NE(out, nullptr);
+  ASSERT_GT(count, 2);
+  EXPECT_EQ(reinterpret_cast<const BYTE*>(out), block_.data());
+  EXPECT_EQ(ToPts(out, 1), (Pts{{0, 0}}));
+  EXPECT_EQ(out[count - 1].x, 400);
+  EXPECT_GT(k_.m_nStitchPairs, 100);
 }
 
 TEST_F(KernelLifecycle, RunWithoutCountPointerGivesNothing) {
