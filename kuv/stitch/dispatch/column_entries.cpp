@@ -5,12 +5,12 @@
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
 #include "kuv/model/object_codes.h"
-#include "kuv/model/parm/parm_set.h"
 #include "kuv/stitch/columns/cross_satin.h"
 #include "kuv/stitch/columns/fill_columns.h"
 #include "kuv/stitch/columns/line_columns.h"
 #include "kuv/stitch/columns/satin_columns.h"
 #include "kuv/stitch/columns/segmented_columns.h"
+#include "kuv/stitch/dispatch/type20_parameters.h"
 #include "kuv/stitch/paths/path_entries.h"
 
 namespace kuv {
@@ -53,8 +53,7 @@ class StitchTypeOverride {
 void GenerateType20Column(const DesignPointList& input, const tagGroupParamBlock& kindRec,
                           const tagStitchParamBlock& parm, StitchPointList& out, const DesignPointList& guideLine) {
   tagStitchParmSet parameters;
-  parameters.m_byStitchType = BYTE(StitchType::CurveTatami);
-  EnsureRecord(parameters.m_pCurveTatami) = parm.m_Tatami;
+  Type20Parameters(parm, parameters);
   StitchPointList rows;
   FillColumnTatamiAlongLine(input, kindRec.m_GroupInfo, parameters, rows, guideLine);
   out.AddTail(&rows);

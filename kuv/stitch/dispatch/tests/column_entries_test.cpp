@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kuv/geometry/fills/direction_tatami.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
@@ -9,6 +10,7 @@
 #include "kuv/stitch/columns/satin_columns.h"
 #include "kuv/stitch/columns/tests/column_test_util.h"
 #include "kuv/stitch/dispatch/stitch_dispatch.h"
+#include "kuv/stitch/dispatch/type20_parameters.h"
 
 namespace kuv {
 namespace {
@@ -79,6 +81,25 @@ TEST(ColumnEntries, TheOverrideOptionSewsADividedColumnAsTatamiOrSatin) {
       EXPECT_TRUE(SameStitches(column.out, expected.out)) << int(option) << " " << int(satin);
       if (option == 0 || satin) EXPECT_FALSE(column.out.IsEmpty());
     }
+  }
+}
+
+TEST(ColumnEntries, StitchType20OnRailsNeedsTheGuideLineOfTheCompoundFill) {
+  DesignPointList guide = Polyline({{0, -10}, {200, 50}});
+  tagDocEditState state;
+  for (bool withGuide : {false, true}) {
+    StraightRails column(GeometryKind::OppositeEdge, StitchType::CurveTatami);
+    state.m_pType20Points = withGuide ? &guide : nullptr;
+    GenerateStitchesKind5(column.input, column.out, nullptr, &state, column.geometry, column.settings, column.parm,
+                          0);
+    StitchPointList expected;
+    if (withGuide) {
+      tagStitchParmSet parameters;
+      Type20Parameters(column.parm, parameters);
+      FillColumnTatamiAlongLine(column.input, column.geometry.m_GroupInfo, parameters, expected, guide);
+      ASSERT_FALSE(expected.IsEmpty());
+    }
+    EXPECT_TRUE(SameStitches(column.out, expected)) << withGuide;
   }
 }
 
