@@ -60,6 +60,10 @@ int DrawFontLibraryThumbnail(tagFontLibraryPreview& library, CDC& dc, int x, int
   BITMAPINFO info{};
   info.bmiHeader = plat::ReadInfoHeader(std::span<const BYTE>(picture.get(), std::size_t(length)));
   const BYTE* bits = picture.get() + info.bmiHeader.biSize;
+  // The drawing reads header and colour table from `info` itself: describe only what it holds (the plain
+  // header, no optional table of a true-colour picture), whatever header size the file gave.
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biClrUsed = 0;
   const int rows = info.bmiHeader.biHeight < 0 ? -info.bmiHeader.biHeight : info.bmiHeader.biHeight;
   dc.StretchDIBits(x, y, kThumbWidth, kThumbHeight, 0, 0, info.bmiHeader.biWidth, rows, bits, &info,
                    DIB_RGB_COLORS, SRCCOPY);

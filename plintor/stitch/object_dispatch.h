@@ -83,6 +83,19 @@ CObject* CloneObjectByKind(const CObject* object);
 int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, int x, int y, const void* onlySelected,
                           int flag, void* extra);
 
+// Convenience transforms about the centre of the object's head, each through TransformObjectByKind; nothing for a
+// null object or one without a head.
+// Scales so that the bounds get this width and height (internal units); a side of zero size keeps factor 1.
+void ResizeObjectByKind(CObject* object, double width, double height);
+// Moves the object so that its head centre lands on (x, y).
+void MoveObjectTo(CObject* object, double x, double y);
+// Turns the object by `angle` radians about its head centre.
+void RotateObjectByKind(CObject* object, double angle);
+// Mirrors about the vertical (X) or horizontal (Y) line through the centre of `reference`, or of the object's own
+// head when it is null.
+void MirrorObjectX(CObject* object, const tagOBJ_HEAD* reference);
+void MirrorObjectY(CObject* object, const tagOBJ_HEAD* reference);
+
 // The object's line pick at (x, y) through its class: 0 (or a handle index) for a hit, -1 none.
 int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,
                       int filter);

@@ -3,6 +3,7 @@
 // they are built.
 #include <vector>
 
+#include "plintor/base/matrix.h"
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
 #include "plintor/objects/curves/alter_curve.h"
@@ -316,6 +317,76 @@ int TransformObjectByKind(CObject* object, const tagMATRIX3& m, RECT& bounds, in
       return 0;
   }
 }
+
+namespace {
+
+// The head of the kinds built so far: the curve kinds, opposite-edge pairs, point objects, rectangles, fans and
+// circles.
+tagOBJ_HEAD* BuiltKindHead(CObject* object) {
+  if (CCurve* curve = DYNAMIC_DOWNCAST(CCurve, object)) return &curve->m_head;
+  if (CCircle* circle = DYNAMIC_DOWNCAST(CCircle, object)) return &circle->m_head;
+  if (CAlterCurve* pair = DYNAMIC_DOWNCAST(CAlterCurve, object)) return &pair->m_head;
+  if (CPOINT* point = DYNAMIC_DOWNCAST(CPOINT, object)) return &point->m_head;
+  if (CRectShape* shape = DYNAMIC_DOWNCAST(CRectShape, object)) return &shape->m_head;
+  return nullptr;
+}
+
+void TransformAboutOrigin(CObject* object, const tagMATRIX3& m) {
+  RECT bounds;
+  TransformObjectByKind(object, m, bounds, 0, 0, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+// Stand-ins: the kinds built so far (see BuiltKindHead); the others have no head here and stay as they are.
+void ResizeObjectByKind(CObject* object, double width, double height) {
+  const tagOBJ_HEAD* head = BuiltKindHead(object);
+  if (!head) return;
+  const double headWidth = double(head->m_rcBound.right) - head->m_rcBound.left;
+  const double headHeight = double(head->m_rcBound.bottom) - head->m_rcBound.top;
+  const double sx = headWidth > 0 ? width / headWidth : 1.0;
+  const double sy = headHeight > 0 ? height / headHeight : 1.0;
+  tagMATRIX3 m;
+  SetScaleMatrixAt(m, sx, sy, head->m_dCenterX, head->m_dCenterY);
+  TransformAboutOrigin(object, m);
+}
+
+void MoveObjectTo(CObject* object, double x, double y) {
+  const tagOBJ_HEAD* head = BuiltKindHead(object);
+  if (!head) return;
+  tagMATRIX3 m;
+  SetTranslateMatrix(m, x - head->m_dCenterX, y - head->m_dCenterY);
+  TransformAboutOrigin(object, m);
+}
+
+void RotateObjectByKind(CObject* object, double angle) {
+  const tagOBJ_HEAD* head = BuiltKindHead(object);
+  if (!head) return;
+  tagMATRIX3 m;
+  SetRotateMatrix(m, angle, head->m_dCenterX, head->m_dCenterY);
+  TransformAboutOrigin(object, m);
+}
+
+namespace {
+
+void MirrorObject(CObject* object, const tagOBJ_HEAD* reference, bool aboutVertical) {
+  const tagOBJ_HEAD* head = reference ? reference : BuiltKindHead(object);
+  if (!object || !head) return;
+  tagMATRIX3 m;
+  if (aboutVertical)
+    SetMirrorXMatrix(m, head->m_dCenterX);
+  else
+    SetMirrorYMatrix(m, head->m_dCenterY);
+  const POINT centre = CRect(head->m_rcBound).CenterPoint();
+  RECT bounds;
+  TransformObjectByKind(object, m, bounds, centre.x, centre.y, nullptr, 0, nullptr);
+}
+
+}  // namespace
+
+void MirrorObjectX(CObject* object, const tagOBJ_HEAD* reference) { MirrorObject(object, reference, true); }
+
+void MirrorObjectY(CObject* object, const tagOBJ_HEAD* reference) { MirrorObject(object, reference, false); }
 
 // Stand-in: the curve kinds, the opposite-edge pair, point objects, rectangles and fans answer.
 int HitTestLineByKind(CObject* object, int x, int y, int* outKind, const tagVIEW_XFORM* xform, tagHIT_TARGET* target,

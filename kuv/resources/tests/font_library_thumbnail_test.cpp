@@ -55,6 +55,22 @@ TEST(FontLibraryThumbnail, StretchesAValidPictureIntoItsBox) {
   EXPECT_EQ(pixel(20, 175), RGB(255, 255, 255));
 }
 
+// A longer header and an optional colour count of a true-colour picture: the pixels still start right after the
+// header, and the drawing reads nothing beyond the plain header it is handed.
+TEST(FontLibraryThumbnail, ALongerHeaderWithAColourCountStillDrawsThePixels) {
+  plat::test::TempFolder folder;
+  std::vector<BYTE> picture = TwoByTwo();
+  picture[0] = 108;
+  picture[32] = 200;  // biClrUsed
+  picture.insert(picture.begin() + kBitmapInfoHeaderSize, 108 - kBitmapInfoHeaderSize, 0);
+  tagFontLibraryPreview library;
+  library.m_strPath = WriteLibrary(folder, INT(picture.size()), picture);
+  plat::RasterDC dc(300, 200);
+  EXPECT_EQ(DrawFontLibraryThumbnail(library, dc, 20, 10), 1);
+  EXPECT_EQ(plat::PixelToColor(dc.Pixels().Row(10)[20]), RGB(0, 0, 255));
+  EXPECT_EQ(plat::PixelToColor(dc.Pixels().Row(174)[229]), RGB(255, 0, 0));
+}
+
 TEST(FontLibraryThumbnail, FilesWithoutAUsablePictureDrawNothing) {
   plat::test::TempFolder folder;
   std::vector<BYTE> lying = TwoByTwo();

@@ -5,7 +5,9 @@
 #include "platform/base/types.h"
 #include "platform/ui/frame_wnd.h"
 
+class CObject;
 class CPen;
+class CWnd;
 
 namespace plintor {
 
@@ -13,6 +15,12 @@ constexpr UINT kWorkBufferBytes = 268435456;  // 256 MiB
 
 class CMainFrame : public CFrameWnd {
  public:
+  // Opens the property sheet of the object's kind (parent null: the frame) with the geometry editable and the
+  // read-only flag given, runs it and answers its result: IDOK, IDCANCEL, or IDCANCEL for a kind without a sheet.
+  // After IDOK with `notify` the view records an undo step from `preEdit` and redraws; `progress` shows the status
+  // progress meanwhile.
+  int EditObjectProperties(CObject* object, int notify, CWnd* parent, int readOnly, int progress, CObject* preEdit);
+
   BYTE* m_pWorkBuf = nullptr;
   UINT m_nWorkBufLen = 0;  // the length handed to drawing contexts
   UINT m_nWorkBufMax = kWorkBufferBytes;

@@ -94,15 +94,16 @@ POINT CCircle::PointAtAngle(double degrees) const {
 
 void CCircle::UpdateHandles() {
   const POINT c = m_ptCentre;
-  const int r = RoundToInt(m_dRadius);
-  m_ptHandles[0] = POINT{c.x, c.y - r};
-  m_ptHandles[1] = POINT{c.x + r, c.y};
-  m_ptHandles[2] = POINT{c.x, c.y + r};
-  m_ptHandles[3] = POINT{c.x - r, c.y};
+  // Summed in doubles so a loaded radius near the int range saturates instead of wrapping.
+  const double r = RoundToInt(m_dRadius);
+  m_ptHandles[0] = POINT{c.x, RoundToInt(c.y - r)};
+  m_ptHandles[1] = POINT{RoundToInt(c.x + r), c.y};
+  m_ptHandles[2] = POINT{c.x, RoundToInt(c.y + r)};
+  m_ptHandles[3] = POINT{RoundToInt(c.x - r), c.y};
   if (m_dRadius < 1.0)
     m_ptHandles[kCircleStartHandle] = c;
   else if (m_dStartAngle == 270.0)
-    m_ptHandles[kCircleStartHandle] = POINT{c.x, c.y - r};
+    m_ptHandles[kCircleStartHandle] = m_ptHandles[0];
   else
     m_ptHandles[kCircleStartHandle] = PointAtAngle(m_dStartAngle);
 }

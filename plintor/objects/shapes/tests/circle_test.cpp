@@ -373,6 +373,17 @@ TEST_F(CircleTest, StoresVersionTwoLoadsOlderVersionsAndStopsAtOthers) {
   ExpectUnknownVersion(future, [&](CArchive& ar) { refused.Serialize(ar); }, u"CCircle", 3);
 }
 
+TEST_F(CircleTest, ALoadedRadiusBeyondTheCoordinateRangeSaturatesTheHandles) {
+  Circle c(1700000000, -1700000000, 2147483647.0, 270.0, 0);
+  const Bytes bytes = Stored([&](CArchive& ar) { c.Serialize(ar); });
+  CCircle back;
+  EXPECT_EQ(Loaded(bytes, [&](CArchive& ar) { back.Serialize(ar); }), bytes.size());
+  EXPECT_EQ(CPoint(back.m_ptHandles[1]), CPoint(INT_MAX, -1700000000));
+  EXPECT_EQ(CPoint(back.m_ptHandles[3]), CPoint(-447483647, -1700000000));
+  EXPECT_EQ(CPoint(back.m_ptHandles[0]), CPoint(1700000000, INT_MIN));
+  EXPECT_EQ(CPoint(back.m_ptHandles[kCircleStartHandle]), CPoint(back.m_ptHandles[0]));
+}
+
 TEST_F(CircleTest, ByteStreamStoresTheNegatedYAndReadsItAsStored) {
   CCircle c(-40, 300, 12.5);
   std::vector<BYTE> block(64);

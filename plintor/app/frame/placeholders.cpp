@@ -1,0 +1,36 @@
+// Stand-ins for the main frame's services that are called before the frame is built; the frame replaces them.
+#include "plintor/app/frame/mainframe.h"
+#include "plintor/objects/sheets/alter_curve_sheet.h"
+#include "plintor/objects/sheets/arc3_sheet.h"
+#include "plintor/objects/sheets/circle_sheet.h"
+#include "plintor/objects/sheets/curve_sheet.h"
+
+namespace plintor {
+
+// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair) run; no view is told afterwards and
+// no progress is shown.
+int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
+  CWnd* owner = parent ? parent : this;
+  switch (GetObjectKind(object)) {
+    case OBJKIND_CURVE: {
+      CCurveSheet sheet(owner, static_cast<CCurve*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_ARC: {
+      CArc3Sheet sheet(owner, static_cast<CArc3*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_CIRCLE: {
+      CCircleSheet sheet(owner, static_cast<CCircle*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_ALTER_CURVE: {
+      CAlterCurveSheet sheet(owner, static_cast<CAlterCurve*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    default:
+      return IDCANCEL;
+  }
+}
+
+}  // namespace plintor

@@ -1,0 +1,54 @@
+// Template and control ids of the shape property pages, and the string ids their texts come from.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace plintor {
+
+constexpr UINT IDD_CURVE_PAGE = 149;
+constexpr UINT IDD_ARC3_PAGE = 156;
+constexpr UINT IDD_ALTER_CURVE_PAGE = 313;
+constexpr UINT IDD_CIRCLE_PAGE = 106;
+
+// The frame's controls
+constexpr int IDC_SHAPE_MIRROR_X = 1000;
+constexpr int IDC_SHAPE_MIRROR_Y = 1001;
+constexpr int IDC_SHAPE_AUTO_CLOSE = 1002;
+constexpr int IDC_SHAPE_WIDTH = 1103;
+constexpr int IDC_SHAPE_WIDTH_PERCENT = 1104;
+constexpr int IDC_SHAPE_HEIGHT = 1105;
+constexpr int IDC_SHAPE_HEIGHT_PERCENT = 1106;
+constexpr int IDC_SHAPE_X = 1107;
+constexpr int IDC_SHAPE_Y = 1108;
+constexpr int IDC_SHAPE_ROTATION = 1109;
+constexpr int IDC_SHAPE_LENGTH = 1110;
+constexpr int IDC_SHAPE_SWAP_ENDS = 1129;
+constexpr int IDC_SHAPE_KEEP_RATIO = 1257;
+constexpr int IDC_SHAPE_LINK_LINE = 1307;
+
+// The arc page's own controls (1110 is its type length there)
+constexpr int IDC_ARC_TYPE_LENGTH = 1110;
+constexpr int IDC_ARC_TYPE_RATIO = 1111;
+constexpr int IDC_ARC_CURVE_LENGTH = 1112;
+constexpr int IDC_ARC_TYPE = 1267;
+constexpr int IDC_ARC_FORWARD = 1130;
+
+// The circle page's own controls
+constexpr int IDC_CIRCLE_RADIUS = 1004;
+constexpr int IDC_CIRCLE_START_ANGLE = 1027;
+constexpr int IDC_CIRCLE_CLOCKWISE = 1030;
+constexpr int IDC_CIRCLE_COUNTERCLOCKWISE = 1031;
+
+// String ids
+constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
+constexpr int IDS_LINK_JUMP = 3099;
+constexpr int IDS_LINK_TURNED_JUMP = 3143;
+constexpr int IDS_ARC_PLAIN = 2524;
+constexpr int IDS_ARC_S_LINE = 2405;
+constexpr int IDS_ARC_WAVE = 2428;
+constexpr int IDS_ARC_ARCH = 2429;
+
+// Registers the four page templates (once); the pages' constructors do it too.
+void RegisterShapePageTemplates();
+
+}  // namespace plintor

@@ -1,0 +1,115 @@
+// The templates of the curve, arc, opposite-edge pair and circle pages.
+#include <mutex>
+
+#include "platform/io/resources.h"
+#include "platform/ui/ui_constants.h"
+#include "plintor/objects/sheets/shape_page_ids.h"
+
+namespace plintor {
+
+namespace {
+
+using Control = plat::DialogControl;
+
+constexpr DWORD kPage = WS_CHILD | WS_CAPTION | WS_DISABLED;
+constexpr DWORD kEdit = DWORD(ES_AUTOHSCROLL) | WS_TABSTOP;
+constexpr DWORD kCheck = DWORD(BS_AUTOCHECKBOX) | WS_TABSTOP;
+constexpr DWORD kList = DWORD(CBS_DROPDOWNLIST) | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kGroup = DWORD(BS_GROUPBOX);
+constexpr DWORD kLabel = SS_LEFT;
+
+// Size, centre, rotation and mirrors: the rows every page has.
+std::vector<Control> GeometryRows() {
+  return {
+      {u"BUTTON", IDC_STATIC, u"尺寸", {6, 4, 200, 44}, kGroup},
+      {u"STATIC", IDC_STATIC, u"宽  度：", {12, 16, 34, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_WIDTH, nullptr, {48, 14, 60, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"mm", {110, 16, 14, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_WIDTH_PERCENT, nullptr, {128, 14, 56, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"%", {186, 16, 10, 10}, kLabel},
+      {u"STATIC", IDC_STATIC, u"高  度：", {12, 32, 34, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_HEIGHT, nullptr, {48, 30, 60, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"mm", {110, 32, 14, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_HEIGHT_PERCENT, nullptr, {128, 30, 56, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"%", {186, 32, 10, 10}, kLabel},
+      {u"BUTTON", IDC_STATIC, u"中心点坐标", {6, 50, 200, 28}, kGroup},
+      {u"STATIC", IDC_STATIC, u"X:", {12, 62, 10, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_X, nullptr, {24, 60, 60, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"mm", {86, 62, 14, 10}, kLabel},
+      {u"STATIC", IDC_STATIC, u"Y:", {104, 62, 10, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_Y, nullptr, {116, 60, 60, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"mm", {178, 62, 14, 10}, kLabel},
+      {u"BUTTON", IDC_STATIC, u"变换", {6, 80, 200, 44}, kGroup},
+      {u"STATIC", IDC_STATIC, u"旋  转:", {12, 92, 34, 10}, kLabel},
+      {u"EDIT", IDC_SHAPE_ROTATION, nullptr, {48, 90, 60, 12}, kEdit},
+      {u"STATIC", IDC_STATIC, u"度", {110, 92, 14, 10}, kLabel},
+      {u"STATIC", IDC_STATIC, u"镜  象:", {12, 108, 34, 10}, kLabel},
+      {u"BUTTON", IDC_SHAPE_MIRROR_X, u"水平", {48, 108, 40, 10}, kCheck},
+      {u"BUTTON", IDC_SHAPE_MIRROR_Y, u"垂直", {92, 108, 40, 10}, kCheck},
+  };
+}
+
+std::vector<Control> Join(std::vector<Control> rows, std::initializer_list<Control> more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
+
+const Control kKeepRatio{u"BUTTON", IDC_SHAPE_KEEP_RATIO, u"保持宽高比率", {12, 128, 80, 10}, kCheck};
+const Control kAutoClose{u"BUTTON", IDC_SHAPE_AUTO_CLOSE, u"自动封闭", {96, 128, 50, 10}, kCheck};
+const Control kSwapEnds{u"BUTTON", IDC_SHAPE_SWAP_ENDS, u"头尾交换", {150, 128, 50, 10}, kCheck};
+const Control kLinkLabel{u"STATIC", IDC_STATIC, u"连接线:", {12, 144, 34, 10}, kLabel};
+const Control kLinkList{u"COMBOBOX", IDC_SHAPE_LINK_LINE, nullptr, {48, 142, 80, 60}, kList};
+
+}  // namespace
+
+void RegisterShapePageTemplates() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    static const plat::DialogTemplate templates[] = {
+        {IDD_CURVE_PAGE, u"属性", {0, 0, 212, 180}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kKeepRatio, kAutoClose, kSwapEnds, kLinkLabel, kLinkList,
+               {u"STATIC", IDC_STATIC, u"长度:", {12, 162, 34, 10}, kLabel},
+               {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {48, 160, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {110, 162, 14, 10}, kLabel}})},
+        {IDD_ARC3_PAGE, u"属性", {0, 0, 212, 230}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kKeepRatio, kAutoClose, kSwapEnds, kLinkLabel, kLinkList,
+               {u"STATIC", IDC_STATIC, u"曲线长度:", {12, 162, 40, 10}, kLabel},
+               {u"EDIT", IDC_ARC_CURVE_LENGTH, nullptr, {54, 160, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {116, 162, 14, 10}, kLabel},
+               {u"STATIC", IDC_STATIC, u"类型:", {12, 180, 34, 10}, kLabel},
+               {u"COMBOBOX", IDC_ARC_TYPE, nullptr, {48, 178, 80, 60}, kList},
+               {u"BUTTON", IDC_ARC_FORWARD, u"正向", {136, 180, 40, 10}, kCheck},
+               {u"STATIC", IDC_STATIC, u"长度:", {12, 198, 34, 10}, kLabel},
+               {u"EDIT", IDC_ARC_TYPE_LENGTH, nullptr, {48, 196, 50, 12}, kEdit},
+               {u"STATIC", IDC_STATIC, u"高度/长度:", {104, 198, 44, 10}, kLabel},
+               {u"EDIT", IDC_ARC_TYPE_RATIO, nullptr, {150, 196, 50, 12}, kEdit}})},
+        {IDD_ALTER_CURVE_PAGE, u"属性", {0, 0, 212, 160}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kSwapEnds,
+               {u"STATIC", IDC_STATIC, u"轮廓线长度:", {12, 144, 46, 10}, kLabel},
+               {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {60, 142, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {122, 144, 14, 10}, kLabel}})},
+        {IDD_CIRCLE_PAGE, u"属性", {0, 0, 212, 216}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kKeepRatio, kLinkLabel, kLinkList,
+               {u"STATIC", IDC_STATIC, u"半径：", {12, 162, 34, 10}, kLabel},
+               {u"EDIT", IDC_CIRCLE_RADIUS, nullptr, {48, 160, 60, 12}, kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {110, 162, 14, 10}, kLabel},
+               {u"STATIC", IDC_STATIC, u"起始角:", {12, 178, 34, 10}, kLabel},
+               {u"EDIT", IDC_CIRCLE_START_ANGLE, nullptr, {48, 176, 60, 12}, kEdit},
+               {u"STATIC", IDC_STATIC, u"度", {110, 178, 14, 10}, kLabel},
+               {u"BUTTON", IDC_STATIC, u"转向", {128, 150, 78, 40}, kGroup},
+               {u"BUTTON", IDC_CIRCLE_CLOCKWISE, u"顺时针", {134, 162, 60, 10},
+                DWORD(BS_AUTORADIOBUTTON) | WS_GROUP | WS_TABSTOP},
+               {u"BUTTON", IDC_CIRCLE_COUNTERCLOCKWISE, u"逆时针", {134, 176, 60, 10}, DWORD(BS_AUTORADIOBUTTON)},
+               {u"STATIC", IDC_STATIC, u"长度:", {12, 196, 34, 10}, kLabel},
+               {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {48, 194, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {110, 196, 14, 10}, kLabel}})},
+    };
+    plat::Resources::Global().Register({.dialogs = templates});
+  });
+}
+
+}  // namespace plintor
