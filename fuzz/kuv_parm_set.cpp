@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kuv::SerializeGroupParamBlock(ar, &group, version, full);
         kuv::SerializeStitchParamBlock(ar, &stitch, version, full);
         kuv::SerializeEffectParamBlock(&effect, full, ar, version);
+        // A finished read hands the scheme entries to the caller, as the object's conversion takes them over.
+        effect.m_SequinSchemes.m_Schemes.DeleteAll();
+        effect.m_RhinestoneSchemes.m_Entries.DeleteAll();
       }
     }
   });
