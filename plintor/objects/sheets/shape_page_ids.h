@@ -9,6 +9,8 @@ constexpr UINT IDD_CURVE_PAGE = 149;
 constexpr UINT IDD_ARC3_PAGE = 156;
 constexpr UINT IDD_ALTER_CURVE_PAGE = 313;
 constexpr UINT IDD_CIRCLE_PAGE = 106;
+constexpr UINT IDD_POLYLINE_PAGE = 152;
+constexpr UINT IDD_POLYGON_PAGE = 150;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -39,6 +41,18 @@ constexpr int IDC_CIRCLE_START_ANGLE = 1027;
 constexpr int IDC_CIRCLE_CLOCKWISE = 1030;
 constexpr int IDC_CIRCLE_COUNTERCLOCKWISE = 1031;
 
+// The polyline page's own control
+constexpr int IDC_POLYLINE_VERTEX_TYPE = 1308;
+
+// The polygon page's own controls
+constexpr int IDC_POLYGON_SIDES = 1010;
+constexpr int IDC_POLYGON_SHARPNESS = 1011;
+constexpr int IDC_POLYGON_SLIDER = 1012;
+constexpr int IDC_POLYGON_PLAIN = 1013;
+constexpr int IDC_POLYGON_STAR = 1014;
+constexpr int IDC_POLYGON_SIDES_SPIN = 1020;
+constexpr int IDC_POLYGON_SHARPNESS_SPIN = 1021;
+
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
 constexpr int IDS_LINK_JUMP = 3099;
@@ -48,7 +62,7 @@ constexpr int IDS_ARC_S_LINE = 2405;
 constexpr int IDS_ARC_WAVE = 2428;
 constexpr int IDS_ARC_ARCH = 2429;
 
-// Registers the four page templates (once); the pages' constructors do it too.
+// Registers the page templates (once); the pages' constructors do it too.
 void RegisterShapePageTemplates();
 
 }  // namespace plintor

@@ -1,7 +1,9 @@
-// The templates of the curve, arc, opposite-edge pair and circle pages.
+// The templates of the shape pages.
 #include <mutex>
 
 #include "platform/io/resources.h"
+#include "platform/ui/slider_ctrl.h"
+#include "platform/ui/spin_ctrl.h"
 #include "platform/ui/ui_constants.h"
 #include "plintor/objects/sheets/shape_page_ids.h"
 
@@ -17,6 +19,8 @@ constexpr DWORD kCheck = DWORD(BS_AUTOCHECKBOX) | WS_TABSTOP;
 constexpr DWORD kList = DWORD(CBS_DROPDOWNLIST) | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kGroup = DWORD(BS_GROUPBOX);
 constexpr DWORD kLabel = SS_LEFT;
+// A spin taking the field before it as buddy and keeping its number there.
+constexpr DWORD kSpin = DWORD(UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS);
 
 // Size, centre, rotation and mirrors: the rows every page has.
 std::vector<Control> GeometryRows() {
@@ -72,6 +76,31 @@ void RegisterShapePageTemplates() {
                {u"STATIC", IDC_STATIC, u"长度:", {12, 162, 34, 10}, kLabel},
                {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {48, 160, 60, 12}, DWORD(ES_READONLY) | kEdit},
                {u"STATIC", IDC_STATIC, u"mm", {110, 162, 14, 10}, kLabel}})},
+        {IDD_POLYLINE_PAGE, u"属性", {0, 0, 212, 196}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kKeepRatio, kAutoClose, kSwapEnds, kLinkLabel, kLinkList,
+               {u"STATIC", IDC_STATIC, u"顶点类型:", {12, 162, 40, 10}, kLabel},
+               {u"COMBOBOX", IDC_POLYLINE_VERTEX_TYPE, nullptr, {54, 160, 80, 60}, kList},
+               {u"STATIC", IDC_STATIC, u"长度:", {12, 180, 34, 10}, kLabel},
+               {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {48, 178, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {110, 180, 14, 10}, kLabel}})},
+        {IDD_POLYGON_PAGE, u"属性", {0, 0, 212, 224}, nullptr, 9, kPage, 0,
+         Join(GeometryRows(),
+              {kKeepRatio, kLinkLabel, kLinkList,
+               {u"STATIC", IDC_STATIC, u"长度:", {12, 162, 34, 10}, kLabel},
+               {u"EDIT", IDC_SHAPE_LENGTH, nullptr, {48, 160, 60, 12}, DWORD(ES_READONLY) | kEdit},
+               {u"STATIC", IDC_STATIC, u"mm", {110, 162, 14, 10}, kLabel},
+               {u"BUTTON", IDC_POLYGON_PLAIN, u"多边形", {12, 178, 40, 10},
+                DWORD(BS_AUTORADIOBUTTON) | WS_GROUP | WS_TABSTOP},
+               {u"BUTTON", IDC_POLYGON_STAR, u"星形", {56, 178, 40, 10}, DWORD(BS_AUTORADIOBUTTON)},
+               {u"STATIC", IDC_STATIC, u"顶点数：", {12, 194, 34, 10}, kLabel},
+               {u"EDIT", IDC_POLYGON_SIDES, nullptr, {48, 192, 30, 12}, kEdit | WS_GROUP},
+               {u"msctls_updown32", IDC_POLYGON_SIDES_SPIN, nullptr, {78, 192, 10, 12}, kSpin},
+               {u"STATIC", IDC_STATIC, u"尖锐度：", {96, 194, 34, 10}, kLabel},
+               {u"EDIT", IDC_POLYGON_SHARPNESS, nullptr, {132, 192, 30, 12}, kEdit},
+               {u"msctls_updown32", IDC_POLYGON_SHARPNESS_SPIN, nullptr, {162, 192, 10, 12}, kSpin},
+               {u"msctls_trackbar32", IDC_POLYGON_SLIDER, nullptr, {12, 208, 188, 14},
+                DWORD(TBS_AUTOTICKS) | WS_TABSTOP}})},
         {IDD_ARC3_PAGE, u"属性", {0, 0, 212, 230}, nullptr, 9, kPage, 0,
          Join(GeometryRows(),
               {kKeepRatio, kAutoClose, kSwapEnds, kLinkLabel, kLinkList,
