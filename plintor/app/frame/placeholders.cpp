@@ -6,10 +6,11 @@
 #include "plintor/objects/sheets/curve_sheet.h"
 #include "plintor/objects/sheets/polygon_sheet.h"
 #include "plintor/objects/sheets/polyline_sheet.h"
+#include "plintor/objects/sheets/rectangle_sheet.h"
 
 namespace plintor {
 
-// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon) run; no view is told afterwards and
+// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle) run; no view is told afterwards and
 // no progress is shown.
 int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
   CWnd* owner = parent ? parent : this;
@@ -36,6 +37,10 @@ int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int rea
     }
     case OBJKIND_POLYGON: {
       CPolygonSheet sheet(owner, static_cast<CPolygon*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_RECTANGLE: {
+      CRectangleSheet sheet(owner, static_cast<CRectangle*>(object), 1, readOnly);
       return int(sheet.DoModal());
     }
     default:

@@ -11,6 +11,7 @@ constexpr UINT IDD_ALTER_CURVE_PAGE = 313;
 constexpr UINT IDD_CIRCLE_PAGE = 106;
 constexpr UINT IDD_POLYLINE_PAGE = 152;
 constexpr UINT IDD_POLYGON_PAGE = 150;
+constexpr UINT IDD_RECTANGLE_PAGE = 153;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -52,6 +53,11 @@ constexpr int IDC_POLYGON_PLAIN = 1013;
 constexpr int IDC_POLYGON_STAR = 1014;
 constexpr int IDC_POLYGON_SIDES_SPIN = 1020;
 constexpr int IDC_POLYGON_SHARPNESS_SPIN = 1021;
+
+// The rectangle page's own controls
+constexpr int IDC_RECT_ROUNDING = 1016;
+constexpr int IDC_RECT_ROUNDING_SLIDER = 1017;
+constexpr int IDC_RECT_ROUNDING_SPIN = 1022;
 
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
