@@ -227,6 +227,7 @@ const plat::StringEntry kStrings[] = {
     {4397, u"HPGL Plotter File"},
     {4398, u"志成"},
     {4404, u"WEMS"},
+    {33087, u"扇形"},  // fan
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/gfx/image.h"
 #include "platform/io/resources.h"
 #include "plintor/objects/sheets/polygon_attr_panel.h"
+#include "plintor/objects/sheets/rectangle_attr_panel.h"
 #include "plintor/objects/sheets/shape_bar_panel.h"
 
 namespace plintor {
@@ -19,7 +20,8 @@ constexpr std::uint32_t kInk = 0x202020;
 constexpr std::uint32_t kAccent = 0x0000C0;
 
 enum class Glyph { SizeFrame, TurnArc, MirrorVertical, MirrorHorizontal, StartRay, ClosedLoop, Clockwise,
-                   Counterclockwise, ToCurve, Pentagon, Star, Vertices, Sharp };
+                   Counterclockwise, ToCurve, Pentagon, Star, Vertices, Sharp, RoundBox,
+                   RoundCorner };
 
 void Plot(plat::Surface& s, int x, int y, std::uint32_t colour) {
   if (s.Contains(x, y)) s.Row(y)[x] = colour;
@@ -100,6 +102,16 @@ void DrawGlyph(plat::Surface& s, int x0, Glyph glyph) {
       Line(s, x0 + 1, 14, x0 + 8, 2, kInk), Line(s, x0 + 8, 2, x0 + 15, 14, kInk);
       Arc(s, x0 + 8, 6, 3, 200, 340, kAccent);
       break;
+    case Glyph::RoundBox:
+      Line(s, x0 + 5, 3, x0 + 11, 3, kInk), Line(s, x0 + 5, 12, x0 + 11, 12, kInk);
+      Line(s, x0 + 2, 6, x0 + 2, 9, kInk), Line(s, x0 + 14, 6, x0 + 14, 9, kInk);
+      Arc(s, x0 + 5, 6, 3, 180, 270, kInk), Arc(s, x0 + 11, 6, 3, 270, 360, kInk);
+      Arc(s, x0 + 5, 9, 3, 90, 180, kInk), Arc(s, x0 + 11, 9, 3, 0, 90, kInk);
+      break;
+    case Glyph::RoundCorner:
+      Line(s, x0 + 2, 14, x0 + 2, 8, kInk), Line(s, x0 + 8, 2, x0 + 14, 2, kInk);
+      Arc(s, x0 + 8, 8, 6, 180, 270, kAccent);
+      break;
     case Glyph::ToCurve:
       Arc(s, x0 + 8, 14, 7, 200, 340, kInk);
       Line(s, x0 + 2, 4, x0 + 14, 4, kAccent);
@@ -124,6 +136,8 @@ void RegisterShapePanelBitmaps() {
         {IDB_PANEL_ROTATION_FRAME, 16, {Glyph::TurnArc}},
         {IDB_PANEL_SIZE, 16, {Glyph::SizeFrame}},
         {IDB_PANEL_STRIP, 48, {Glyph::ClosedLoop}},
+        {IDB_RECTANGLE_STRIP, 16, {Glyph::RoundBox}},
+        {IDB_RECTANGLE_ROUNDING, 16, {Glyph::RoundCorner}},
         {IDB_POLYGON_STRIP, 16, {Glyph::Pentagon}},
         {IDB_POLYGON_SIDES, 16, {Glyph::Vertices}},
         {IDB_POLYGON_SHARPNESS, 16, {Glyph::Sharp}},
