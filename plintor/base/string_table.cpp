@@ -140,6 +140,7 @@ const plat::StringEntry kStrings[] = {
     {3592, u"组合曲线"},    // curve
     {3594, u"矩形"},        // rectangle
     {3596, u"多边形"},      // polygon
+    {3597, u"螺旋形"},      // spiral
     {3599, u"折线"},        // polyline
     {3600, u"样条曲线"},    // spline
     {3601, u"Bezier曲线"},  // Bezier curve

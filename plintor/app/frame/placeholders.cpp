@@ -7,10 +7,13 @@
 #include "plintor/objects/sheets/polygon_sheet.h"
 #include "plintor/objects/sheets/polyline_sheet.h"
 #include "plintor/objects/sheets/rectangle_sheet.h"
+#include "plintor/objects/sheets/spiral_sheet.h"
+#include "plintor/objects/sheets/spline_bezier_sheets.h"
 
 namespace plintor {
 
-// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle) run; no view is told afterwards and
+// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle, spline, Bezier,
+// spiral) run; no view is told afterwards and
 // no progress is shown.
 int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
   CWnd* owner = parent ? parent : this;
@@ -41,6 +44,18 @@ int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int rea
     }
     case OBJKIND_RECTANGLE: {
       CRectangleSheet sheet(owner, static_cast<CRectangle*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_SPLINE: {
+      CSplineSheet sheet(owner, static_cast<CSpline*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_BEZIER: {
+      CTBezierSheet sheet(owner, static_cast<CTBezier*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_SPIRAL: {
+      CSpiralSheet sheet(owner, static_cast<CSpiral*>(object), 1, readOnly);
       return int(sheet.DoModal());
     }
     default:

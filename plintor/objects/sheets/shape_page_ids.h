@@ -12,6 +12,9 @@ constexpr UINT IDD_CIRCLE_PAGE = 106;
 constexpr UINT IDD_POLYLINE_PAGE = 152;
 constexpr UINT IDD_POLYGON_PAGE = 150;
 constexpr UINT IDD_RECTANGLE_PAGE = 153;
+constexpr UINT IDD_SPLINE_PAGE = 154;
+constexpr UINT IDD_BEZIER_PAGE = 155;
+constexpr UINT IDD_SPIRAL_PAGE = 311;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -58,6 +61,15 @@ constexpr int IDC_POLYGON_SHARPNESS_SPIN = 1021;
 constexpr int IDC_RECT_ROUNDING = 1016;
 constexpr int IDC_RECT_ROUNDING_SLIDER = 1017;
 constexpr int IDC_RECT_ROUNDING_SPIN = 1022;
+
+// The spiral page's own controls
+constexpr int IDC_SPIRAL_EQUAL_SPACING = 1170;
+constexpr int IDC_SPIRAL_EXPANDING = 1171;
+constexpr int IDC_SPIRAL_TURNS = 1172;
+constexpr int IDC_SPIRAL_GROWTH_SPIN = 1173;
+constexpr int IDC_SPIRAL_GROWTH_SLIDER = 1174;
+constexpr int IDC_SPIRAL_GROWTH = 1175;
+constexpr int IDC_SPIRAL_TURNS_SPIN = 1176;
 
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
