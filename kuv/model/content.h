@@ -109,6 +109,7 @@ class CDesignContent {
   BYTE m_bRecordUndo = 1;  // cleared while a design is read; the next sizing refreshes the document defaults
   BYTE m_bFrameDraw = 1;
   BYTE m_bSequinImagesReady = 0;
+  BYTE m_bDrawStitchForms = 0;  // the form switch: line objects draw sequin forms and function-code marks too
   BYTE m_bBeadImagesReady = 0;
 
   // --- Internal clipboard ---
@@ -269,6 +270,8 @@ void UpdateContentDisplay(CDesignContent& content, tagDocEditState& state);
 void RefreshAffectedDisplay(CDesignContent& content, tagDocEditState& state);
 // Invalidates the view and updates it at once (after a zoom-window change).
 void ApplyViewChange(CDesignContent& content);
+// Renews the content's cached stitch data of the object after its stitch list changed.
+void RefreshObjectStitchCache(CDesignContent& content, CDrawObject& object);
 // The big cross-hair cursor: with `atStored` set drawn again at its stored place (removing it), else at the
 // cursor, which it stores.
 void DrawCrossHairCursor(BYTE atStored, tagDocEditState& state);
@@ -280,5 +283,9 @@ void RunMatrixArcCopy(CDesignContent& content, tagDocEditState& state);
 void ResetSequinMarks(CDesignContent& content, tagDocEditState& state);
 // Files an undo item of kind 2 listing the objects just inserted, when there are any.
 void RecordInsertedObjectsUndo(CDesignContent& content, tagDocEditState& state);
+
+// Copies every field of the source shape into the destination: name, values, box, segment ends and points.
+struct tagPointListParam;
+void CopyPointListParam(const tagPointListParam& source, tagPointListParam& destination);
 
 }  // namespace kuv

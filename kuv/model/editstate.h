@@ -13,11 +13,13 @@
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
 #include "kuv/model/parm/archive.h"
+#include "kuv/model/parm/boring.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
+#include "kuv/model/parm/shape_records.h"
 #include "kuv/model/parm/style_lists.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
@@ -132,6 +134,7 @@ struct tagDocEditState {
   CEditBackUp* m_pBackUp = nullptr;     // the undo store (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
+  CList<CDrawObject*, CDrawObject*> m_TempObjects;  // temporary objects (owned), freed by FreeEditStateObjects
 
   // --- View drawing context ---
   CDC* m_pCurDC = nullptr;        // every view primitive draws here; nothing is drawn without it
@@ -258,6 +261,13 @@ struct tagDocEditState {
   DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
   BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
   tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
+  // Boring shapes: a boring object points these at its own settings and shape list before it generates (neither
+  // owned); the shape library with its current entry (-1 none); the settings new boring objects start from.
+  tagChongKongLineParm* m_pBoringParm = nullptr;
+  ShapeArray* m_pBoringShapes = nullptr;
+  OwnedShapeArray m_BoringShapeLibrary;
+  INT m_nBoringShapeIndex = -1;
+  tagChongKongLineParm m_NewBoringParm;
 
   // --- Parameter dialogs ---
   // While a parameter dialog edits the current object: the set it edits and a copy of the set taken when it opened.
@@ -314,7 +324,24 @@ struct tagDocEditState {
   CPen* m_pSewnHighlightPen = nullptr;
   CPen* m_pPlusPen = nullptr;         // plus and circle marks of sewn stitches; normal pen of function-code marks
   CPen* m_pFuncHighlightPen = nullptr;  // highlighted function-code marks
-  INT m_bShowFuncMarks = 0;           // function-code marks are drawn
+  INT m_bShowFuncMarks = 0;           // function-code marks are drawn ("ShowFunc")
+
+  // --- Stitch drawing of line objects ---
+  INT m_nNeedlePointForm = 0;   // "StitchPosForm": 0 square marks, 1 cross marks, other none
+  INT m_bShowPosForm = 0;       // "ShowPosForm": needle points are drawn
+  INT m_bShowLink = 0;          // "ShowLink": connecting lines are drawn
+  BYTE m_bShowJumps = 0;        // "JumStitch": jump stitches are drawn (dotted)
+  BYTE m_bPlayback = 0;         // the stitch playback runs; its window holds design-wide stitch numbers
+  INT m_nPlaybackStart = 0;
+  INT m_nPlaybackPos = 0;
+  INT m_nPlaybackEnd = 0;
+  BYTE m_bColorOverride = 0;    // every stitch is drawn in the one colour m_nOverrideColor (1-based)
+  INT m_nOverrideColor = 0;
+  BYTE m_bUsePenCache = 0;                     // stitch pens are kept per colour number during one repaint
+  std::unordered_map<INT, CPen*> m_PenCache;   // owned; emptied by ClearStitchPenCache
+  std::unordered_map<INT, COLORREF> m_ThreadColorCache;  // colour number -> thread colour
+  INT m_nRepaintCount = 0;      // raised by every full stitch drawing
+  BYTE MouseCtrlDown = 0;       // the Ctrl flag of the last mouse message in the view
 
   // --- Realistic (simulated) stitch view ---
   INT m_bRealisticView = 0;     // the simulated display is shown

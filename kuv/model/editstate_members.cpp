@@ -4,6 +4,7 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_file_info.h"
 #include "kuv/model/drawobject.h"
+#include "kuv/model/edit_state_objects.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/model/parm_release.h"
@@ -63,8 +64,8 @@ INT tagDocEditState::CreateMembers(tagDocEditState* state) {
 void tagDocEditState::ReleaseMembers(tagDocEditState* state) {
   if (state == nullptr) return;
   // A current object that is already in the object list belongs to the list.
-  if (state->m_pCurObject != nullptr && !state->m_pCurObject->IsModified()) delete state->m_pCurObject;
-  state->m_pCurObject = nullptr;
+  FreeEditStateObjects(*state);
+  ClearStitchPenCache(*state);
   DeleteAndClear(state->m_pSelectTool);
   DeleteAndClear(state->m_pFrameRect);
   if (state->m_pCanvas != nullptr) {

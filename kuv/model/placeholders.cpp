@@ -44,6 +44,7 @@ void DrawInsertPointMark(tagDocEditState&, const tagsu_dPOINT&, BYTE) {}
 void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
 void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
 void ApplyViewChange(CDesignContent&) {}
+void RefreshObjectStitchCache(CDesignContent&, CDrawObject&) {}
 void DrawCrossHairCursor(BYTE, tagDocEditState&) {}
 void RunMatrixArcCopy(CDesignContent&, tagDocEditState&) {}
 void ResetSequinMarks(CDesignContent&, tagDocEditState&) {}
@@ -66,6 +67,7 @@ void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}
 void StitchEditorSpaceKey(tagDocEditState&) {}
 void MoveStitchCursorToNeighbour(tagDocEditState&) {}
+bool PassSearchToNeighbours(tagDocEditState&, CDrawObject&, BYTE, INT&, POSITION&, CDrawObject*&) { return false; }
 
 // --- stretch copy and angle lines ---
 

@@ -61,6 +61,10 @@ void DeleteMarkedStitches(tagDocEditState& state);
 void StitchEditorSpaceKey(tagDocEditState& state);
 // Moves the stitch cursor to the neighbouring object the stitch editor's direction chooses.
 void MoveStitchCursorToNeighbour(tagDocEditState& state);
+// Hands a plain needle point search on to the objects sewn before (backward) or after the sewing unit, each through
+// its FindPlainNeedle; true when one of them found a point (node, object and counter as there).
+bool PassSearchToNeighbours(tagDocEditState& state, CDrawObject& unit, BYTE backward, INT& counter, POSITION& node,
+                            CDrawObject*& found);
 
 // --- Stretch copy, angle lines ---
 // Arms the stretch copy: clones the copy buffer's objects as new selected objects (moving their stitches to the

@@ -40,6 +40,15 @@ int GetStitchFuncCode(const tagSTITCH_PT* stitch) {
   return -1;
 }
 
+bool IsDecoratedStitch(const tagSTITCH_PT& stitch) {
+  switch (GetStitchKindCode(&stitch)) {
+    case 2: case 4: case 5: case 7: case 10: case 11: case 12: return true;
+    default: break;
+  }
+  const int func = GetStitchFuncCode(&stitch);
+  return func == 3 || func == 9 || func == 15 || (func >= 20 && func <= 33);
+}
+
 int GetStitchKindCode(const tagSTITCH_PT* stitch) {
   switch (Checked(stitch).kind) {
     case 1: return 2;

@@ -16,6 +16,9 @@ int GetStitchFuncCode(const tagSTITCH_PT* stitch);
 int GetStitchKindCode(const tagSTITCH_PT* stitch);
 // Internal sub-code of the point's sub-code byte; 0 for a raw value outside the table.
 int GetStitchSubCode(const tagSTITCH_PT* stitch);
+// Whether the stitch is drawn with a decoration: mapped stitch kind 2, 4, 5, 7, 10, 11 or 12, or mapped function
+// code 3, 9, 15 or 20 to 33.
+bool IsDecoratedStitch(const tagSTITCH_PT& stitch);
 
 // The writers store the raw value of an internal code (0 for a code outside the table) and answer the stitch.
 // While g_bMachineImport is raised they write nothing; the colour change (3) is not written while

@@ -42,6 +42,10 @@ void DrawDesignLineInView(const tagxypoint& a, tagDocEditState& state, const tag
   dc->LineTo(to);
 }
 
+void DrawStitchSegment(const tagSTITCH_PT& a, tagDocEditState& state, const tagSTITCH_PT& b) {
+  DrawDesignLineInView(tagxypoint{a.x, a.y}, state, tagxypoint{b.x, b.y});
+}
+
 void DrawStartEndMarks(CDC& dc, int x1, int y1, int x2, int y2) {
   dc.Ellipse(x1 - kStartMarkRadius, y1 - kStartMarkRadius, x1 + kStartMarkRadius, y1 + kStartMarkRadius);
   dc.MoveTo(x2 - kEndMarkArm, y2);

@@ -5,6 +5,7 @@
 
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/geometry/points/stitch_point.h"
 #include "platform/base/geometry.h"
 
 class CDC;
@@ -35,6 +36,9 @@ template <XYRecord P>
 void DrawDesignLineInView(const P& a, tagDocEditState& state, const P& b) {
   DrawDesignLineInView(tagxypoint{a.x, a.y}, state, tagxypoint{b.x, b.y});
 }
+
+// The segment between two needle points, drawn as DrawDesignLineInView draws design lines.
+void DrawStitchSegment(const tagSTITCH_PT& a, tagDocEditState& state, const tagSTITCH_PT& b);
 
 // A circle of radius 5 around (x1, y1) with the selected pen and brush, and a cross with arms of 10 at (x2, y2).
 void DrawStartEndMarks(CDC& dc, int x1, int y1, int x2, int y2);

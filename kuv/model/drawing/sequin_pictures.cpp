@@ -110,6 +110,14 @@ void DrawNumberedSequinImage(tagDocEditState& state, tagSTITCH_PT stitch) {
   composer.Draw(ViewPlacement(state, picture, stitch), {&picture.Base, &OverlayOf(picture, IsHighlighted(state, stitch))});
 }
 
+void DrawCoveredSequinImage(tagDocEditState& state, tagSTITCH_PT stitch) {
+  if (state.m_pCanvas == nullptr || state.m_pStitchDC == nullptr) return;
+  if (stitch.formMask < 1 || stitch.formMask > kNumberedPictureCount) return;
+  tagSequinFormPicture& picture = state.m_pCanvas->m_FormTablePictures[stitch.formMask - 1];
+  PictureComposer composer(*state.m_pStitchDC, state.m_clrBackground);
+  composer.Draw(ViewPlacement(state, picture, stitch), {&picture.Overlay});
+}
+
 void PrintMaskedSequinImages(tagDocEditState& state, INT resolution, BYTE withBase, double x, double y, INT word) {
   if (state.m_pCanvas == nullptr || state.m_pStitchDC == nullptr) return;
   const WORD pictures = MaskedPictureBits(UpperMask(word));

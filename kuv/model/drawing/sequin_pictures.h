@@ -35,6 +35,8 @@ WORD MaskedPictureBits(WORD mask);
 void DrawMaskedSequinImages(tagDocEditState& state, tagSTITCH_PT stitch);
 // Draws the picture of the 8-form set whose number (1 to 8) the stitch's form mask holds.
 void DrawNumberedSequinImage(tagDocEditState& state, tagSTITCH_PT stitch);
+// The same picture for a sequin covered by later stitches: its normal overlay alone.
+void DrawCoveredSequinImage(tagDocEditState& state, tagSTITCH_PT stitch);
 
 // The same into the stitch DC of an export or print at `resolution` dots per inch, with (x, y) the needle point in
 // output pixels and the form mask in the upper 16 bits of `word`; `withBase` draws the sequin under the overlay.

@@ -21,6 +21,8 @@ struct tagStitchParmDefaultTable {
   INT m_nTableValue1 = 0;
   INT m_nTableValue2 = 0;
   INT m_nTableValue3 = 0;
+  // The simulated display draws no thread across a run of this many jump stitches or more (Embroidery mode).
+  INT m_nJumpLimit = 1;
   tagStitchParmSet m_Sets[kInputStyleCount];  // entry k is for input style k
   // Group indexes every stitch computation hands to the generators with the geometry; not archived.
   GroupIndexList m_GroupIndexes;

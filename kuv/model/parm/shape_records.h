@@ -28,6 +28,19 @@ void DeleteShapeRecord(tagPointListParam* record);
 // Frees the destination's records, then hands it the source's in order; the source ends empty.
 void MoveShapeArray(ShapeArray& destination, ShapeArray& source);
 
+// A shape array that frees its records when it goes; a move hands them over.
+struct OwnedShapeArray : ShapeArray {
+  OwnedShapeArray() = default;
+  OwnedShapeArray(const OwnedShapeArray&) = delete;
+  OwnedShapeArray& operator=(const OwnedShapeArray&) = delete;
+  OwnedShapeArray(OwnedShapeArray&& other) { MoveShapeArray(*this, other); }
+  OwnedShapeArray& operator=(OwnedShapeArray&& other) {
+    if (this != &other) MoveShapeArray(*this, other);
+    return *this;
+  }
+  ~OwnedShapeArray() { FreeShapeArray(*this); }
+};
+
 // Writes the version 3.0, the record count and every record, into `archive` when one is given, else into the file
 // at `path` (created or emptied). False when the file cannot be opened or writing it fails; errors of a caller's
 // archive reach the caller.

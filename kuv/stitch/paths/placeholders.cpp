@@ -13,14 +13,3 @@ void GenerateStitchesKind3Subtype4Multi(tagStitchParamBlock&, StitchPointList&, 
                                         tagGroupParamBlock&) {}
 
 }  // namespace kuv
-
-// --- boring shapes ---
-#include "kuv/stitch/paths/boring_shapes.h"
-
-namespace kuv {
-
-// Stand-in: appends nothing.
-void GenerateStitchesSubtype7To10(tagStitchParamBlock&, StitchPointList&, tagDocEditState*, DesignPointList&,
-                                  tagEffectParamBlock&) {}
-
-}  // namespace kuv

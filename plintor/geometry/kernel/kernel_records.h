@@ -49,6 +49,9 @@ struct tagKERNEL_DIRLINE {
   int nB0 = -1, nB1 = -1;
 };
 
+// A rung of an alteration curve is handed out as a direction line.
+using tagRUNG = tagKERNEL_DIRLINE;
+
 struct tagDIRLINE_SET {
   tagKERNEL_DIRLINE* pLines;
   int nCount;

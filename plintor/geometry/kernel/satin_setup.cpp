@@ -6,6 +6,7 @@
 #include "plintor/base/angles.h"
 #include "plintor/geometry/kernel/region_kernel.h"
 #include "plintor/objects/common/object_roles.h"
+#include "plintor/objects/curves/alter_curve.h"
 #include "plintor/stitch/object_dispatch.h"
 #include "plintor/stitch/objects/satin.h"
 
@@ -105,6 +106,8 @@ class CInputCollector {
       NewCurve(kCurveRailB, countB, closedB);
       if (countA > 0) SetRailStart(points[0]);
       if (countB > 0) SetRailEnd(points[countA + countB - 1]);
+      if (GetObjectKind(outline) == OBJKIND_ALTER_CURVE)
+        static_cast<const CAlterCurve*>(outline)->GetRungs(m_para.dirLines.pLines, m_nDirLines, -1);
       return;
     }
     const int index = m_nMainSeen++;
@@ -211,9 +214,13 @@ void CRegionKernel::CollectInputs(CObList* outlines, CObList* wordOutlines, CWor
                                   tagKERNEL_PARA& para, tagKERNEL_CURVE*& curves, int& curveCount,
                                   tagCEED_POINT*& points, int& pointCount) {
   CObList* mainList = wordOutlines ? wordOutlines : outlines;
-  // Cross lines of a single alteration-curve main outline join these once that curve is a list object.
-  CInputCollector collector(pool, para, CountObjectsByRole(mainList, kRoleMain));
-  collector.ReserveDirectionLines(CountObjectsByRole(mainList, kRoleDirection));
+  const int mainCount = CountObjectsByRole(mainList, kRoleMain);
+  CInputCollector collector(pool, para, mainCount);
+  // The rungs of a single alteration-curve main outline join the direction lines.
+  const CObject* main = mainCount == 1 ? FindObjectByRole(mainList, kRoleMain, 0) : nullptr;
+  const auto* pair =
+      main && GetObjectKind(main) == OBJKIND_ALTER_CURVE ? static_cast<const CAlterCurve*>(main) : nullptr;
+  collector.ReserveDirectionLines(CountObjectsByRole(mainList, kRoleDirection) + (pair ? pair->CountRungs() : 0));
   if (wordOutlines) {
     collector.Walk(wordOutlines, kTakeMain);
     collector.Walk(outlines, kTakeOverlays);

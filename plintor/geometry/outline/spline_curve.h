@@ -37,6 +37,10 @@ class SplineCurve {
   // Flattens the points and hands the polyline out as a new[] array (the caller deletes it) with its count; count
   // 0 and a null array when nothing came out.
   SplineCurve(const POINT* points, int count, double tolerance, CPoint*& out, int& outCount);
+  // The direction lines of a two-rail column: both rails are normalised in place, then the lines are handed out
+  // as point pairs (outside the first rail, outside the second) in a new[] array the caller deletes.
+  SplineCurve(CCurvePoint* first, int firstCount, CCurvePoint* second, int secondCount, CPoint*& out,
+              int& outCount);
   ~SplineCurve();
   SplineCurve(const SplineCurve&) = delete;
   SplineCurve& operator=(const SplineCurve&) = delete;
@@ -50,6 +54,28 @@ class SplineCurve {
   // The typed path (straight, spline, arc, quadratic and cubic pieces) as an integer polyline in a new[] array;
   // pieces share their joint point.
   static void FlattenPath(const CCurvePoint* points, int count, CPoint*& out, int& outCount);
+
+  // Lines across the column where the first rail's pieces ask for them; the second rail is only consulted on
+  // spline runs. The array is never null; its count is even.
+  void BuildDirectionLines(const CCurvePoint* first, int firstCount, const CCurvePoint* second, int secondCount,
+                           CPoint*& out, int& outCount);
+
+  // ---- curvature of a span P0 + D1 t + D2 t^2 + D3 t^3 (t: chord-length parameter) ----
+
+  // Signed curvature at t; 0 where the span has no direction.
+  static double Curvature(const tagDPOINT& d1, const tagDPOINT& d2, const tagDPOINT& d3, double t);
+  // dk/dt at t; 0 where the span has no direction.
+  static double CurvatureSlope(const tagDPOINT& d1, const tagDPOINT& d2, const tagDPOINT& d3, double t);
+  // A parameter in [t0, t1] where the curvature is zero; -1 when it is positive at both ends, -2 when negative.
+  static double FindInflection(const tagDPOINT& d1, const tagDPOINT& d2, const tagDPOINT& d3, double t0,
+                               double t1);
+  // A parameter in [t0, t1] where the curvature slope is zero; the slope must change sign between the ends.
+  static double FindSlopeRoot(const tagDPOINT& d1, const tagDPOINT& d2, const tagDPOINT& d3, double t0,
+                              double t1);
+  // Up to two extremes tightening the bend (maxima for a positive bend, else minima), in parameter order, weak
+  // ones (radius beyond the interval length + 200) dropped; answers how many.
+  static int FindCurvatureExtremes(const tagDPOINT& d1, const tagDPOINT& d2, const tagDPOINT& d3, double t0,
+                                   double t1, BOOL positiveBend, double& first, double& second);
 
   // ---- polylines (segment i from point i to point i + 1) ----
 

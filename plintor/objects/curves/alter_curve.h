@@ -15,8 +15,10 @@
 
 namespace plintor {
 
+class CCurveSet;
 class CPolyLine;
 struct tagKERNEL_DIRLINE;
+struct tagMODIFY_REQ;
 
 // The edge a pick names (0 first, 1 second, -1 none), kept in the pick record's first extra slot.
 int& PickEdgeIndex(tagHIT_TARGET& pick);
@@ -117,16 +119,34 @@ class CAlterCurve : public CObject {
   void CopyFrom(const CAlterCurve* src);
   CAlterCurve* Clone() const;
   int CopyAttributesFrom(const CAlterCurve* src, int apply = 1);
+  // One object, one alteration curve and two outlines with the points of both curves.
   void AddStatistics(tagDESIGN_STATS* stats) const;
   // Called before a stitch object splits the pair into its edges; nothing to prepare.
   int PrepareEdgeSplit(CObList* outlines, int flag);
 
-  // ---- cross lines of the column kernels ----
-  // The number of inner node positions at which both curves have a marked node.
-  int CountCrossLines() const;
-  // Writes each such node pair as a direction line at lines[index] and advances index; limit -1 means none.
-  // 0 when the limit was reached, otherwise non-zero when any line was written.
-  int WriteCrossLines(tagKERNEL_DIRLINE* lines, int& index, int limit) const;
+  // ---- answers of the kind dispatchers ----
+  // A new curve from each edge appended to the set; 1 when any was.
+  int AddCurveCopies(CCurveSet* set) const;
+  // The points of both curves.
+  int GetPointCount() const;
+  // The outlines of the pair: always its two curves.
+  int GetCurveCount() const { return 2; }
+  // The kind word 19, then both curves in their own stream form; 1.
+  int WriteCurves(CWorkMemPool& pool);
+  // Both curves, each after its kind word 4, then matched; 0 when a kind word is short or not 4.
+  int ReadCurves(CFile& file);
+  // Both curves offset apart, each by its own distance; 1 when either moved.
+  int OffsetCurves(const tagCURVE_PAIR_OFFSET* offsets);
+  // The object command record (find by kind, report, grow the rectangle, transform, copy attributes, copy).
+  CObject* DoCommand(tagMODIFY_REQ* record, int queryOnly);
+
+  // ---- rungs: the straight links between facing points, used as direction lines ----
+  // The inner positions at which both curves hold a point on the curve (no control point); 0 unless both
+  // curves have the same number of points, more than one.
+  int CountRungs() const;
+  // Writes each rung at rungs[index] and advances index; limit -1 means none. 0 for a negative index, at a limit
+  // already reached, or when a rung no longer fits; otherwise 1 when any rung was written.
+  int GetRungs(tagKERNEL_DIRLINE* rungs, int& index, int limit) const;
 
   tagOBJ_HEAD m_head;
   tagOBJ_ATTR m_attr;
@@ -145,6 +165,9 @@ class CAlterCurve : public CObject {
   // Trims `edge` to `count` points, erasing and redrawing it around the change.
   void TrimEdge(tagDRAW_CONTEXT* dc, CCurve& edge, INT_PTR count);
   void EraseEdge(tagDRAW_CONTEXT* dc, CCurve& edge);
+  // Calls visit(first point, second point) for each rung in order while it answers true; false when it stopped.
+  template <class Visit>
+  bool ForEachRung(Visit visit) const;
 };
 
 template <class Visit>

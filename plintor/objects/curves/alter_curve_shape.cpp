@@ -312,7 +312,7 @@ void CAlterCurve::AddStatistics(tagDESIGN_STATS* stats) const {
   const int points = static_cast<int>(m_FirstEdge.m_points.GetCount() + m_SecondEdge.m_points.GetCount());
   ++stats->nShapes;
   ++stats->nShapeKind[STATS_ALTER_CURVE];
-  ++stats->nCurves;
+  stats->nCurves += 2;  // both curves are outlines
   stats->nShapePoints += points;
   if (points > stats->nMaxShapePoints) stats->nMaxShapePoints = points;
 }

@@ -75,14 +75,18 @@ TEST(ApplySequinSchemeCycle, PlainPointsTakeTheSchemesInTurn) {
   AddSequinScheme(effect, 0);
   StitchPointList list = Stitches({{0, 0}, {1, 6}, {2, 0}, {3, 0}, {4, 6}, {5, 0}, {6, 0}});
   ApplySequinSchemeCycle(effect, list);
+  // The drops in order (code 0 is stored as 1); the turning points stay plain. The tack pass then adds the
+  // stitches that hold each sequin.
   std::vector<WORD> codes;
-  std::vector<BYTE> kinds;
+  int turns = 0;
   for (const tagSTITCH_PT& s : list) {
-    codes.push_back(s.formMask);
-    kinds.push_back(s.kind);
+    if (s.kind == 3) codes.push_back(s.formMask);
+    if (s.role != 6) continue;
+    ++turns;
+    EXPECT_EQ(s.kind, 0);
   }
-  EXPECT_EQ(codes, (std::vector<WORD>{7, 0, 1, 7, 0, 1, 7}));
-  EXPECT_EQ(kinds, (std::vector<BYTE>{3, 0, 3, 3, 0, 3, 3}));
+  EXPECT_EQ(codes, (std::vector<WORD>{7, 1, 7, 1, 7}));
+  EXPECT_GE(turns, 2);
 }
 
 TEST(ApplySequinSchemeCycle, WithoutSchemesNothingChanges) {

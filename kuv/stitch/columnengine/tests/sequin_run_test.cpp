@@ -51,6 +51,14 @@ struct SequinLine : Decorations {
 
 std::vector<test::XY> Places(const StitchPointList& list) { return test::PointsOf(list); }
 
+// The sequin drops of a run; the tack pass that ends the run adds the stitches that hold them.
+StitchPointList Drops(const StitchPointList& list) {
+  StitchPointList drops;
+  for (const tagSTITCH_PT& s : list)
+    if (s.kind == kSequinPoint) drops.AddTail(s);
+  return drops;
+}
+
 void ExpectPlaces(const std::vector<test::XY>& actual, const std::vector<test::XY>& expected) {
   ASSERT_EQ(actual.size(), expected.size());
   for (size_t i = 0; i < actual.size(); ++i) {
@@ -72,7 +80,7 @@ TEST(SequinRun, SpacedSequinsFollowTheFillMode) {
   for (const Case& c : cases) {
     SequinLine line;
     line.effects.m_SequinSchemes.m_byFitMode = c.mode;
-    const StitchPointList out = line.Run(Path({Pt(0, 0), Pt(c.length, 0)}));
+    const StitchPointList out = Drops(line.Run(Path({Pt(0, 0), Pt(c.length, 0)})));
     SCOPED_TRACE(testing::Message() << c.length << " mode " << int(c.mode));
     test::ExpectNear(test::Xs(out), c.xs, 1e-9);
     for (const tagSTITCH_PT& s : out) {
@@ -86,7 +94,7 @@ TEST(SequinRun, AClosedSquareGetsEightSequinsInEveryMode) {
   for (const BYTE mode : {0, 1, 2}) {
     SequinLine line;
     line.effects.m_SequinSchemes.m_byFitMode = mode;
-    ExpectPlaces(Places(line.Run(Path({Pt(0, 0), Pt(40, 0), Pt(40, 40), Pt(0, 40)}), 1)),
+    ExpectPlaces(Places(Drops(line.Run(Path({Pt(0, 0), Pt(40, 0), Pt(40, 40), Pt(0, 40)}), 1))),
                  {{0, 0}, {20, 0}, {40, 0}, {40, 20}, {40, 40}, {20, 40}, {0, 40}, {0, 20}});
   }
 }
@@ -132,11 +140,12 @@ TEST(SequinRun, ManualFillPutsOneSequinOnEveryControlPointNumberedByTheFileVersi
     double version;
     std::vector<int> alternation, ordinal;
   };
-  for (const Case& c : {Case{4.20, {1, 2, 1, 2}, {0, 0, 0, 0}}, Case{4.21, {0, 0, 0, 0}, {1, 2, 3, 4}}}) {
+  // The tack pass that ends the run numbers every drop whatever the version.
+  for (const Case& c : {Case{4.20, {1, 2, 1, 2}, {1, 2, 3, 4}}, Case{4.21, {0, 0, 0, 0}, {1, 2, 3, 4}}}) {
     Scoped<double> scoped(g_dDesignFileVersion, c.version);
     SequinLine line;
     line.effects.m_SequinSchemes.m_bManualFill = 1;
-    const StitchPointList out = line.Run(Path({Pt(0, 0), Pt(40, 0), Pt(40, 40), Pt(0, 40), Pt(0, 0)}), 1);
+    const StitchPointList out = Drops(line.Run(Path({Pt(0, 0), Pt(40, 0), Pt(40, 40), Pt(0, 40), Pt(0, 0)}), 1));
     ExpectPlaces(Places(out), {{0, 0}, {40, 0}, {40, 40}, {0, 40}});
     std::vector<int> alternation, ordinal;
     for (const tagSTITCH_PT& s : out) {
@@ -161,9 +170,10 @@ TEST(SequinRun, KeptNumbersGoToTheMiddleSequins) {
     out.AddTail(StitchPointAt(5, 5));
   }
   line.RunInto(out, Path({Pt(0, 0), Pt(80, 0)}));
-  test::ExpectNear(test::Xs(out), {0, 20, 40, 60, 80}, 1e-9);
+  const StitchPointList drops = Drops(out);
+  test::ExpectNear(test::Xs(drops), {0, 20, 40, 60, 80}, 1e-9);
   std::vector<int> codes;
-  for (const tagSTITCH_PT& s : out) codes.push_back(s.formMask);
+  for (const tagSTITCH_PT& s : drops) codes.push_back(s.formMask);
   EXPECT_EQ(codes, (std::vector<int>{1, 101, 102, 103, 1}));
 }
 
@@ -171,36 +181,40 @@ TEST(SequinRun, FirstPointPlainMakesTheFirstPositionOfAnEmptyListAPlainPoint) {
   Scoped<double> scoped(g_dDesignFileVersion, kCurrentDesignFileVersion);
   SequinLine spaced;
   const StitchPointList out = spaced.Run(Path({Pt(0, 0), Pt(100, 0)}), 0, 1);
-  test::ExpectNear(test::Xs(out), {0, 20, 40, 60, 80, 100}, 1e-9);
+  test::ExpectNear(test::Xs(Drops(out)), {20, 40, 60, 80, 100}, 1e-9);
+  EXPECT_EQ(out.GetHead().x, 0);
   EXPECT_EQ(out.GetHead().kind, 0);
   EXPECT_EQ(out.GetHead().formMask, 0);
   EXPECT_EQ(out.GetHead().sequinNumber, 1);
-  EXPECT_EQ(out.GetTail().sequinNumber, 6);  // the plain point used up the first ordinal
+  EXPECT_EQ(Drops(out).GetTail().sequinNumber, 5);  // the tack pass numbers the drops
 
+  // On the first sequin of a manual fill the plain point coincides with the drop, and the tack pass removes it.
   SequinLine manual;
   manual.effects.m_SequinSchemes.m_bManualFill = 1;
   const StitchPointList both = manual.Run(Path({Pt(0, 0), Pt(40, 0)}), 0, 1);
-  test::ExpectNear(test::Xs(both), {0, 0, 40}, 1e-9);
-  EXPECT_EQ(both.GetHead().kind, 0);
+  test::ExpectNear(test::Xs(Drops(both)), {0, 40}, 1e-9);
+  EXPECT_EQ(both.GetHead().kind, kSequinPoint);
   EXPECT_EQ(both.GetHead().sequinNumber, 1);
-  EXPECT_EQ(both.GetAt(both.FindIndex(1)).kind, kSequinPoint);
-  EXPECT_EQ(both.GetAt(both.FindIndex(1)).sequinNumber, 1);
 }
 
 TEST(SequinRun, TheSewingLineRunsBackFromTheEndBeforeTheSequins) {
   struct Case {
     BYTE method;
-    std::vector<double> xs;
+    std::vector<double> line, sequins;
   };
-  for (const Case& c : {Case{1, {50, 25, 0, 0, 20, 40}}, Case{2, {50, 25, 0, 25, 50, 0, 20, 40}}}) {
+  // The line's last point lies on the first sequin; the tack pass removes it.
+  for (const Case& c : {Case{1, {50, 25}, {0, 20, 40}}, Case{2, {50, 25, 0, 25, 50}, {0, 20, 40}}}) {
     SequinLine line;
     line.params.m_Run.m_dLength = 2.5;
     line.effects.m_SequinSchemes.m_byAutoStitch = c.method;
     const StitchPointList out = line.Run(Path({Pt(0, 0), Pt(50, 0)}));
-    test::ExpectNear(test::Xs(out), c.xs, 1e-9);
-    const size_t plain = c.xs.size() - 3;
-    size_t i = 0;
-    for (const tagSTITCH_PT& s : out) EXPECT_EQ(s.kind, i++ < plain ? 0 : kSequinPoint) << "at " << i;
+    StitchPointList before;
+    for (const tagSTITCH_PT& s : out) {
+      if (s.kind == kSequinPoint) break;
+      before.AddTail(s);
+    }
+    test::ExpectNear(test::Xs(before), c.line, 1e-9);
+    test::ExpectNear(test::Xs(Drops(out)), c.sequins, 1e-9);
   }
 }
 

@@ -67,13 +67,16 @@ TEST_F(ManualLine, SequinsAlternateOverTheNeedlePointsAndRhinestonesAreJumps) {
   input.AddTail(Pt(40, 0));
   LentSchemes schemes;
   schemes.Sequins(settings, {5, 9});
-  std::vector<int> codes, kinds;
+  // The tack pass adds the stitches that hold each sequin; the drops keep their codes in turn and the jump
+  // point stays plain (the thread may pass it again on its way to the next sequin).
+  std::vector<int> codes;
+  int plainAtJump = 0;
   for (const tagSTITCH_PT& s : Generate(input)) {
-    codes.push_back(s.formMask);
-    kinds.push_back(s.kind);
+    if (s.kind == 3) codes.push_back(s.formMask);
+    if (s.x == 20 && s.y == 0 && s.kind == 0 && s.formMask == 0) ++plainAtJump;
   }
-  EXPECT_EQ(codes, (std::vector<int>{5, 9, 0, 5, 9}));
-  EXPECT_EQ(kinds, (std::vector<int>{3, 3, 0, 3, 3}));
+  EXPECT_EQ(codes, (std::vector<int>{5, 9, 5, 9}));
+  EXPECT_GE(plainAtJump, 1);
 
   tagEffectParamBlock stones;
   LentSchemes rhinestones;
