@@ -9,11 +9,12 @@
 #include "plintor/objects/sheets/rectangle_sheet.h"
 #include "plintor/objects/sheets/spiral_sheet.h"
 #include "plintor/objects/sheets/spline_bezier_sheets.h"
+#include "plintor/objects/sheets/trapezia_sheet.h"
 
 namespace plintor {
 
 // Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle, spline, Bezier,
-// spiral) run; no view is told afterwards and
+// spiral, fan) run; no view is told afterwards and
 // no progress is shown.
 int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
   CWnd* owner = parent ? parent : this;
@@ -56,6 +57,10 @@ int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int rea
     }
     case OBJKIND_SPIRAL: {
       CSpiralSheet sheet(owner, static_cast<CSpiral*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_TRAPEZIA: {
+      CTrapeziaSheet sheet(owner, static_cast<CTrapezia*>(object), 1, readOnly);
       return int(sheet.DoModal());
     }
     default:

@@ -15,6 +15,7 @@ constexpr UINT IDD_RECTANGLE_PAGE = 153;
 constexpr UINT IDD_SPLINE_PAGE = 154;
 constexpr UINT IDD_BEZIER_PAGE = 155;
 constexpr UINT IDD_SPIRAL_PAGE = 311;
+constexpr UINT IDD_FAN_PAGE = 391;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -70,6 +71,14 @@ constexpr int IDC_SPIRAL_GROWTH_SPIN = 1173;
 constexpr int IDC_SPIRAL_GROWTH_SLIDER = 1174;
 constexpr int IDC_SPIRAL_GROWTH = 1175;
 constexpr int IDC_SPIRAL_TURNS_SPIN = 1176;
+
+// The fan page's own controls
+constexpr int IDC_FAN_TOP_CHORD = 1111;
+constexpr int IDC_FAN_TOP_RADIUS = 1112;
+constexpr int IDC_FAN_BOTTOM_RADIUS = 1113;
+constexpr int IDC_FAN_BOTTOM_CHORD = 5155;
+constexpr int IDC_FAN_CAP_HEIGHT = 5156;
+constexpr int IDC_FAN_PICTURE = 5157;
 
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
