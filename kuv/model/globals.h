@@ -28,6 +28,10 @@ inline BYTE g_byMachineSetting = 0;
 // corner joins of those lines read it as the distance beyond which two pieces are bridged rather than met.
 inline double g_dColumnWidthTwice = 0.0;
 
+// The column override option: at 1 a two-rail column with a rail division is sewn as tatami, or as satin when
+// its division asks for satin, whatever its stitch type. A program option; nothing sets it yet.
+inline BYTE g_byColumnOverride = 0;
+
 // The file version of the design being read while a design is loaded, else the version this program writes.
 // Generators compare it to reproduce the stitches of designs saved by older versions.
 inline constexpr double kCurrentDesignFileVersion = 8.88;

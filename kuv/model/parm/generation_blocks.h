@@ -47,6 +47,8 @@ struct tagStitchParamBlock {
   double m_dExtB2 = 2.0;
   double m_dExtB3 = 0.0;
   INT m_nExtValue = 0;
+  // The step of the travel runs of every column stitch type (mm).
+  double m_dTravelStitchLength = 3.0;
 };
 
 // The geometry handed to the generators with the input-style records. The counters, markers, point slots and

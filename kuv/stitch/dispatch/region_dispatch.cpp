@@ -8,6 +8,7 @@
 #include "kuv/model/parm/parm_set.h"
 #include "kuv/stitch/columnengine/stitch_list_copies.h"
 #include "kuv/stitch/dispatch/region_marks.h"
+#include "kuv/stitch/dispatch/type20_parameters.h"
 #include "kuv/stitch/paths/connecting_stitches.h"
 #include "kuv/stitch/paths/path_entries.h"
 #include "kuv/stitch/regionfill/boring_holes.h"
@@ -51,8 +52,7 @@ void FillRegionSimpleTowelByRegions(const DesignPointList& input, const tagGroup
 void FillRegionType20(const DesignPointList& input, const tagGroupParamBlock& kindRec, const tagStitchParamBlock& parm,
                       StitchPointList& out, const DesignPointList& guideLine) {
   tagStitchParmSet parameters;
-  parameters.m_byStitchType = BYTE(StitchType::CurveTatami);
-  EnsureRecord(parameters.m_pCurveTatami) = parm.m_Tatami;
+  Type20Parameters(parm, parameters);
   StitchPointList rows;
   FillRegionTatamiAlongLine(input, kindRec.m_GroupInfo, parameters, rows, guideLine);
   out.AddTail(&rows);

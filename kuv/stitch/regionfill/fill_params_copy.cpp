@@ -7,7 +7,7 @@
 namespace kuv::regionfill {
 
 // A member added to the block must be copied below (or left out on purpose, as the motif record is).
-static_assert(HasBasesAndMembers<tagStitchParamBlock, 31>);
+static_assert(HasBasesAndMembers<tagStitchParamBlock, 32>);
 
 void CopyFillParams(tagStitchParamBlock& target, const tagStitchParamBlock& source) {
   if (&target == &source) return;
@@ -42,6 +42,7 @@ void CopyFillParams(tagStitchParamBlock& target, const tagStitchParamBlock& sour
   target.m_dExtB2 = source.m_dExtB2;
   target.m_dExtB3 = source.m_dExtB3;
   target.m_nExtValue = source.m_nExtValue;
+  target.m_dTravelStitchLength = source.m_dTravelStitchLength;
 }
 
 }  // namespace kuv::regionfill

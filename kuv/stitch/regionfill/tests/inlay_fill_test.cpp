@@ -26,10 +26,12 @@ tagsu_dPOINT At(double x, double y) {
   return p;
 }
 
-// The inlay with the running tack-down, so that every pass sews without the line generator.
+// The inlay with the running tack-down and a cover band of no width, so that every pass sews without the line
+// generator.
 struct RunningInlay : InlayInputs {
   RunningInlay() {
     Inlay().m_byTackStitch = kTackRunning;
+    Inlay().m_dCoverWidth = 0;
     Region().m_nCounts[kGeometryColorSlot] = 4;
   }
   void Fill() { FillRegionInlay(outline.points, Region(), effects, block, output); }
