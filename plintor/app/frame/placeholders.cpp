@@ -4,10 +4,17 @@
 #include "plintor/objects/sheets/arc3_sheet.h"
 #include "plintor/objects/sheets/circle_sheet.h"
 #include "plintor/objects/sheets/curve_sheet.h"
+#include "plintor/objects/sheets/polygon_sheet.h"
+#include "plintor/objects/sheets/polyline_sheet.h"
+#include "plintor/objects/sheets/rectangle_sheet.h"
+#include "plintor/objects/sheets/spiral_sheet.h"
+#include "plintor/objects/sheets/spline_bezier_sheets.h"
+#include "plintor/objects/sheets/trapezia_sheet.h"
 
 namespace plintor {
 
-// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair) run; no view is told afterwards and
+// Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle, spline, Bezier,
+// spiral, fan) run; no view is told afterwards and
 // no progress is shown.
 int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
   CWnd* owner = parent ? parent : this;
@@ -26,6 +33,34 @@ int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int rea
     }
     case OBJKIND_ALTER_CURVE: {
       CAlterCurveSheet sheet(owner, static_cast<CAlterCurve*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_POLYLINE: {
+      CPolyLineSheet sheet(owner, static_cast<CPolyLine*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_POLYGON: {
+      CPolygonSheet sheet(owner, static_cast<CPolygon*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_RECTANGLE: {
+      CRectangleSheet sheet(owner, static_cast<CRectangle*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_SPLINE: {
+      CSplineSheet sheet(owner, static_cast<CSpline*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_BEZIER: {
+      CTBezierSheet sheet(owner, static_cast<CTBezier*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_SPIRAL: {
+      CSpiralSheet sheet(owner, static_cast<CSpiral*>(object), 1, readOnly);
+      return int(sheet.DoModal());
+    }
+    case OBJKIND_TRAPEZIA: {
+      CTrapeziaSheet sheet(owner, static_cast<CTrapezia*>(object), 1, readOnly);
       return int(sheet.DoModal());
     }
     default:

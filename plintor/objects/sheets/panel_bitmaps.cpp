@@ -2,10 +2,13 @@
 // image, stored as PNG blobs under the bitmap ids the panels load.
 #include <cmath>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/image.h"
 #include "platform/io/resources.h"
+#include "plintor/objects/sheets/polygon_attr_panel.h"
+#include "plintor/objects/sheets/rectangle_attr_panel.h"
 #include "plintor/objects/sheets/shape_bar_panel.h"
 
 namespace plintor {
@@ -17,7 +20,8 @@ constexpr std::uint32_t kInk = 0x202020;
 constexpr std::uint32_t kAccent = 0x0000C0;
 
 enum class Glyph { SizeFrame, TurnArc, MirrorVertical, MirrorHorizontal, StartRay, ClosedLoop, Clockwise,
-                   Counterclockwise, ToCurve };
+                   Counterclockwise, ToCurve, Pentagon, Star, Vertices, Sharp, RoundBox,
+                   RoundCorner };
 
 void Plot(plat::Surface& s, int x, int y, std::uint32_t colour) {
   if (s.Contains(x, y)) s.Row(y)[x] = colour;
@@ -77,6 +81,37 @@ void DrawGlyph(plat::Surface& s, int x0, Glyph glyph) {
       else
         Line(s, x0 + 14, 8, x0 + 11, 11, kAccent);
       break;
+    case Glyph::Pentagon:
+    case Glyph::Star: {
+      // Five outer points; the star joins every second one.
+      const int px[] = {8, 14, 12, 4, 2}, py[] = {1, 6, 14, 14, 6};
+      const int step = glyph == Glyph::Star ? 2 : 1;
+      for (int i = 0; i < 5; ++i) {
+        const int j = (i + step) % 5;
+        Line(s, x0 + px[i], py[i], x0 + px[j], py[j], glyph == Glyph::Star ? kAccent : kInk);
+      }
+      break;
+    }
+    case Glyph::Vertices:
+      Line(s, x0 + 2, 13, x0 + 8, 2, kInk), Line(s, x0 + 8, 2, x0 + 14, 13, kInk);
+      Line(s, x0 + 2, 13, x0 + 14, 13, kInk);
+      for (const auto& [x, y] : {std::pair{2, 13}, std::pair{8, 2}, std::pair{14, 13}})
+        Line(s, x0 + x - 1, y, x0 + x + 1, y, kAccent);
+      break;
+    case Glyph::Sharp:
+      Line(s, x0 + 1, 14, x0 + 8, 2, kInk), Line(s, x0 + 8, 2, x0 + 15, 14, kInk);
+      Arc(s, x0 + 8, 6, 3, 200, 340, kAccent);
+      break;
+    case Glyph::RoundBox:
+      Line(s, x0 + 5, 3, x0 + 11, 3, kInk), Line(s, x0 + 5, 12, x0 + 11, 12, kInk);
+      Line(s, x0 + 2, 6, x0 + 2, 9, kInk), Line(s, x0 + 14, 6, x0 + 14, 9, kInk);
+      Arc(s, x0 + 5, 6, 3, 180, 270, kInk), Arc(s, x0 + 11, 6, 3, 270, 360, kInk);
+      Arc(s, x0 + 5, 9, 3, 90, 180, kInk), Arc(s, x0 + 11, 9, 3, 0, 90, kInk);
+      break;
+    case Glyph::RoundCorner:
+      Line(s, x0 + 2, 14, x0 + 2, 8, kInk), Line(s, x0 + 8, 2, x0 + 14, 2, kInk);
+      Arc(s, x0 + 8, 8, 6, 180, 270, kAccent);
+      break;
     case Glyph::ToCurve:
       Arc(s, x0 + 8, 14, 7, 200, 340, kInk);
       Line(s, x0 + 2, 4, x0 + 14, 4, kAccent);
@@ -101,6 +136,12 @@ void RegisterShapePanelBitmaps() {
         {IDB_PANEL_ROTATION_FRAME, 16, {Glyph::TurnArc}},
         {IDB_PANEL_SIZE, 16, {Glyph::SizeFrame}},
         {IDB_PANEL_STRIP, 48, {Glyph::ClosedLoop}},
+        {IDB_RECTANGLE_STRIP, 16, {Glyph::RoundBox}},
+        {IDB_RECTANGLE_ROUNDING, 16, {Glyph::RoundCorner}},
+        {IDB_POLYGON_STRIP, 16, {Glyph::Pentagon}},
+        {IDB_POLYGON_SIDES, 16, {Glyph::Vertices}},
+        {IDB_POLYGON_SHARPNESS, 16, {Glyph::Sharp}},
+        {IDB_STAR_STRIP, 16, {Glyph::Star}},
         {IDB_CIRCLE_STRIP_CLOCKWISE, 16, {Glyph::Clockwise, Glyph::ToCurve}},
         {IDB_CURVE_STRIP, 48, {Glyph::ClosedLoop}},
         {IDB_PANEL_ROTATION, 16, {Glyph::TurnArc}},

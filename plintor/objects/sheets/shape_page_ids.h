@@ -9,6 +9,13 @@ constexpr UINT IDD_CURVE_PAGE = 149;
 constexpr UINT IDD_ARC3_PAGE = 156;
 constexpr UINT IDD_ALTER_CURVE_PAGE = 313;
 constexpr UINT IDD_CIRCLE_PAGE = 106;
+constexpr UINT IDD_POLYLINE_PAGE = 152;
+constexpr UINT IDD_POLYGON_PAGE = 150;
+constexpr UINT IDD_RECTANGLE_PAGE = 153;
+constexpr UINT IDD_SPLINE_PAGE = 154;
+constexpr UINT IDD_BEZIER_PAGE = 155;
+constexpr UINT IDD_SPIRAL_PAGE = 311;
+constexpr UINT IDD_FAN_PAGE = 391;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -39,6 +46,40 @@ constexpr int IDC_CIRCLE_START_ANGLE = 1027;
 constexpr int IDC_CIRCLE_CLOCKWISE = 1030;
 constexpr int IDC_CIRCLE_COUNTERCLOCKWISE = 1031;
 
+// The polyline page's own control
+constexpr int IDC_POLYLINE_VERTEX_TYPE = 1308;
+
+// The polygon page's own controls
+constexpr int IDC_POLYGON_SIDES = 1010;
+constexpr int IDC_POLYGON_SHARPNESS = 1011;
+constexpr int IDC_POLYGON_SLIDER = 1012;
+constexpr int IDC_POLYGON_PLAIN = 1013;
+constexpr int IDC_POLYGON_STAR = 1014;
+constexpr int IDC_POLYGON_SIDES_SPIN = 1020;
+constexpr int IDC_POLYGON_SHARPNESS_SPIN = 1021;
+
+// The rectangle page's own controls
+constexpr int IDC_RECT_ROUNDING = 1016;
+constexpr int IDC_RECT_ROUNDING_SLIDER = 1017;
+constexpr int IDC_RECT_ROUNDING_SPIN = 1022;
+
+// The spiral page's own controls
+constexpr int IDC_SPIRAL_EQUAL_SPACING = 1170;
+constexpr int IDC_SPIRAL_EXPANDING = 1171;
+constexpr int IDC_SPIRAL_TURNS = 1172;
+constexpr int IDC_SPIRAL_GROWTH_SPIN = 1173;
+constexpr int IDC_SPIRAL_GROWTH_SLIDER = 1174;
+constexpr int IDC_SPIRAL_GROWTH = 1175;
+constexpr int IDC_SPIRAL_TURNS_SPIN = 1176;
+
+// The fan page's own controls
+constexpr int IDC_FAN_TOP_CHORD = 1111;
+constexpr int IDC_FAN_TOP_RADIUS = 1112;
+constexpr int IDC_FAN_BOTTOM_RADIUS = 1113;
+constexpr int IDC_FAN_BOTTOM_CHORD = 5155;
+constexpr int IDC_FAN_CAP_HEIGHT = 5156;
+constexpr int IDC_FAN_PICTURE = 5157;
+
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code
 constexpr int IDS_LINK_JUMP = 3099;
@@ -48,7 +89,7 @@ constexpr int IDS_ARC_S_LINE = 2405;
 constexpr int IDS_ARC_WAVE = 2428;
 constexpr int IDS_ARC_ARCH = 2429;
 
-// Registers the four page templates (once); the pages' constructors do it too.
+// Registers the page templates (once); the pages' constructors do it too.
 void RegisterShapePageTemplates();
 
 }  // namespace plintor
