@@ -1,0 +1,161 @@
+// The raw stitch object: needle points taken as they are (machine files, pasted stitch data, older designs, splits
+// and copies), not generated from an outline. The stitches are kept twice: the live list of the line data and the
+// reference list, which is the object's geometry (drawn as its outline, hit-tested, boxed, edited).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kuv/geometry/points/design_point.h"
+#include "kuv/geometry/points/stitch_point_list.h"
+#include "kuv/model/drawobject.h"
+#include "kuv/model/line_point_set.h"
+#include "kuv/model/lineobjdata.h"
+
+namespace kuv {
+
+class CStitchLine : public CDrawObject {
+  PLAT_DECLARE_SERIAL(CStitchLine)
+
+ public:
+  // Class creation: no editing state, no link lines; fit only to be loaded, assigned or destroyed.
+  CStitchLine() : CStitchLine(nullptr) {}
+  // With an editing state: the frame's current layer, both link lines and the parameter set of kind 12.
+  explicit CStitchLine(tagDocEditState* ctx);
+  // The machine file readers' form: the same, with layer 0.
+  static std::unique_ptr<CStitchLine> MakeForImport(tagDocEditState* ctx);
+  ~CStitchLine() override;
+
+  // Base attributes, editing state, reference list and line data; the link lines stay.
+  void Assign(const CStitchLine& other);
+  // Same reference points exactly, and the same line data (parameter sets, stored-stitches flag).
+  bool IsSameGeometry(const CStitchLine& other) const;
+
+  // ---- slots ----
+  void OffsetStitches(double dx, double dy) override;
+  void ClearPointSet() override;
+  void GetCentrePoint(tagsu_dPOINT& centre) override;
+  bool IsSameEffects(CDrawObject& other) override;
+  INT GetParmColorNumber() override;
+  void SetGenerateMode(BYTE mode) override { m_LineData.m_nGenerateMode = mode; }
+  void RequestReverseStitches() override { m_LineData.m_nGenerateMode = 100; }
+  void ComputeStitchExtent() override;
+  tagLineObjData* GetLineData() override { return &m_LineData; }
+  tagsu_dBOX* GetOutlineBox() override { return &m_OutlineBox; }
+  tagsu_dBOX* GetOutlineBox2() override { return &m_OutlineBox; }
+  void SetHandleKind(INT kind) override;
+
+  tagsu_dBOX GetStitchExtent() override;
+  void GetOutlineBoxOf(tagsu_dBOX& box) override;
+  void UpdateObjectBox() override;
+  void UpdateOutlineBox() override;
+  void ComputeStitchExtent2() override { ComputeStitchExtent(); }
+  void GetStitchExtentEx(tagsu_dBOX& box) override;
+  void SetObjectBox(tagsu_dBOX box) override { m_ObjectBox = box; }
+  void SetOutlineBox(tagsu_dBOX box) override { m_OutlineBox = box; }
+  tagsu_dBOX* GetBounds() override { return &m_ExtentBox; }
+  tagsu_dBOX* GetObjectBox() override { return &m_ObjectBox; }
+  tagsu_dBOX* GetLineExtents() override { return &m_LineData.m_StitchExtent; }
+  INT HitTestOutline(tagDocEditState& ctx, const tagsu_dPOINT& point) override;
+
+  void OnOutlineChanged() override;
+  void CopyStitchesToReference() override;
+  bool IsInsideRect(double x1, double y1, double x2, double y2) override;
+
+  bool IsSameAs(CDrawObject& other) override;
+  bool IsSameStitches(CDrawObject& other) override;
+  void WriteLineParameters(const CString& programFolder, BYTE*& block, INT& length) override;
+  bool ReadLineParameters(WORD reserved, BYTE* block, const INT* length) override;
+  INT PeekParameterType(const BYTE* block, const INT* length) override;
+  void GetPathWithGroups(GroupIndexList& groups, DesignPointList& points) override;
+  void WriteStitchFile(const CString& programFolder, BYTE*& block, INT& length) override;
+  void SerializeObject(CArchive& ar, const double* version) override;
+
+  double GetOutlineMinY() override { return m_OutlineBox.min.y; }
+  double GetOutlineMaxY() override { return m_OutlineBox.max.y; }
+  double GetOutlineMinX() override { return m_OutlineBox.min.x; }
+  double GetOutlineMaxX() override { return m_OutlineBox.max.x; }
+  double GetOutlineCentreY() override { return m_OutlineBox.centre.y; }
+  double GetOutlineCentreX() override { return m_OutlineBox.centre.x; }
+  double GetOutlineHeight() override;
+  double GetOutlineWidth() override;
+
+  void MarkEntryLinkOutdated(BYTE flag) override;
+  void MarkExitLinkOutdated(BYTE flag) override;
+  bool IsEntryLinkOutdated() override;
+  bool IsExitLinkOutdated() override;
+  CLinkLine* GetEntryLink() override { return m_pLinkIn; }
+  CLinkLine* GetExitLink() override { return m_pLinkOut; }
+
+  INT GetStitchCount() override { return INT(m_LineData.m_StitchList.GetCount()); }
+  INT GetStitchCount2() override { return GetStitchCount(); }
+  StitchPointList* GetStitchList() override { return &m_LineData.m_StitchList; }
+  StitchPointList* GetReferenceStitchList() override { return &m_RefStitches; }
+  tagStitchParmSet* GetParmSet() override { return &m_LineData.m_Parm; }
+  INT GetColorNumber() override { return GetParmColorNumber(); }
+  void SetColorNumber(INT number) override;
+  void RefreshStitchDisplay() override;
+  bool HasStoredStitches() override { return m_LineData.m_bHasStoredStitches != 0; }
+  void SetHasStoredStitches(BYTE stored) override { m_LineData.m_bHasStoredStitches = stored; }
+  void SetStitchEditActive(const BYTE* active) override {
+    if (active) m_LineData.m_bStitchEditActive = *active;
+  }
+  bool IsStitchEditActive() const override { return m_LineData.m_bStitchEditActive != 0; }
+  void NumberStitches(INT& counter) override;
+  void GetStitchNumbers(INT& first, INT& last) override;
+  bool HasStitchNumber(INT number) override;
+  void SetStitchesOutdated(BYTE outdated) override;
+  bool AreStitchesOutdated() override { return m_LineData.m_bStitchesOutdated != 0; }
+  void ClearStitches() override { m_LineData.m_StitchList.RemoveAll(); }
+  void SetRefreshAtCursor(BYTE refresh) override { m_LineData.m_bRefreshAtCursor = refresh; }
+  bool IsRefreshAtCursor() override { return m_LineData.m_bRefreshAtCursor != 0; }
+  void GetStartStitch(tagSTITCH_PT& stitch) override;
+  void GetEndStitch(tagSTITCH_PT& stitch) override;
+  void StoreEndStitches() override;
+  bool ProcessLinkedRequest(INT request, void* data) override;
+  bool ProcessRequest(INT request, void* data) override;
+  void GenerateStitches(tagDocEditState& ctx) override;
+  tagSTITCH_PT* GetStitchAtCurrentIndex(tagDocEditState& ctx) override;
+  INT GetFirstStitchIndex() override { return m_LineData.m_nFirstStitchNo; }
+
+  // Matrix and arc copies.
+  // The copies of the copy command `kind` (HandleKind 4 to 8), copy 0 (the object itself) included.
+  INT GetCopyCountOf(INT kind) const;
+  INT GetCopyCount() override { return GetCopyCountOf(HandleKind); }
+  void SetCopyGrid(INT rows, INT columns, double spaceA, double spaceB) override;
+  void FreeCopies() override;
+  void BuildCopies(tagDocEditState& ctx) override;
+  // Lays the copies out for the frame box and the cursor point `cursor`.
+  void LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& cursor, INT kind);
+  // The stitches of copy `index`; null while the copies are not built or past the count.
+  const StitchPointList* GetCopyStitches(INT index) const;
+
+  // ---- members, in record order ----
+  StitchPointList m_RefStitches{10};
+  tagLinePointSet m_PointSet;
+  tagsu_dBOX m_ObjectBox;
+  tagsu_dBOX m_OutlineBox;
+  tagsu_dBOX m_FitBox;
+  tagsu_dBOX m_ExtentBox;
+  tagsu_dPOINT m_AnchorPoint;
+  INT m_nMaxCopies = 0;  // set to the copy count when the copies are built
+  std::vector<DesignPointList> m_CopyOutlines;
+  std::vector<StitchPointList> m_CopyStitches;
+  INT m_nCopiesDown = 0;
+  INT m_nCopiesAcross = 0;
+  double m_dCopySpaceA = 0;
+  double m_dCopySpaceB = 0;
+  BYTE m_bCopiesBuilt = 0;
+  tagLineObjData m_LineData;
+  CLinkLine* m_pLinkIn = nullptr;  // owned
+  CLinkLine* m_pLinkOut = nullptr;  // owned
+
+ private:
+  CStitchLine(tagDocEditState* ctx, bool takeLayer);
+  void Initialise(tagDocEditState* ctx);
+  // Writes `content` into a memory archive behind the version and hands it out scrambled, one byte longer.
+  template <typename Write>
+  static void WriteScrambledBlock(BYTE*& block, INT& length, Write content);
+};
+
+}  // namespace kuv

@@ -1,0 +1,147 @@
+// Matrix and arc copies of a raw stitch object: kept in memory while a copy command runs and laid out as the
+// cursor moves. Copy 0 is the object itself and is never changed.
+#include <algorithm>
+
+#include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/model/stitch_line.h"
+
+namespace kuv {
+namespace {
+
+constexpr INT kMaxCopiesPerAxis = 30;
+constexpr double kFullTurn = 6.283185307179586;
+
+// Writes the live stitches, each moved by the callback, into the copy; the walk stops at the shorter list.
+template <typename Place>
+void PlaceCopy(StitchPointList& copy, const StitchPointList& live, Place place) {
+  POSITION at = copy.GetHeadPosition();
+  for (const tagSTITCH_PT& s : live) {
+    if (at == nullptr) break;
+    tagSTITCH_PT& target = copy.GetNext(at);
+    target.x = s.x;
+    target.y = s.y;
+    place(target);
+  }
+}
+
+void MirrorCopy(StitchPointList& copy, const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
+  for (tagSTITCH_PT& s : copy) {
+    tagsu_dPOINT out;
+    MirrorPointAboutLine(s, a, b, out);
+    s.x = out.x;
+    s.y = out.y;
+  }
+}
+
+}  // namespace
+
+INT CStitchLine::GetCopyCountOf(INT kind) const {
+  const INT down = m_nCopiesDown, across = m_nCopiesAcross;
+  if (kind == 4 || kind == 5) {
+    if (down > 0 && across > 0) return (across + 1) * (down + 1);
+    if (down > 0) return down + 1;
+    if (across > 0) return across + 1;
+    return 0;
+  }
+  if (kind >= 6 && kind <= 8) return down > 0 ? down : 0;
+  return 0;
+}
+
+void CStitchLine::SetCopyGrid(INT rows, INT columns, double spaceA, double spaceB) {
+  m_nCopiesDown = std::clamp(rows, 0, kMaxCopiesPerAxis);
+  m_nCopiesAcross = std::clamp(columns, 0, kMaxCopiesPerAxis);
+  m_dCopySpaceA = spaceA;
+  m_dCopySpaceB = spaceB;
+}
+
+void CStitchLine::FreeCopies() {
+  m_CopyOutlines.clear();
+  m_CopyStitches.clear();
+  m_nMaxCopies = 0;
+  m_bCopiesBuilt = 0;
+}
+
+// The lists are sized to the copy count: a 30 x 30 matrix holds 961 copies.
+void CStitchLine::BuildCopies(tagDocEditState&) {
+  FreeCopies();
+  const INT count = GetCopyCountOf(HandleKind);
+  m_nMaxCopies = count;
+  m_CopyOutlines.resize(std::size_t(count));
+  m_CopyStitches.reserve(std::size_t(count));
+  for (INT i = 0; i < count; ++i) {
+    m_CopyStitches.emplace_back(10);
+    m_CopyStitches.back().AddTail(const_cast<StitchPointList*>(&m_LineData.m_StitchList));
+  }
+  m_bCopiesBuilt = 1;
+}
+
+const StitchPointList* CStitchLine::GetCopyStitches(INT index) const {
+  if (index < 0 || index >= INT(m_CopyStitches.size())) return nullptr;
+  return &m_CopyStitches[std::size_t(index)];
+}
+
+void CStitchLine::LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& q, INT kind) {
+  if (INT(m_CopyStitches.size()) < GetCopyCountOf(kind)) return;
+  const StitchPointList& live = m_LineData.m_StitchList;
+  const double cx = frame.centre.x, cy = frame.centre.y;
+  if (kind == 4 || kind == 5) {
+    const double dx = 2 * (q.x - cx), dy = 2 * (q.y - cy);
+    const INT down = m_nCopiesDown, across = m_nCopiesAcross;
+    auto place = [&](INT index, INT c, INT r) {
+      StitchPointList& copy = m_CopyStitches[std::size_t(index)];
+      PlaceCopy(copy, live, [&](tagSTITCH_PT& s) {
+        s.x += c * dx;
+        s.y += r * dy;
+      });
+      if (kind != 5) return;
+      tagsu_dPOINT centre;
+      centre.x = cx + c * dx;
+      centre.y = cy + r * dy;
+      if (r % 2 == 1) {
+        tagsu_dPOINT a = centre, b = centre;
+        a.x -= 100;
+        b.x += 300;
+        MirrorCopy(copy, a, b);
+      }
+      if (c % 2 == 1) {
+        tagsu_dPOINT a = centre, b = centre;
+        a.y -= 100;
+        b.y += 300;
+        MirrorCopy(copy, a, b);
+      }
+    };
+    if (down > 0 && across > 0) {
+      for (INT c = 0; c <= across; ++c)
+        for (INT r = 0; r <= down; ++r)
+          if (c != 0 || r != 0) place(c * (down + 1) + r, c, r);
+    } else if (down > 0) {
+      for (INT r = 1; r <= down; ++r) place(r, 0, r);
+    } else if (across > 0) {
+      for (INT c = 1; c <= across; ++c) place(c, c, 0);
+    }
+    return;
+  }
+  if (kind < 6 || kind > 8 || m_nCopiesDown <= 0) return;
+  const INT n = m_nCopiesDown;
+  const double step = kFullTurn / n;
+  for (INT j = 1; j < n; ++j) {
+    StitchPointList& copy = m_CopyStitches[std::size_t(j)];
+    const double angle = j * step;
+    tagsu_dPOINT turnedCentre;
+    turnedCentre.x = cx;
+    turnedCentre.y = cy;
+    RotatePointAboutCentre(turnedCentre, q, angle);
+    if (kind == 8) {
+      const double ox = turnedCentre.x - cx, oy = turnedCentre.y - cy;
+      PlaceCopy(copy, live, [&](tagSTITCH_PT& s) {
+        s.x += ox;
+        s.y += oy;
+      });
+      continue;
+    }
+    PlaceCopy(copy, live, [&](tagSTITCH_PT& s) { RotatePointAboutCentre(s, q, angle); });
+    if (kind == 7 && j % 2 == 1) MirrorCopy(copy, q, turnedCentre);
+  }
+}
+
+}  // namespace kuv
