@@ -30,6 +30,8 @@ class CStitchLine : public CDrawObject {
   void Assign(const CStitchLine& other);
   // Same reference points exactly, and the same line data (parameter sets, stored-stitches flag).
   bool IsSameGeometry(const CStitchLine& other) const;
+  // Inserts jump stitches into reference segments longer than the long-stitch rule of the parameter set allows.
+  void SplitLongSegments();
 
   // ---- slots ----
   void OffsetStitches(double dx, double dy) override;
@@ -117,6 +119,14 @@ class CStitchLine : public CDrawObject {
   void GenerateStitches(tagDocEditState& ctx) override;
   tagSTITCH_PT* GetStitchAtCurrentIndex(tagDocEditState& ctx) override;
   INT GetFirstStitchIndex() override { return m_LineData.m_nFirstStitchNo; }
+
+  // Transforms of the reference list; the geometric ones split long segments and refresh the live list.
+  INT ScaleGeometry(tagDocEditState* ctx, double scaleX, double scaleY, const tagsu_dBOX& box) override;
+  void RotateGeometry(const tagsu_dPOINT& centre, double angle) override;
+  void MirrorGeometryAtAngle(const tagsu_dPOINT& a, const tagsu_dPOINT& b) override;
+  void TransformStitches(double dx, double dy) override;
+  void RotateOutlineAbout(const tagsu_dPOINT& centre, double angle) override;
+  void MirrorOutlineAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b) override;
 
   // Matrix and arc copies.
   // The copies of the copy command `kind` (HandleKind 4 to 8), copy 0 (the object itself) included.
