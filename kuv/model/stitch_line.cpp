@@ -251,6 +251,32 @@ void CStitchLine::RefreshStitchDisplay() { RefreshLineStitchDisplay(m_LineData);
 
 // ---- comparison and records ----
 
+void CStitchLine::CopyInto(tagDocEditState& ctx, CDrawObject*& target, bool clone) {
+  if (target == nullptr) target = new CStitchLine(&ctx);
+  auto* line = dynamic_cast<CStitchLine*>(target);
+  if (line == nullptr) return;
+  if (line != this) {
+    CopyLineStitchList(line->m_LineData, m_LineData);
+    line->UpdateObjectBox();
+    line->UpdateOutlineBox();
+    line->GetStitchExtent();
+  }
+  line->Assign(*this);
+  const std::pair<CLinkLine*, CLinkLine*> links[] = {{m_pLinkIn, line->m_pLinkIn}, {m_pLinkOut, line->m_pLinkOut}};
+  for (auto [own, theirs] : links) {
+    if (own == nullptr || theirs == nullptr || line == this) continue;
+    CDrawObject* into = theirs;
+    if (clone) {
+      own->CloneForBackUp(ctx, into);
+    } else {
+      own->CopyStitchesFrom(ctx, into);
+    }
+  }
+}
+
+void CStitchLine::CloneForBackUp(tagDocEditState& ctx, CDrawObject*& target) { CopyInto(ctx, target, true); }
+void CStitchLine::CopyStitchesFrom(tagDocEditState& ctx, CDrawObject*& target) { CopyInto(ctx, target, false); }
+
 bool CStitchLine::IsSameAs(CDrawObject& other) {
   auto* line = dynamic_cast<CStitchLine*>(&other);
   return line != nullptr && IsSameGeometry(*line) && IsSameBaseAttributes(other);

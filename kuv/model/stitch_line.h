@@ -64,6 +64,8 @@ class CStitchLine : public CDrawObject {
   void CopyStitchesToReference() override;
   bool IsInsideRect(double x1, double y1, double x2, double y2) override;
 
+  void CloneForBackUp(tagDocEditState& ctx, CDrawObject*& target) override;
+  void CopyStitchesFrom(tagDocEditState& ctx, CDrawObject*& target) override;
   bool IsSameAs(CDrawObject& other) override;
   bool IsSameStitches(CDrawObject& other) override;
   void WriteLineParameters(const CString& programFolder, BYTE*& block, INT& length) override;
@@ -137,6 +139,13 @@ class CStitchLine : public CDrawObject {
   void BuildCopies(tagDocEditState& ctx) override;
   // Lays the copies out for the frame box and the cursor point `cursor`.
   void LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& cursor, INT kind);
+  // With 1 <= index < count: a new, selected raw stitch object holding copy `index`; else the copies are freed
+  // and the answer is false.
+  bool CreateCopyObject(tagDocEditState& ctx, INT index) override;
+  bool CreateCopyObjectAt(tagDocEditState& ctx, INT index, CStitchLine*& made);
+  // Cuts the source's stitches into new raw stitch objects where the knife line crosses them; the source stays.
+  // `made` receives the new objects in sewing order.
+  static void SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::vector<CStitchLine*>& made);
   // The stitches of copy `index`; null while the copies are not built or past the count.
   const StitchPointList* GetCopyStitches(INT index) const;
 
@@ -163,6 +172,8 @@ class CStitchLine : public CDrawObject {
  private:
   CStitchLine(tagDocEditState* ctx, bool takeLayer);
   void Initialise(tagDocEditState* ctx);
+  // The clone and the stitch copy differ only in how the link lines copy themselves.
+  void CopyInto(tagDocEditState& ctx, CDrawObject*& target, bool clone);
   // Writes `content` into a memory archive behind the version and hands it out scrambled, one byte longer.
   template <typename Write>
   static void WriteScrambledBlock(BYTE*& block, INT& length, Write content);

@@ -1,9 +1,14 @@
 // Matrix and arc copies of a raw stitch object: kept in memory while a copy command runs and laid out as the
 // cursor moves. Copy 0 is the object itself and is never changed.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/geometry/shaping/knife_crossings.h"
+#include "kuv/model/editstate.h"
 #include "kuv/model/stitch_line.h"
+#include "kuv/objects/adjust/link_line.h"
 
 namespace kuv {
 namespace {
@@ -141,6 +146,76 @@ void CStitchLine::LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& q,
     }
     PlaceCopy(copy, live, [&](tagSTITCH_PT& s) { RotatePointAboutCentre(s, q, angle); });
     if (kind == 7 && j % 2 == 1) MirrorCopy(copy, q, turnedCentre);
+  }
+}
+
+bool CStitchLine::CreateCopyObject(tagDocEditState& ctx, INT index) {
+  CStitchLine* made = nullptr;
+  return CreateCopyObjectAt(ctx, index, made);
+}
+
+bool CStitchLine::CreateCopyObjectAt(tagDocEditState& ctx, INT index, CStitchLine*& made) {
+  if (!m_bCopiesBuilt) BuildCopies(ctx);
+  const INT count = std::min(GetCopyCountOf(HandleKind), INT(m_CopyStitches.size()));
+  if (index < 1 || index >= count) {
+    FreeCopies();
+    return false;
+  }
+  auto copy = std::make_unique<CStitchLine>(&ctx);
+  copy->Assign(*this);
+  copy->m_RefStitches.RemoveAll();
+  copy->m_RefStitches.AddTail(&m_CopyStitches[std::size_t(index)]);
+  copy->OnOutlineChanged();
+  copy->Select(ctx, true);
+  made = copy.release();
+  return true;
+}
+
+void CStitchLine::SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::vector<CStitchLine*>& made) {
+  const StitchPointList& live = source.m_LineData.m_StitchList;
+  if (live.GetCount() < 2) return;
+  StitchPointList work;
+  KnifeFlagList marks;
+  if (KnifeCutStitches(live, ctx, work, marks) < 1) return;
+
+  // Runs share their break stitch: each ends at the first marked stitch after its start.
+  POSITION runStart = work.GetHeadPosition();
+  POSITION runMark = marks.GetHeadPosition();
+  while (true) {
+    StitchPointList run(10);
+    POSITION stitchAt = runStart;
+    POSITION markAt = runMark;
+    run.AddTail(work.GetNext(stitchAt));
+    marks.GetNext(markAt);
+    POSITION lastStitch = nullptr;
+    POSITION lastMark = nullptr;
+    while (stitchAt != nullptr) {
+      lastStitch = stitchAt;
+      lastMark = markAt;
+      run.AddTail(work.GetNext(stitchAt));
+      if (marks.GetNext(markAt) != 0) break;
+    }
+    if (run.GetCount() < 2) break;
+
+    auto piece = std::make_unique<CStitchLine>(&ctx);
+    ctx.m_pCurObject = piece.get();
+    piece->ColorNumber = source.ColorNumber;
+    piece->m_LineData.m_Parm.m_nObjAttr3 = source.m_LineData.m_Parm.m_nObjAttr3;
+    piece->m_LineData.m_StitchList.AddTail(&run);
+    piece->RefreshStitchDisplay();
+    piece->OnOutlineChanged();
+    piece->SetModified(true);
+    piece->SetColorNumber(source.m_LineData.m_Parm.m_nObjAttr3);
+    piece->StoreEndStitches();
+    piece->SetStitchesOutdated(0);
+    piece->m_pLinkIn->SetStitchesOutdated(0);
+    piece->m_pLinkOut->SetStitchesOutdated(0);
+    ctx.m_pCurObject = nullptr;
+    made.push_back(piece.release());
+
+    if (stitchAt == nullptr) break;
+    runStart = lastStitch;
+    runMark = lastMark;
   }
 }
 

@@ -30,6 +30,9 @@ class CLinkLine : public CDrawObject {
   void GenerateStitches(tagDocEditState& ctx) override;
   void GetStartStitch(tagSTITCH_PT& stitch) override;
   void GetEndStitch(tagSTITCH_PT& stitch) override;
+  // A copy of the ends, the entry flag, the recompute mark and the stitches; a null target gets a new link line.
+  void CloneForBackUp(tagDocEditState& ctx, CDrawObject*& target) override;
+  void CopyStitchesFrom(tagDocEditState& ctx, CDrawObject*& target) override;
 
   // Sets both ends, makes the stitches between them and clears the recompute mark.
   void ComputeBetween(const tagSTITCH_PT& start, const tagSTITCH_PT& end);

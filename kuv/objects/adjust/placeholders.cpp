@@ -67,4 +67,18 @@ void CLinkLine::ResetStoredStart() {
 
 void CLinkLine::SetLinkMark(BYTE mark) { m_bLinkMark = mark; }
 
+// Stand-in: the link's own values copied over.
+void CLinkLine::CloneForBackUp(tagDocEditState&, CDrawObject*& target) {
+  if (target == nullptr) target = new CLinkLine();
+  auto* link = dynamic_cast<CLinkLine*>(target);
+  if (link == nullptr || link == this) return;
+  link->m_ptStart = m_ptStart;
+  link->m_ptEnd = m_ptEnd;
+  link->m_bEntry = m_bEntry;
+  link->m_bOutdated = m_bOutdated;
+  link->m_Stitches.RemoveAll();
+  link->m_Stitches.AddTail(&m_Stitches);
+}
+void CLinkLine::CopyStitchesFrom(tagDocEditState& ctx, CDrawObject*& target) { CloneForBackUp(ctx, target); }
+
 }  // namespace kuv
