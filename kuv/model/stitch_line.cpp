@@ -74,6 +74,7 @@ void CStitchLine::Initialise(tagDocEditState* ctx) {
   SetExtraFlagC(true);
   SetNodeEditMode(1);
   SetObjType(kStitchLineType);
+  ResetPointSlotRecord(m_Transform);
   m_LineData.m_pOwner = this;
   DocState = ctx;
   if (ctx == nullptr) return;

@@ -9,6 +9,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/model/drawobject.h"
+#include "kuv/model/handle_transform.h"
 #include "kuv/model/line_point_set.h"
 #include "kuv/model/lineobjdata.h"
 
@@ -165,6 +166,7 @@ class CStitchLine : public CDrawObject {
   double m_dCopySpaceA = 0;
   double m_dCopySpaceB = 0;
   BYTE m_bCopiesBuilt = 0;
+  tagHandleTransform m_Transform;
   tagLineObjData m_LineData;
   CLinkLine* m_pLinkIn = nullptr;  // owned
   CLinkLine* m_pLinkOut = nullptr;  // owned

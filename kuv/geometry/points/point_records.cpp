@@ -13,7 +13,7 @@
 #include "kuv/model/parm/firework.h"
 #include "kuv/model/parm/member_count.h"
 #include "kuv/model/parm/parm_set.h"
-#include "kuv/objects/adjust/edit_transform.h"
+#include "kuv/model/handle_transform.h"
 
 namespace kuv {
 
@@ -59,7 +59,7 @@ static_assert(HasBasesAndMembers<tagStitchTypeBlock, 32>, "clear the new member 
 static_assert(HasBasesAndMembers<tagEffectBlock, 15>, "clear the new member in ClearStitchParmSet");
 static_assert(HasBasesAndMembers<tagOuterLineParm, 14>, "clear the new member in ClearOuterLine");
 static_assert(HasBasesAndMembers<tagInnerLineParm, 11>, "clear the new member in ClearInnerLine");
-static_assert(HasBasesAndMembers<tagEditTransform, 16>, "set the new member in InitTransformRecord");
+static_assert(HasBasesAndMembers<tagHandleTransform, 14>, "set the new member in InitTransformRecord");
 
 void ClearOuterLine(tagOuterLineParm& line) {
   line.m_byStyle = 0;
@@ -120,23 +120,21 @@ void ClearStitchParmSet(tagStitchParmSet& set) {
   // The effect block holds record slots only.
 }
 
-void InitTransformRecord(tagEditTransform& record) {
-  record.bActive = 0;
-  record.dMoveX = 0;
-  record.dMoveY = 0;
-  record.ptRotCentre = tagsu_dPOINT();
-  record.dRotAngle = 0;
-  record.bSkewOrScale = 0;
-  record.dScaleX = 1.0;
-  record.dScaleY = 1.0;
-  record.ptFixedMin = tagsu_dPOINT();
-  record.ptFixedMax = tagsu_dPOINT();
-  record.ptSpare = tagsu_dPOINT();
-  record.ptShift = tagsu_dPOINT();
-  record.dSkewAxis = 0;
-  record.dSkewFactor = 0;
-  record.bValid = 0;
-  record.bMoved = 0;
+void InitTransformRecord(tagHandleTransform& record) {
+  record.PreviewMode = 0;
+  record.MoveOffsetX = 0;
+  record.MoveOffsetY = 0;
+  record.RotateCentre = tagsu_dPOINT();
+  record.RotateAngle = 0;
+  record.ShearValid = 0;
+  record.ScaleX = 1.0;
+  record.ScaleY = 1.0;
+  record.NewBox = tagsu_dBOX();
+  record.DragOffset = tagsu_dPOINT();
+  record.ShearCentre = 0;
+  record.ShearFactor = 0;
+  record.ScaleValid = 0;
+  record.MovePending = 0;
 }
 
 namespace {

@@ -15,7 +15,7 @@
 namespace kuv {
 
 struct tagBoundaryParm;
-struct tagEditTransform;
+struct tagHandleTransform;
 struct tagFirework;
 struct tagStitchParmSet;
 
@@ -36,7 +36,7 @@ void ClearPointTriple(PointTriple& triple);
 // Nothing is freed: the record slots are left as they are, which is why it is meant for freshly made sets.
 void ClearStitchParmSet(tagStitchParmSet& set);
 // Every member 0, the two scale factors 1.
-void InitTransformRecord(tagEditTransform& record);
+void InitTransformRecord(tagHandleTransform& record);
 
 // Each coordinate truncated, plus 1 when the dropped fraction exceeds one half: (2.5, -2.7) gives (2, -2).
 void RoundPointToInt(const tagsu_dPOINT& point, CPoint& out);

@@ -58,6 +58,8 @@ TEST(StitchLine, NewObjectWithEditingStateHasLinksAndKindTwelve) {
   EXPECT_EQ(line.m_ObjectBox.max.x, 0);
   EXPECT_EQ(line.m_OutlineBox.max.y, 0);
   EXPECT_EQ(line.m_LineData.m_pOwner, &line);
+  EXPECT_EQ(line.m_Transform.PreviewMode, 1);
+  EXPECT_EQ(line.m_Transform.ScaleX, 0);
 
   std::unique_ptr<CObject> made(RUNTIME_CLASS(CStitchLine)->CreateObject());
   auto* created = dynamic_cast<CStitchLine*>(made.get());

@@ -8,7 +8,7 @@
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/firework.h"
 #include "kuv/model/parm/parm_set.h"
-#include "kuv/objects/adjust/edit_transform.h"
+#include "kuv/model/handle_transform.h"
 
 namespace kuv {
 namespace {
@@ -238,24 +238,24 @@ TEST(PointRecords, InitTransformRecordZeroesAllButTheScaleFactors) {
     p.mark = p.extra = 1;
     return p;
   }();
-  tagEditTransform record;  // left over from an earlier drag
-  record.bActive = record.bSkewOrScale = record.bValid = record.bMoved = 1;
-  record.dMoveX = record.dMoveY = record.dRotAngle = record.dSkewAxis = record.dSkewFactor = 5;
-  record.dScaleX = 2;
-  record.dScaleY = 0;
-  record.ptRotCentre = record.ptFixedMin = record.ptFixedMax = record.ptSpare = record.ptShift = used;
+  tagHandleTransform record;  // left over from an earlier drag
+  record.PreviewMode = record.ShearValid = record.ScaleValid = record.MovePending = 1;
+  record.MoveOffsetX = record.MoveOffsetY = record.RotateAngle = record.ShearCentre = record.ShearFactor = 5;
+  record.ScaleX = 2;
+  record.ScaleY = 0;
+  record.RotateCentre = record.NewBox.min = record.NewBox.max = record.NewBox.centre = record.DragOffset = used;
 
   InitTransformRecord(record);
 
-  EXPECT_EQ(record.dScaleX, 1.0);
-  EXPECT_EQ(record.dScaleY, 1.0);
-  const std::vector<double> values = {record.dMoveX, record.dMoveY, record.dRotAngle, record.dSkewAxis,
-                                      record.dSkewFactor};
+  EXPECT_EQ(record.ScaleX, 1.0);
+  EXPECT_EQ(record.ScaleY, 1.0);
+  const std::vector<double> values = {record.MoveOffsetX, record.MoveOffsetY, record.RotateAngle, record.ShearCentre,
+                                      record.ShearFactor};
   EXPECT_EQ(values, std::vector<double>(values.size(), 0.0));
-  const std::vector<BYTE> flags = {record.bActive, record.bSkewOrScale, record.bValid, record.bMoved};
+  const std::vector<BYTE> flags = {record.PreviewMode, record.ShearValid, record.ScaleValid, record.MovePending};
   EXPECT_EQ(flags, std::vector<BYTE>(flags.size(), 0));
-  for (const tagsu_dPOINT* p : {&record.ptRotCentre, &record.ptFixedMin, &record.ptFixedMax, &record.ptSpare,
-                                &record.ptShift}) {
+  for (const tagsu_dPOINT* p : {&record.RotateCentre, &record.NewBox.min, &record.NewBox.max, &record.NewBox.centre,
+                                &record.DragOffset}) {
     EXPECT_EQ(p->x, 0);
     EXPECT_EQ(p->y, 0);
     EXPECT_EQ(p->mark + p->kind + p->extra, 0);
