@@ -15,16 +15,9 @@ void GenerateTatamiRailColumn(tagStitchParamBlock&, StitchPointList&, DesignPoin
                               tagEffectParamBlock&, INT) {}
 void GenerateTextureRailColumn(INT, tagEffectParamBlock&, DesignPointList&, tagGroupParamBlock&, tagStitchParamBlock&,
                                StitchPointList&) {}
-
-}  // namespace kuv
-
-// --- segmented columns ---
-#include "kuv/stitch/columns/segmented_columns.h"
-
-namespace kuv {
-
-// Stand-in: makes no stitches.
-void GenerateSegmentedRailColumn(BYTE, DesignPointList&, tagGroupParamBlock&, tagEffectParamBlock&,
-                                 tagStitchParamBlock&, StitchPointList&, tagRailDivide&) {}
+void GenerateTatamiRailSegment(tagStitchParamBlock&, StitchPointList&, tagGroupParamBlock&, tagEffectParamBlock&,
+                               DesignPointList&, DesignPointList&) {}
+void GenerateTextureRailSegment(tagEffectParamBlock&, DesignPointList&, tagGroupParamBlock&, tagStitchParamBlock&,
+                                StitchPointList&, DesignPointList&) {}
 
 }  // namespace kuv
