@@ -166,4 +166,18 @@ void FitPointsToBox(INT width, INT height, DesignPointList& path) {
   }
 }
 
+bool ScalePointListToSize(INT width, INT height, DesignPointList& path) {
+  const CRect box = GetPointsIntBounds(path);
+  const INT boxWidth = box.right - box.left;
+  const INT boxHeight = box.bottom - box.top;
+  if (boxWidth == 0 || boxHeight == 0) return false;  // nothing to scale against
+  const double sx = double(width) / boxWidth;
+  const double sy = double(height) / boxHeight;
+  for (tagsu_dPOINT& p : path) {
+    p.x = box.left + (p.x - box.left) * sx - 1;
+    p.y = box.top + (p.y - box.top) * sy - 1;
+  }
+  return true;
+}
+
 }  // namespace kuv

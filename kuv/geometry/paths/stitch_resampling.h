@@ -35,4 +35,9 @@ CRect GetPointsIntBounds(const DesignPointList& path);
 // the rounded box's width and sx the scale. A path whose rounded box has zero width or height is left as it is.
 void FitPointsToBox(INT width, INT height, DesignPointList& path);
 
+// Scales the path about the minimum corner of its rounded box so that the box spans width x height, less one in
+// each axis: x' = x0 + (x - x0) * width / w - 1 (likewise y). The flag bytes stay. A path whose rounded box has zero
+// width or height is left as it is and answers false.
+bool ScalePointListToSize(INT width, INT height, DesignPointList& path);
+
 }  // namespace kuv

@@ -19,5 +19,10 @@ void GenerateTatamiRailColumn(tagStitchParamBlock& parm, StitchPointList& out, D
                               tagGroupParamBlock& kindRec, tagEffectParamBlock& settings, INT columnInt);
 void GenerateTextureRailColumn(INT columnInt, tagEffectParamBlock& settings, DesignPointList& input,
                                tagGroupParamBlock& kindRec, tagStitchParamBlock& parm, StitchPointList& out);
+// One segment of a two-rail column cut into segments, on the given rails.
+void GenerateTatamiRailSegment(tagStitchParamBlock& parm, StitchPointList& out, tagGroupParamBlock& kindRec,
+                               tagEffectParamBlock& settings, DesignPointList& rail1, DesignPointList& rail2);
+void GenerateTextureRailSegment(tagEffectParamBlock& settings, DesignPointList& rail2, tagGroupParamBlock& kindRec,
+                                tagStitchParamBlock& parm, StitchPointList& out, DesignPointList& rail1);
 
 }  // namespace kuv

@@ -22,13 +22,3 @@ void SkeletonTatamiFill(const tagEffectParamBlock&, const tagStitchParamBlock&, 
 }
 
 }  // namespace kuv
-
-// --- texture pattern splitting of column stitches ---
-#include "kuv/stitch/regions/texture_column_split.h"
-
-namespace kuv {
-
-// Stand-in: leaves the stitches as they are.
-void ApplyTextureToColumnStitches(const tagStitchParamBlock&, StitchPointList&, const GroupIndexList&) {}
-
-}  // namespace kuv

@@ -261,6 +261,22 @@ TEST(FitPointsToBox, ScalesEachAxisFromTheMinimumCorner) {
   }
 }
 
+TEST(ScalePointListToSize, ScalesFromTheMinimumCornerLessOneAndRefusesAFlatPath) {
+  DesignPointList path = PathOf({{5, 10}, {15, 10}, {15, 30}, {10, 20}});
+  ASSERT_TRUE(ScalePointListToSize(100, 50, path));  // sx = 10, sy = 2.5, no centring
+  const std::pair<double, double> expected[] = {{4, 9}, {104, 9}, {104, 59}, {54, 34}};
+  size_t i = 0;
+  for (const tagsu_dPOINT& p : path) {
+    EXPECT_DOUBLE_EQ(p.x, expected[i].first) << i;
+    EXPECT_DOUBLE_EQ(p.y, expected[i].second) << i;
+    EXPECT_EQ(p.kind, 4);
+    ++i;
+  }
+  DesignPointList flat = PathOf({{5, 10}, {25, 10.4}});
+  EXPECT_FALSE(ScalePointListToSize(100, 50, flat));
+  EXPECT_EQ(flat.GetTail().y, 10.4);
+}
+
 TEST(FitPointsToBox, FlatOrEmptyPathStaysAsItIs) {
   for (DesignPointList path : {PathOf({{5, 10}, {5, 30}}), PathOf({{5, 10}, {25, 10.4}}), PathOf({{3, 3}})}) {
     const DesignPointList before = path;

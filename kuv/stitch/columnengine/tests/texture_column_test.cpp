@@ -167,6 +167,7 @@ TEST(FillTexturePathColumn, RowsAndReturnRowsOfAnEightMillimetreColumnTakeShifte
   tagStitchParamBlock params;
   params.m_byStitchType = 11;
   SetTexture(params.m_Texture, 3.0, 0.5, 0.5);
+  params.m_Texture.m_dRowSpacing = 0;  // no pattern rows: only the regular cuts
   tagEffectParamBlock effects;
   const DesignPointList first = test::Vertices({{0, 40}, {100, 40}});
   const DesignPointList second = test::Vertices({{0, -40}, {100, -40}});

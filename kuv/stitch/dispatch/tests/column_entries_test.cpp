@@ -7,7 +7,9 @@
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
 #include "kuv/model/object_codes.h"
+#include "kuv/stitch/columns/fill_columns.h"
 #include "kuv/stitch/columns/satin_columns.h"
+#include "kuv/stitch/columns/segmented_columns.h"
 #include "kuv/stitch/columns/tests/column_test_util.h"
 #include "kuv/stitch/dispatch/stitch_dispatch.h"
 #include "kuv/stitch/dispatch/type20_parameters.h"
@@ -52,8 +54,17 @@ TEST(ColumnEntries, RailCutsOfTwoOnBothRailsMakeASegmentedColumn) {
     tagRailDivide divide;
     Cuts(divide, c.first, c.second);
     Kind5(column, &divide);
-    // The segment worker is not there yet and sews nothing; the plain satin worker sews the column.
-    EXPECT_EQ(column.out.IsEmpty(), c.segmented) << c.first << " " << c.second;
+    StraightRails expected;
+    expected.parm.m_byStitchType = BYTE(StitchType::Satin);
+    expected.parm.m_Satin.m_nNewSatin = 0;
+    if (c.segmented) {
+      GenerateSegmentedRailColumn(expected.parm.m_byStitchType, expected.input, expected.geometry, expected.settings,
+                                  expected.parm, expected.out, divide);
+    } else {
+      GenerateSatinRailColumn(expected.geometry, expected.settings, expected.input, expected.parm, expected.out, 0);
+    }
+    EXPECT_FALSE(column.out.IsEmpty());
+    EXPECT_TRUE(SameStitches(column.out, expected.out)) << c.first << " " << c.second;
   }
 }
 
@@ -77,9 +88,13 @@ TEST(ColumnEntries, TheOverrideOptionSewsADividedColumnAsTatamiOrSatin) {
       } else if (satin) {
         expected.parm.m_byStitchType = BYTE(StitchType::Satin);
         GenerateSatinRailColumn(expected.geometry, expected.settings, expected.input, expected.parm, expected.out, 0);
-      }  // tatami: its worker is not there yet and sews nothing
+      } else {
+        expected.parm.m_byStitchType = BYTE(StitchType::Tatami);
+        GenerateTatamiRailColumn(expected.parm, expected.out, expected.input, expected.geometry, expected.settings,
+                                 divide.m_nSplitOverride);
+      }
       EXPECT_TRUE(SameStitches(column.out, expected.out)) << int(option) << " " << int(satin);
-      if (option == 0 || satin) EXPECT_FALSE(column.out.IsEmpty());
+      EXPECT_FALSE(column.out.IsEmpty());
     }
   }
 }
