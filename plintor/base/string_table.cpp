@@ -115,6 +115,7 @@ const plat::StringEntry kStrings[] = {
     {2346, u"转向\n转向"},              // turn direction
     {2404, u"类型\n类型"},
     {2405, u"S型线"},   // S-line
+    {2417, u"图案"},    // pattern
     {2428, u"波浪线"},  // wave line
     {2429, u"拱型线"},  // arch
     {2524, u"普通型"},  // plain

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plintor/base/curve_segments.h"
+#include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
 #include "plintor/base/curvepoint.h"
 #include "plintor/base/geom.h"
@@ -53,6 +54,22 @@ extern WritePointRecordsHook g_pfnWritePointRecordsHook;
 
 // 700 vector pattern, 701 bitmap pattern, 703 slant texture, 704 motif, -1 otherwise.
 int GetPatternKind(const CObject* object);
+
+// What an object is and how large: its kind's display name, the kind code, its category (0 vector shape, 1 stitch
+// object or tape, 2 pattern, 3 image, 4 OLE object, 5 group, -1 others), closed, selected and editing flags and the
+// size of its bounds.
+struct tagKIND_INFO {
+  CString strName;
+  int nKind = -1;
+  int nCategory = -1;
+  int bClosed = 0;
+  int bSelected = 0;
+  int bEditing = 0;
+  double dWidth = 0.0;
+  double dHeight = 0.0;
+};
+// Fills `info` for the object; the name stays as the caller passed it where the kind has none to give.
+void GetObjectKindInfo(const CObject* object, tagKIND_INFO& info);
 
 // Adds the outline to the set as flat curves (a curve copied, other shapes converted, a word or text by its
 // curves); answers how many were added.

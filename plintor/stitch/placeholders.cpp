@@ -6,6 +6,7 @@
 #include "plintor/base/matrix.h"
 #include "plintor/base/objhead.h"
 #include "plintor/base/rect_tests.h"
+#include "plintor/base/strings.h"
 #include "plintor/objects/curves/alter_curve.h"
 #include "plintor/objects/curves/arc3.h"
 #include "plintor/objects/curves/curve.h"
@@ -517,6 +518,24 @@ void CNeedleStitch::ConnectToPoint(POINT pt, int atStart, double) {
     m_listPos.AddHead(pos);
   else
     m_listPos.AddTail(pos);
+}
+
+// Stand-in: the vector shape kinds answer category 0, their kind code and name; every other object only its kind
+// code.
+void GetObjectKindInfo(const CObject* object, tagKIND_INFO& info) {
+  constexpr int kKindNameBase = 3588;  // + the kind code, for codes 0 to 19
+  constexpr int kFanName = 33087;
+  const OBJECT_KIND kind = GetObjectKind(object);
+  info.nKind = kind;
+  info.nCategory = -1;
+  const bool vectorShape = (kind >= OBJKIND_POINT && kind <= OBJKIND_CIRCLE) || kind == OBJKIND_ALTER_CURVE;
+  if (vectorShape) {
+    info.nCategory = 0;
+    info.strName = LoadResStringPart(kKindNameBase + kind, 0);
+  } else if (kind == OBJKIND_TRAPEZIA) {
+    info.nCategory = 0;
+    info.strName = LoadResStringPart(kFanName, 0);
+  }
 }
 
 }  // namespace plintor

@@ -10,11 +10,18 @@
 #include "plintor/objects/sheets/spiral_sheet.h"
 #include "plintor/objects/sheets/spline_bezier_sheets.h"
 #include "plintor/objects/sheets/trapezia_sheet.h"
+#include "plintor/objects/sheets/vector_pattern_sheet.h"
+#include "plintor/stitch/object_dispatch.h"
 
 namespace plintor {
 
+// Stand-in: the pattern library's patterns go with the frame.
+CMainFrame::~CMainFrame() {
+  for (POSITION pos = m_patternList.GetHeadPosition(); pos;) delete m_patternList.GetNext(pos);
+}
+
 // Stand-in: the sheets built so far (curve, arc, circle, opposite-edge pair, polyline, polygon, rectangle, spline, Bezier,
-// spiral, fan) run; no view is told afterwards and
+// spiral, fan, vector pattern) run; no view is told afterwards and
 // no progress is shown.
 int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int readOnly, int, CObject*) {
   CWnd* owner = parent ? parent : this;
@@ -64,6 +71,10 @@ int CMainFrame::EditObjectProperties(CObject* object, int, CWnd* parent, int rea
       return int(sheet.DoModal());
     }
     default:
+      if (GetPatternKind(object) == 700) {
+        CVectorpatternSheet sheet(owner, static_cast<CVectorPattern*>(object));
+        return int(sheet.DoModal());
+      }
       return IDCANCEL;
   }
 }

@@ -16,6 +16,7 @@ constexpr UINT IDD_SPLINE_PAGE = 154;
 constexpr UINT IDD_BEZIER_PAGE = 155;
 constexpr UINT IDD_SPIRAL_PAGE = 311;
 constexpr UINT IDD_FAN_PAGE = 391;
+constexpr UINT IDD_VECTOR_PATTERN_PAGE = 162;
 
 // The frame's controls
 constexpr int IDC_SHAPE_MIRROR_X = 1000;
@@ -79,6 +80,25 @@ constexpr int IDC_FAN_BOTTOM_RADIUS = 1113;
 constexpr int IDC_FAN_BOTTOM_CHORD = 5155;
 constexpr int IDC_FAN_CAP_HEIGHT = 5156;
 constexpr int IDC_FAN_PICTURE = 5157;
+
+// The vector-pattern page's controls
+constexpr int IDC_PATTERN_FIRST_MEMBER = 1000;
+constexpr int IDC_PATTERN_MEMBER_KIND = 1008;
+constexpr int IDC_PATTERN_MEMBER_PARAMS = 1009;
+constexpr int IDC_PATTERN_PREVIEW = 1016;
+constexpr int IDC_PATTERN_WIDTH = 1033;
+constexpr int IDC_PATTERN_HEIGHT = 1034;
+constexpr int IDC_PATTERN_REF_Y = 1036;
+constexpr int IDC_PATTERN_ROW_SPACING = 1037;
+constexpr int IDC_PATTERN_ROW_OFFSET = 1038;
+constexpr int IDC_PATTERN_COLUMN_SPACING = 1039;
+constexpr int IDC_PATTERN_COLUMN_OFFSET = 1040;
+constexpr int IDC_PATTERN_NEXT_MEMBER = 1046;
+constexpr int IDC_PATTERN_REF_X_SPIN = 1059;
+constexpr int IDC_PATTERN_REF_Y_SPIN = 1060;
+constexpr int IDC_PATTERN_REF_X = 1061;
+constexpr int IDC_PATTERN_NAME = 1367;
+constexpr int IDC_PATTERN_CHOOSE = 1368;
 
 // String ids
 constexpr int IDS_OBJECT_KIND_NAME_BASE = 3588;  // + the object-kind code

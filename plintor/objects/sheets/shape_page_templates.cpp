@@ -19,6 +19,7 @@ constexpr DWORD kCheck = DWORD(BS_AUTOCHECKBOX) | WS_TABSTOP;
 constexpr DWORD kList = DWORD(CBS_DROPDOWNLIST) | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kGroup = DWORD(BS_GROUPBOX);
 constexpr DWORD kLabel = SS_LEFT;
+constexpr DWORD kButton = DWORD(BS_PUSHBUTTON) | WS_TABSTOP;
 // A spin taking the field before it as buddy and keeping its number there.
 constexpr DWORD kSpin = DWORD(UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS);
 
@@ -170,6 +171,37 @@ void RegisterShapePageTemplates() {
           {u"STATIC", IDC_STATIC, u"下半径:  r2", {218, 28, 60, 10}, kLabel},
           {u"STATIC", IDC_STATIC, u"帽高度:  h", {218, 40, 60, 10}, kLabel},
           {u"STATIC", IDC_FAN_PICTURE, nullptr, {218, 54, 100, 110}, DWORD(SS_BLACKFRAME)}}},
+        {IDD_VECTOR_PATTERN_PAGE, u"图案", {0, 0, 260, 200}, nullptr, 9, kPage, 0,
+         {{u"STATIC", IDC_STATIC, u"名称:", {12, 8, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_NAME, nullptr, {48, 6, 100, 12}, kEdit},
+          {u"BUTTON", IDC_PATTERN_CHOOSE, u"选择", {154, 5, 40, 14}, kButton},
+          {u"STATIC", IDC_STATIC, u"宽  度：", {12, 26, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_WIDTH, nullptr, {48, 24, 60, 12}, kEdit},
+          {u"STATIC", IDC_STATIC, u"高  度：", {12, 42, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_HEIGHT, nullptr, {48, 40, 60, 12}, kEdit},
+          {u"BUTTON", IDC_STATIC, u"行", {6, 58, 120, 44}, kGroup},
+          {u"STATIC", IDC_STATIC, u"间  距：", {12, 70, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_ROW_SPACING, nullptr, {48, 68, 60, 12}, kEdit},
+          {u"STATIC", IDC_STATIC, u"偏  移：", {12, 86, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_ROW_OFFSET, nullptr, {48, 84, 60, 12}, kEdit},
+          {u"BUTTON", IDC_STATIC, u"列", {6, 104, 120, 44}, kGroup},
+          {u"STATIC", IDC_STATIC, u"间  距：", {12, 116, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_COLUMN_SPACING, nullptr, {48, 114, 60, 12}, kEdit},
+          {u"STATIC", IDC_STATIC, u"偏  移：", {12, 132, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_COLUMN_OFFSET, nullptr, {48, 130, 60, 12}, kEdit},
+          {u"BUTTON", IDC_STATIC, u"参考点", {6, 150, 120, 44}, kGroup},
+          {u"STATIC", IDC_STATIC, u"坐 标 X：", {12, 162, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_REF_X, nullptr, {48, 160, 50, 12}, kEdit},
+          {u"msctls_updown32", IDC_PATTERN_REF_X_SPIN, nullptr, {98, 160, 10, 12}, kSpin},
+          {u"STATIC", IDC_STATIC, u"坐 标 Y：", {12, 178, 34, 10}, kLabel},
+          {u"EDIT", IDC_PATTERN_REF_Y, nullptr, {48, 176, 50, 12}, kEdit},
+          {u"msctls_updown32", IDC_PATTERN_REF_Y_SPIN, nullptr, {98, 176, 10, 12}, kSpin},
+          {u"STATIC", IDC_PATTERN_PREVIEW, nullptr, {140, 26, 60, 60}, DWORD(SS_BITMAP)},
+          {u"STATIC", IDC_STATIC, u"图形类型：", {140, 92, 44, 10}, kLabel},
+          {u"STATIC", IDC_PATTERN_MEMBER_KIND, nullptr, {186, 92, 60, 10}, kLabel},
+          {u"BUTTON", IDC_PATTERN_NEXT_MEMBER, u"下一图案", {140, 108, 50, 14}, kButton},
+          {u"BUTTON", IDC_PATTERN_FIRST_MEMBER, u"第一图案", {196, 108, 50, 14}, kButton},
+          {u"BUTTON", IDC_PATTERN_MEMBER_PARAMS, u"图形参数", {140, 126, 50, 14}, kButton}}},
         {IDD_ARC3_PAGE, u"属性", {0, 0, 212, 230}, nullptr, 9, kPage, 0,
          Join(GeometryRows(),
               {kKeepRatio, kAutoClose, kSwapEnds, kLinkLabel, kLinkList,

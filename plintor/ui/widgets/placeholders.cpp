@@ -2,6 +2,7 @@
 // already use; the widgets of the assorted dialogs replace them.
 #include "plintor/ui/widgets/edit_ex.h"
 #include "plintor/ui/widgets/number_format.h"
+#include "plintor/ui/widgets/pattern_dlg.h"
 #include "plintor/ui/widgets/shape_attr_panel.h"
 
 namespace plintor {
@@ -27,5 +28,19 @@ int CEditEx::OnCreate(LPCREATESTRUCT cs) {
 // Stand-ins: the members are made empty and their windows go with them.
 CShapeAttrPanel::CShapeAttrPanel() = default;
 CShapeAttrPanel::~CShapeAttrPanel() = default;
+
+CPatternDlg::Script CPatternDlg::s_script;
+
+CPatternDlg::CPatternDlg(CWnd* parent, CObList* list, POSITION* position)
+    : CDialog(IDD_PATTERN_DLG, parent), m_pList(list), m_pPosition(position) {}
+
+// Stand-in: the scripted answer; without a script the chooser is cancelled and the position left alone.
+INT_PTR CPatternDlg::DoModal() {
+  if (!s_script || !m_pList || !m_pPosition) return IDCANCEL;
+  POSITION chosen = *m_pPosition;
+  const INT_PTR result = s_script(*m_pList, chosen);
+  if (result == IDOK) *m_pPosition = chosen;
+  return result;
+}
 
 }  // namespace plintor
