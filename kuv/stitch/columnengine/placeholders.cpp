@@ -1,2 +1,0 @@
-// Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
-// service deletes its stand-in here.
