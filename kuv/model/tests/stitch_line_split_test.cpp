@@ -6,29 +6,15 @@
 
 #include "kuv/model/editstate.h"
 #include "kuv/model/stitch_line.h"
+#include "kuv/model/tests/stitch_line_test_util.h"
 #include "kuv/objects/adjust/link_line.h"
 
 namespace kuv {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
-
-void Fill(CStitchLine& line, const Points& points) {
-  for (const auto& [x, y] : points) {
-    tagSTITCH_PT s;
-    s.x = x;
-    s.y = y;
-    line.m_LineData.m_StitchList.AddTail(s);
-  }
-  line.RefreshStitchDisplay();
-  line.OnOutlineChanged();
-}
-
-Points PointsOf(const StitchPointList& list) {
-  Points out;
-  for (const tagSTITCH_PT& s : list) out.emplace_back(s.x, s.y);
-  return out;
-}
+using test::Fill;
+using test::Points;
+using test::PointsOf;
 
 void SetKnife(tagDocEditState& state, double x) {
   tagsu_dPOINT a, b;

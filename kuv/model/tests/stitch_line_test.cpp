@@ -12,31 +12,21 @@
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/tests/archive_test_util.h"
+#include "kuv/model/tests/stitch_line_test_util.h"
 #include "kuv/objects/adjust/link_line.h"
 
 namespace kuv {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
+using test::Fill;
+using test::Points;
+using test::PointsOf;
 
 tagSTITCH_PT Stitch(double x, double y) {
   tagSTITCH_PT s;
   s.x = x;
   s.y = y;
   return s;
-}
-
-// Filled the way every creator fills one: live list, display refresh, outline change.
-void Fill(CStitchLine& line, const Points& points) {
-  for (const auto& [x, y] : points) line.m_LineData.m_StitchList.AddTail(Stitch(x, y));
-  line.RefreshStitchDisplay();
-  line.OnOutlineChanged();
-}
-
-Points PointsOf(const StitchPointList& list) {
-  Points out;
-  for (const tagSTITCH_PT& s : list) out.emplace_back(s.x, s.y);
-  return out;
 }
 
 const Points kZigzag = {{0, 0}, {10, 5}, {20, 0}, {30, 5}};

@@ -9,28 +9,14 @@
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/effect_records.h"
 #include "kuv/model/stitch_line.h"
+#include "kuv/model/tests/stitch_line_test_util.h"
 
 namespace kuv {
 namespace {
 
-using Points = std::vector<std::pair<double, double>>;
-
-void Fill(CStitchLine& line, const Points& points) {
-  for (const auto& [x, y] : points) {
-    tagSTITCH_PT s;
-    s.x = x;
-    s.y = y;
-    line.m_LineData.m_StitchList.AddTail(s);
-  }
-  line.RefreshStitchDisplay();
-  line.OnOutlineChanged();
-}
-
-Points PointsOf(const StitchPointList& list) {
-  Points out;
-  for (const tagSTITCH_PT& s : list) out.emplace_back(s.x, s.y);
-  return out;
-}
+using test::Fill;
+using test::Points;
+using test::PointsOf;
 
 // A raw stitch object with the default long-stitch rule (12.1 mm, split 7.0 mm) and the given flag.
 std::unique_ptr<CStitchLine> WithRule(tagDocEditState& state, BYTE flag, double split = 7.0) {
