@@ -40,26 +40,11 @@ void ReadBlock(INT length, BYTE* block, DesignPointList& points, GroupIndexList*
   if (groups) groups->AddTail(&readGroups);  // the attached records move with their entries
 }
 
-// Writes the archive into memory, then hands it out as a scrambled block one byte longer than its content.
 void WriteBlock(INT& length, BYTE*& block, DesignPointList& points, GroupIndexList* groups) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
-    double version = g_dDesignFileVersion;
-    ar << version;
+  WriteScrambledArchiveBlock(g_dDesignFileVersion, [&](CArchive& ar, double version) {
     SerializeSuDPointList(&points, ar, version);
     if (groups) SerializeGroupIndexList(groups, ar, version);
-    ar.Close();
-  }
-  const auto bytes = std::size_t(file.GetLength());
-  BYTE* out = static_cast<BYTE*>(std::malloc(bytes + 1));
-  if (!out) throw std::bad_alloc();
-  out[bytes] = 0;
-  file.SeekToBegin();
-  if (bytes) file.Read(out, UINT(bytes));
-  length = INT(bytes);
-  ScrambleBuffer(out, length);
-  block = out;
+  }, block, length);
 }
 
 }  // namespace
@@ -82,6 +67,26 @@ void SavePointListToBlock(INT& length, BYTE*& block, DesignPointList& points) {
 
 void SavePointListsToBlock(GroupIndexList& groups, INT& length, BYTE*& block, DesignPointList& points) {
   WriteBlock(length, block, points, &groups);
+}
+
+void WriteScrambledArchiveBlock(double version, const std::function<void(CArchive&, double)>& content, BYTE*& block,
+                                INT& length) {
+  CMemFile file;
+  {
+    CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
+    ar << version;
+    content(ar, version);
+    ar.Close();
+  }
+  const auto bytes = std::size_t(file.GetLength());
+  BYTE* out = static_cast<BYTE*>(std::malloc(bytes + 1));
+  if (!out) throw std::bad_alloc();
+  out[bytes] = 0;
+  file.SeekToBegin();
+  if (bytes) file.Read(out, UINT(bytes));
+  length = INT(bytes);
+  ScrambleBuffer(out, length);
+  block = out;
 }
 
 }  // namespace kuv

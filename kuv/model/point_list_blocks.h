@@ -2,9 +2,13 @@
 // (a double), the point list and, in the two-list form, its group list, all scrambled with ScrambleBuffer.
 #pragma once
 
+#include <functional>
+
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/group_info.h"
 #include "platform/base/types.h"
+
+class CArchive;
 
 namespace kuv {
 
@@ -22,5 +26,10 @@ void SavePointListToBlock(INT& length, BYTE*& block, DesignPointList& points);
 
 // The same for the two-list form.
 void SavePointListsToBlock(GroupIndexList& groups, INT& length, BYTE*& block, DesignPointList& points);
+
+// The form every such block takes: `version` as a double, then what `content` writes with it, archived in memory
+// and handed out scrambled, allocated with std::malloc one zero byte longer than `length`.
+void WriteScrambledArchiveBlock(double version, const std::function<void(CArchive&, double)>& content, BYTE*& block,
+                                INT& length);
 
 }  // namespace kuv

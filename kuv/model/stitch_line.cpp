@@ -12,6 +12,7 @@
 #include "kuv/model/lines/line_stitch_extents.h"
 #include "kuv/model/lines/line_stitch_transforms.h"
 #include "kuv/model/parm/archive.h"
+#include "kuv/model/point_list_blocks.h"
 #include "kuv/objects/adjust/link_line.h"
 #include "platform/io/archive.h"
 #include "platform/io/file.h"
@@ -290,40 +291,19 @@ bool CStitchLine::IsSameStitches(CDrawObject& other) {
   return IsSameLineStitches(m_LineData, copy);
 }
 
-template <typename Write>
-void CStitchLine::WriteScrambledBlock(BYTE*& block, INT& length, Write content) {
-  CMemFile file;
-  {
-    CArchive ar(&file, CArchive::store, kArchiveBufferBytes);
-    double version = kParameterBlockVersion;
-    ar << version;
-    content(ar, version);
-    ar.Close();
-  }
-  const auto bytes = std::size_t(file.GetLength());
-  BYTE* out = static_cast<BYTE*>(std::malloc(bytes + 1));
-  if (!out) throw std::bad_alloc();
-  out[bytes] = 0;
-  file.SeekToBegin();
-  if (bytes) file.Read(out, UINT(bytes));
-  length = INT(bytes);
-  ScrambleBuffer(out, length);
-  block = out;
-}
-
 // The program folder's temporary file is not writable once installed: the block is built in memory instead.
 void CStitchLine::WriteLineParameters(const CString&, BYTE*& block, INT& length) {
-  WriteScrambledBlock(block, length, [this](CArchive& ar, double version) {
+  WriteScrambledArchiveBlock(kParameterBlockVersion, [this](CArchive& ar, double version) {
     const INT type = GetObjType();
     ar << type;
     m_LineData.Serialize(ar, version);
-  });
+  }, block, length);
 }
 
 void CStitchLine::WriteStitchFile(const CString&, BYTE*& block, INT& length) {
-  WriteScrambledBlock(block, length, [this](CArchive& ar, double version) {
+  WriteScrambledArchiveBlock(kParameterBlockVersion, [this](CArchive& ar, double version) {
     SerializeStitchPtList(&m_LineData.m_StitchList, ar, version);
-  });
+  }, block, length);
 }
 
 bool CStitchLine::ReadLineParameters(WORD, BYTE* block, const INT* length) {

@@ -176,9 +176,6 @@ class CStitchLine : public CDrawObject {
   void Initialise(tagDocEditState* ctx);
   // The clone and the stitch copy differ only in how the link lines copy themselves.
   void CopyInto(tagDocEditState& ctx, CDrawObject*& target, bool clone);
-  // Writes `content` into a memory archive behind the version and hands it out scrambled, one byte longer.
-  template <typename Write>
-  static void WriteScrambledBlock(BYTE*& block, INT& length, Write content);
 };
 
 }  // namespace kuv

@@ -28,6 +28,18 @@ void SampleCentreLineRails(const DesignPointList& path, const tagGroupParamBlock
                            const tagEffectParamBlock& settings, BYTE centredMode, double step,
                            DesignPointList& sampled1, DesignPointList& sampled2);
 
+// The rails of a column on one widened path for the satin, tatami and texture workers: the side rails with smart
+// corners (when on) and rungs, the untouched rails with rungs (kept1, kept2) and those paired at `step` (sampled1,
+// sampled2) for the travel runs and the underlay.
+struct WidenedPathRails {
+  DesignPointList side1, side2, kept1, kept2, sampled1, sampled2;
+};
+void BuildWidenedPathRails(const DesignPointList& input, const tagGroupParamBlock& kindRec,
+                           const tagEffectParamBlock& settings, BYTE smoothing, double step, WidenedPathRails& rails);
+
+// A copy of the list's points.
+DesignPointList CopyOfPoints(const DesignPointList& list);
+
 // Smoothing modes of the rail builder: the satin worker's, and that of every worker but the two satin ones.
 inline constexpr BYTE kSatinSmoothing = 0;
 inline constexpr BYTE kDefaultSmoothing = 1;

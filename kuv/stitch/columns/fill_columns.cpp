@@ -30,17 +30,15 @@ namespace kuv {
 namespace {
 
 using namespace columnengine;
+using columns::BuildWidenedPathRails;
 using columns::ColumnBaseLength;
+using columns::CopyOfPoints;
+using columns::WidenedPathRails;
 using columns::kUnitsPerMm;
 
 // The tatami row mode that sews every resampled rung; the others sew every second one.
 constexpr BYTE kEveryRungRows = 2;
 
-DesignPointList CopyOf(const DesignPointList& list) {
-  DesignPointList copy;
-  AppendPointList(list, copy, true, false);
-  return copy;
-}
 
 enum class FillKind { Tatami, Texture };
 
@@ -53,20 +51,9 @@ void GenerateCentreFill(FillKind fill, const DesignPointList& input, const tagGr
   const double spacing = tatami ? parm.m_Tatami.m_dSpacing : parm.m_Texture.m_dStitchSpacing;
   const double minLength = tatami ? parm.m_Tatami.m_dMinSpacing : parm.m_Texture.m_dMinStep;
   const double base = ColumnBaseLength(settings, spacing);
-  const double cornerFraction = kindRec.m_Midline.m_dCornerFactor;
-  AngleList angles;
-  DesignPointList centre, side1, side2;
-  BuildColumnRails(input, kindRec, settings, angles, centre, side1, side2, columns::kDefaultSmoothing);
-
-  DesignPointList keptCentre = CopyOf(centre);
-  DesignPointList kept1 = CopyOf(side1);
-  DesignPointList kept2 = CopyOf(side2);
-  InsertRailRungs(keptCentre, angles, cornerFraction, kept1, kept2);
-  DesignPointList sampled1, sampled2;
-  PairRailSections(kept1, base, sampled1, sampled2, kept2);
-
-  if (settings.m_AngleEffect.m_bOn) ApplySmartCorners(side1, settings, side2, angles);
-  InsertRailRungs(centre, angles, cornerFraction, side1, side2);
+  WidenedPathRails rails;
+  BuildWidenedPathRails(input, kindRec, settings, columns::kDefaultSmoothing, base, rails);
+  auto& [side1, side2, kept1, kept2, sampled1, sampled2] = rails;
   StitchPointList column;
   if (tatami) {
     FillTatamiPathColumn(parm, column, side1, side2, settings);
@@ -125,8 +112,8 @@ void TatamiOnRails(DesignPointList& rail1, DesignPointList& rail2, bool segment,
 
   DesignPointList resampled1, resampled2;
   ResampleRailPair(rail1, resampled1, rail2, resampled2, true, rowFlag, base);
-  const DesignPointList kept1 = CopyOf(resampled1);
-  const DesignPointList kept2 = CopyOf(resampled2);
+  const DesignPointList kept1 = CopyOfPoints(resampled1);
+  const DesignPointList kept2 = CopyOfPoints(resampled2);
   if (settings.m_Compensate.m_bOn) CompensateRails(resampled1, resampled2, settings);
   StitchPointList underlay;
   if (settings.m_Underlay.m_bOn) {
@@ -176,8 +163,8 @@ void TextureOnRails(const DesignPointList& rail1, const DesignPointList& rail2, 
   const double base = ColumnBaseLength(settings, texture.m_dStitchSpacing);
   DesignPointList resampled1, resampled2;
   ResampleRailPair(rail1, resampled1, rail2, resampled2, true, false, base);
-  const DesignPointList kept1 = CopyOf(resampled1);
-  const DesignPointList kept2 = CopyOf(resampled2);
+  const DesignPointList kept1 = CopyOfPoints(resampled1);
+  const DesignPointList kept2 = CopyOfPoints(resampled2);
   if (settings.m_Compensate.m_bOn) CompensateRails(resampled1, resampled2, settings);
   StitchPointList underlay;
   if (settings.m_Underlay.m_bOn) {

@@ -32,7 +32,10 @@ namespace kuv {
 namespace {
 
 using namespace columnengine;
+using columns::BuildWidenedPathRails;
 using columns::ColumnBaseLength;
+using columns::CopyOfPoints;
+using columns::WidenedPathRails;
 using columns::kUnitsPerMm;
 
 constexpr double kFlatTolerance = 0.4;
@@ -76,11 +79,6 @@ void SplitLongSatinStitches(const tagSatinParm& satin, StitchPointList& out) {
   if (satin.m_bAutoSplit) SplitMarkedStitches(out, satin.m_dSplitLength * kUnitsPerMm, satin.m_dRandom);
 }
 
-DesignPointList CopyOf(const DesignPointList& list) {
-  DesignPointList copy;
-  AppendPointList(list, copy, true, false);
-  return copy;
-}
 
 // The centre-path satin of the width-path mode: its points as plain stitches.
 void EmitWidthPathSatin(const DesignPointList& input, const tagGroupParamBlock& kindRec,
@@ -99,20 +97,9 @@ void GenerateCentreSatin(const tagSatinParm& satin, BYTE smoothing, const Design
                          const tagGroupParamBlock& kindRec, const tagEffectParamBlock& settings,
                          const tagStitchParamBlock& parm, StitchPointList& out) {
   const double base = ColumnBaseLength(settings, satin.m_dSpacing);
-  const double cornerFraction = kindRec.m_Midline.m_dCornerFactor;
-  AngleList angles;
-  DesignPointList centre, side1, side2;
-  BuildColumnRails(input, kindRec, settings, angles, centre, side1, side2, smoothing);
-
-  DesignPointList keptCentre = CopyOf(centre);
-  DesignPointList kept1 = CopyOf(side1);
-  DesignPointList kept2 = CopyOf(side2);
-  InsertRailRungs(keptCentre, angles, cornerFraction, kept1, kept2);
-  DesignPointList sampled1, sampled2;
-  PairRailSections(kept1, base, sampled1, sampled2, kept2);
-
-  if (settings.m_AngleEffect.m_bOn) ApplySmartCorners(side1, settings, side2, angles);
-  InsertRailRungs(centre, angles, cornerFraction, side1, side2);
+  WidenedPathRails rails;
+  BuildWidenedPathRails(input, kindRec, settings, smoothing, base, rails);
+  auto& [side1, side2, kept1, kept2, sampled1, sampled2] = rails;
   StitchPointList column;
   ZigzagSatinSections(parm, side1, side2, settings, column);
   if (settings.m_TextureEffect.m_bOn) {
@@ -257,8 +244,8 @@ void SatinOnRails(const tagSatinParm& satin, BYTE fixedSpacingByte, const Design
   const double base = ColumnBaseLength(settings, satin.m_dSpacing);
   DesignPointList satin1, satin2;
   PlaceSatinRungs(satin, settings, fixedSpacingByte, rail1, rail2, nullptr, nullptr, base, satin1, satin2);
-  const DesignPointList kept1 = CopyOf(satin1);
-  const DesignPointList kept2 = CopyOf(satin2);
+  const DesignPointList kept1 = CopyOfPoints(satin1);
+  const DesignPointList kept2 = CopyOfPoints(satin2);
   if (settings.m_Compensate.m_bOn) CompensateRails(satin1, satin2, settings);
   SatinParts parts;
   StitchPointList run1;
@@ -310,8 +297,8 @@ void GenerateSatinRailColumn(tagGroupParamBlock& kindRec, tagEffectParamBlock& s
     PlaceSatinRungs(satin, settings, satin.m_byTipType, rail1, rail2, directions ? &directions1 : nullptr,
                     directions ? &directions2 : nullptr, base, satin1, satin2);
   }
-  const DesignPointList kept1 = CopyOf(satin1);
-  const DesignPointList kept2 = CopyOf(satin2);
+  const DesignPointList kept1 = CopyOfPoints(satin1);
+  const DesignPointList kept2 = CopyOfPoints(satin2);
   if (settings.m_Compensate.m_bOn) CompensateRails(satin1, satin2, settings);
 
   const tagUnderlayParm& underlaySettings = settings.m_Underlay;
