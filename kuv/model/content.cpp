@@ -168,6 +168,12 @@ CDesignContent::CDesignContent() {
   m_RefStitch.y = kRefStitchMarker;
 }
 
+CDesignContent::~CDesignContent() {
+  ReleaseObjectSchemeList(m_ColorSchemes);
+  ReleaseParmRecordList(m_ParmRecords);
+  ReleaseOwnedPointerList(m_OwnedPointers);
+}
+
 void CDesignContent::RegisterClipboardAndInit(CDesignContent* canvas, tagDocEditState* state) {
   if (canvas == nullptr || state == nullptr) return;
   canvas->m_nClipFormat = RegisterClipboardFormat(kPrivateClipFormatName);

@@ -7,6 +7,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
+#include "kuv/model/content_list_releases.h"
 #include "kuv/model/drawing/scratch_image.h"
 #include "kuv/model/drawing/sequin_pictures.h"
 #include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
@@ -62,6 +63,8 @@ class CDesignContent {
   static constexpr int kStitchMarkSurface = 12;
 
   CDesignContent();
+  // Releases the colour-scheme, parameter-record and owned-pointer lists.
+  ~CDesignContent();
   CDesignContent(const CDesignContent&) = delete;
   CDesignContent& operator=(const CDesignContent&) = delete;
 
@@ -110,6 +113,9 @@ class CDesignContent {
   BYTE m_bFrameDraw = 1;
   BYTE m_bSequinImagesReady = 0;
   BYTE m_bDrawStitchForms = 0;  // the form switch: line objects draw sequin forms and function-code marks too
+  // The distance down the machine between the copies a quilting head sews of the design; renewed with the
+  // design's extent.
+  double m_dRepeatDistance = 0.0;
   BYTE m_bBeadImagesReady = 0;
 
   // --- Internal clipboard ---
@@ -139,6 +145,10 @@ class CDesignContent {
   INT m_nOrderValue1 = 0;
   INT m_nOrderValue2 = 0;
   StitchPointList m_PreviewStitches{10};
+  // Records the content owns; its destructor releases them.
+  ContentSchemeList m_ColorSchemes{10};
+  ContentParmRecordList m_ParmRecords{10};
+  CObList m_OwnedPointers{10};
   double m_dPreviewMinX = 0.0;
   double m_dPreviewMinY = 0.0;
   double m_dPreviewMaxX = 0.0;

@@ -37,10 +37,10 @@ inline BYTE g_byColumnOverride = 0;
 inline constexpr double kCurrentDesignFileVersion = 8.88;
 inline double g_dDesignFileVersion = kCurrentDesignFileVersion;
 
-// The two alternating row colours of the quilting tape page; design-wide so that the sequin form drawing uses the
-// same pair.
-inline COLORREF g_crTapeRowColor1 = RGB(0, 0, 255);
-inline COLORREF g_crTapeRowColor2 = RGB(0, 255, 255);
+// The pen colours of the second and third needle rows of a quilting head, set on the quilting page; the simulated
+// display draws the copies of those rows in them.
+inline COLORREF g_crNeedleRow2Color = RGB(0, 0, 255);
+inline COLORREF g_crNeedleRow3Color = RGB(0, 255, 255);
 
 // The interface (display) scale factor: the screen's horizontal pixels per inch / 96, never below 1.0. The main
 // frame and the first view set it; it stays 1.0 without a screen.

@@ -13,6 +13,7 @@
 #include "kuv/model/layers.h"
 #include "kuv/model/lineobjdata.h"
 #include "kuv/model/lines/line_stitch_pens.h"
+#include "kuv/model/lines/quilting_head_pattern.h"
 #include "kuv/model/lines/line_sequin_forms.h"
 #include "kuv/model/lines/line_stitch_simulation.h"
 #include "kuv/model/stitch_codes.h"
@@ -313,7 +314,8 @@ void DrawLineStitchesFull(tagLineObjData& data, tagDocEditState& ctx, const INT*
   if (owner->GetObjType() == 0 && !ctx.m_bShowLink) return;
   if (data.m_StitchList.IsEmpty() || first == nullptr || last == nullptr || running == nullptr) return;
   const tagsu_dPOINT box[2] = {data.m_StitchExtent.min, data.m_StitchExtent.max};
-  if (!IsScaledRectInView(box, ctx)) return;
+  // The head's copies reach beyond the object's own extent.
+  if (QuiltingHeadInUse(ctx) == nullptr && !IsScaledRectInView(box, ctx)) return;
   CDC* dc = TargetDc(ctx);
   if (dc == nullptr) return;
   if (ctx.ShowStitch && ctx.m_bPlayback) {

@@ -14,7 +14,10 @@
 #include "kuv/model/lines/line_colors.h"
 #include "kuv/model/lines/line_sequin_forms.h"
 #include "kuv/model/lines/line_stitch_pens.h"
+#include "kuv/model/lines/quilting_head_pattern.h"
+#include "kuv/model/parm/quilt_machine_parm.h"
 #include "kuv/model/realistic/realistic_stitch.h"
+#include "kuv/stitch/dispatch/shaded_stitch.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/gdi_objects.h"
 
@@ -24,6 +27,7 @@ namespace {
 
 constexpr BYTE kQuilting = 1;
 constexpr INT kUnsewnColour = -100;
+constexpr BYTE kPixelThreads = 2;
 
 bool IsNormal(const tagSTITCH_PT& s) { return s.subCode == 0 || s.subCode == 2; }
 // A stitch that carries no thread to the next normal stitch.
@@ -108,7 +112,9 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
   const COLORREF layer = LayerColour(ctx, *owner);
   const COLORREF penColour = layer != 0 ? layer : GetThreadColor(ctx, colour);
   CDC* const oldStitchDc = ctx.m_pStitchDC;
+  CDC* const oldLineDc = ctx.m_pLineDC;
   ctx.m_pStitchDC = &dc;
+  ctx.m_pLineDC = &dc;
   CPen pen(PS_SOLID, 1, penColour);
   CPen* oldPen = dc.SelectObject(&pen);
   const int oldBkMode = dc.SetBkMode(TRANSPARENT);
@@ -119,15 +125,31 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
       DrawNumberedSequinOverlays(data, ctx, begin, end);
     }
   }
+  const tagQuiltMachineParm* head = QuiltingHeadInUse(ctx);
+  const double repeat = ctx.m_pCanvas != nullptr ? ctx.m_pCanvas->m_dRepeatDistance : 0.0;
+  const bool pixels = ctx.m_nRealisticStyle == kPixelThreads && ctx.m_pStitchShader != nullptr;
+  tagThreadPixelColor threadShades, unsewnShades;
+  if (pixels) {
+    PrepareThreadPixelColor(threadShades, ctx, colour);
+    PrepareThreadPixelColor(unsewnShades, ctx, kUnsewnColour);
+  }
   SequinFormCache cache;
   INT number = running;
   auto drawSegment = [&](const tagSTITCH_PT& p, const tagSTITCH_PT& c) {
+    if (head != nullptr) {
+      DrawQuiltingHeadSegment(ctx, *head, repeat, Offset(p, ctx), Offset(c, ctx));
+      return;
+    }
     if (p.kind == 3 && grey) DrawStitchSequinForms(ctx, data, p, number - 1, cache, *grey);
     POINT a, b;
     DesignPointToScreenTruncRound(Offset(p, ctx), ctx, a);
     DesignPointToScreenTruncRound(Offset(c, ctx), ctx, b);
     const bool unsewn = ctx.m_bShowFuncMarks && ctx.m_nSimPos < number;
-    ViewDrawRealisticStitch(ctx, a, b, unsewn ? kUnsewnColour : colour);
+    if (pixels) {
+      ViewDrawThreadPixels(a, b, ctx, unsewn ? unsewnShades.shades : threadShades.shades);
+    } else {
+      ViewDrawRealisticStitch(ctx, a, b, unsewn ? kUnsewnColour : colour);
+    }
     if (c.kind == 3 && grey) DrawStitchSequinForms(ctx, data, c, number, cache, *grey);
   };
   auto formStitch = [&](const tagSTITCH_PT& s) { DrawNumberedSequinImage(ctx, Offset(s, ctx)); };
@@ -157,7 +179,8 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
         break;
       }
     }
-    if (reachedEnd) p = nullptr;
+    // The head draws even a range that the start used up, from its first stitch.
+    if (reachedEnd) p = head != nullptr && head->m_byRowCount > 0 ? begin : nullptr;
   }
   for (; p != nullptr;) {
     const POSITION at = p;
@@ -171,6 +194,7 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
   dc.SelectObject(oldPen);
   dc.SetBkMode(oldBkMode);
   ctx.m_pStitchDC = oldStitchDc;
+  ctx.m_pLineDC = oldLineDc;
 }
 
 void DrawStitchListPicture(CDC& dc, const StitchPointList& list, tagDocEditState& ctx, INT colour,
@@ -181,6 +205,10 @@ void DrawStitchListPicture(CDC& dc, const StitchPointList& list, tagDocEditState
   auto toPicture = [&](const tagSTITCH_PT& s) {
     return POINT{LONG(std::floor(scale * (s.x - origin.x))), LONG(std::floor(scale * (s.y - origin.y)))};
   };
+  const bool pixels = ctx.m_nRealisticStyle == kPixelThreads && ctx.m_pStitchShader != nullptr;
+  tagThreadPixelColor shades;
+  if (pixels) PrepareThreadPixelColor(shades, ctx, colour);
+  const tagThreadPixelRecord pixelRecord{&dc, &ctx, shades.shades};
   ThreadWalk walk(SimulationJumpLimit(ctx), 0);
   for (const tagSTITCH_PT& s : list) {
     if (!walk.Started()) {
@@ -190,7 +218,11 @@ void DrawStitchListPicture(CDC& dc, const StitchPointList& list, tagDocEditState
     walk.Feed(
         s, [](const tagSTITCH_PT&) {},
         [&](const tagSTITCH_PT& a, const tagSTITCH_PT& b) {
-          DrawRealisticStitchOnDc(dc, ctx, toPicture(a), toPicture(b), colour);
+          if (pixels) {
+            DrawThreadPixelsOnDc(toPicture(a), toPicture(b), pixelRecord);
+          } else {
+            DrawRealisticStitchOnDc(dc, ctx, toPicture(a), toPicture(b), colour);
+          }
         });
   }
   dc.SelectObject(oldPen);

@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/group_info.h"
 #include "kuv/model/object_codes.h"
 #include "kuv/model/parm/parm_set.h"
+#include "kuv/model/parm/quilt_machine_parm.h"
 #include "kuv/model/parm/sequin_form_table.h"
 #include "platform/base/types.h"
 
@@ -23,6 +24,8 @@ struct tagStitchParmDefaultTable {
   INT m_nTableValue3 = 0;
   // The simulated display draws no thread across a run of this many jump stitches or more (Embroidery mode).
   INT m_nJumpLimit = 1;
+  // The quilting machine the document is made for (Quilting mode); not archived with the table.
+  tagQuiltMachineParm m_QuiltMachine;
   tagStitchParmSet m_Sets[kInputStyleCount];  // entry k is for input style k
   // Group indexes every stitch computation hands to the generators with the geometry; not archived.
   GroupIndexList m_GroupIndexes;
