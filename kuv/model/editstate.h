@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "kuv/geometry/fills/tatami_boundaries.h"
 #include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
@@ -259,6 +260,9 @@ struct tagDocEditState {
   CDrawObject* m_pAdjustObject = nullptr;
   tagFirework* m_pCurrentMotif = nullptr;      // the adjust line's motif while it generates; not owned
   DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
+  // The generating object's tatami boundaries (the subtype data of a compound fill or double edge), set only
+  // while it generates and only when it has any; not owned.
+  TatamiBoundaryList* m_pSubtypeArray = nullptr;
   BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
   tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
   // Boring shapes: a boring object points these at its own settings and shape list before it generates (neither
