@@ -137,5 +137,23 @@ TEST(FillColumns, OnlyTextureOnTwoRailsIgnoresTheStartAndEndPoints) {
   EXPECT_NEAR(pathBackward.out.GetHead().x, 200, 20);
 }
 
+TEST(TatamiCentreColumn, SequinsAreMarkedOnBothPiecesOfAColumnLeftInTheMiddle) {
+  // Left half-way, the column is sewn from its start to the middle and then from its far end back: the sequins
+  // are marked once both pieces are in.
+  LentSchemes schemes;
+  StraightPath path(StitchType::Tatami);
+  path.StartEnd({0, 0}, {100, 0});
+  schemes.Sequins(path.settings, {1});
+  Centre(path);
+  int nearStart = 0, nearEnd = 0;
+  for (const tagSTITCH_PT& s : path.out) {
+    if (s.kind != 3) continue;
+    nearStart += s.x < 50;
+    nearEnd += s.x > 150;
+  }
+  EXPECT_GT(nearStart, 0);
+  EXPECT_GT(nearEnd, 0);
+}
+
 }  // namespace
 }  // namespace kuv
