@@ -127,6 +127,15 @@ struct tagDocEditState {
   // --- Knife ---
   DesignPointList m_CutPath;  // the knife line: the path of the finished cutting tool, in drawing order
   tagxypoint m_KnifeBox[2];   // the knife line's box: minimum corner, maximum corner
+  // The pieces the cut routines made, filled in parallel for the knife command, which puts them in the design:
+  // each piece (not owned: the command takes it), the two insertion references current when it was made and the
+  // number of the object it was cut from.
+  INT m_nInsertPosA = 0;  // the current insertion references
+  INT m_nInsertPosB = 0;
+  CArray<CDrawObject*, CDrawObject*> m_aNewObjects;
+  CArray<INT, INT> m_aNewPosA;
+  CArray<INT, INT> m_aNewPosB;
+  CArray<INT, INT> m_aReplacedIds;
 
   // --- Document links ---
   CWnd* m_pView = nullptr;              // the view showing the design; null until its initial update
@@ -135,6 +144,8 @@ struct tagDocEditState {
   CEditBackUp* m_pBackUp = nullptr;     // the undo store (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
+  BYTE m_bInputStarted = 0;  // set whenever an object is made the current object
+  BYTE m_nOpResult = 0;      // the new-object mark: 100 once an object operation made new objects
   CList<CDrawObject*, CDrawObject*> m_TempObjects;  // temporary objects (owned), freed by FreeEditStateObjects
 
   // --- View drawing context ---
