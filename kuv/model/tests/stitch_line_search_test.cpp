@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kuv/model/editstate.h"
+#include "kuv/model/parm/effect_records.h"
 #include "kuv/model/stitch_line.h"
 #include "kuv/model/tests/stitch_line_test_util.h"
 #include "kuv/objects/adjust/link_line.h"
@@ -228,6 +230,21 @@ TEST_F(StitchLineSearch, RestoreTakesTheSecondListAsReference) {
 
   line.RestoreStitchList(1, nullptr, nullptr);
   EXPECT_TRUE(line.m_RefStitches.IsEmpty());
+}
+
+TEST(StitchLineRelease, OnlyAReleaseAfterADragSplitsLongSegments) {
+  for (INT dragState : {1, 2}) {
+    tagDocEditState state;
+    state.m_nDragState = dragState;
+    CStitchLine line(&state);
+    auto rule = std::make_unique<tagAutoJumpParm>();
+    rule->m_byDirection = 1;
+    rule->m_dJumpLength = 7.0;
+    line.m_LineData.m_Parm.m_pAutoJump = std::move(rule);
+    Fill(line, {{0, 0}, {140, 0}});
+    line.OnToolLButtonUp(state);
+    EXPECT_EQ(line.m_RefStitches.GetCount(), dragState == 2 ? 3 : 2) << dragState;
+  }
 }
 
 }  // namespace
