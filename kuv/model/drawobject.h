@@ -215,16 +215,19 @@ class CDrawObject : public CObject {
   virtual void RotateSkewDrag(tagDocEditState& ctx) {}
   // With `flag` 0: the object in inverting drawing with DrawFlag set.
   virtual void DrawDragImage(tagDocEditState& ctx, BYTE flag) {}
-  virtual void CopiesDrag(tagDocEditState& ctx) {}
+  // With `noRedraw` 0 the copies are drawn again after they are laid out.
+  virtual void CopiesDrag(tagDocEditState& ctx, BYTE noRedraw) {}
   virtual void MoveDrag(tagDocEditState& ctx) {}
   virtual void NudgeDrag(tagDocEditState& ctx) {}
   virtual void ApplyNudgeOffset(tagDocEditState& ctx) {}
 
   // Copies of the matrix and arc copy commands.
   virtual INT GetCopyCount() { return 0; }
-  virtual void MirrorCopyAboutLine(INT index, const tagsu_dPOINT& a, const tagsu_dPOINT& b) {}
-  virtual void MirrorCopyAboutAxis(INT index, BYTE vertical, double axis) {}
-  virtual void LayoutCopies(tagDocEditState& ctx) {}
+  virtual void MirrorCopyAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b, INT index) {}
+  // About the line through (x, y): axis kind 0 horizontal, 1 vertical, 2 diagonal.
+  virtual void MirrorCopyAboutAxis(double x, double y, INT axisKind, INT index) {}
+  // For the frame box, the cursor point and the copy command `kind` (4 to 8).
+  virtual void LayoutCopies(const tagsu_dBOX& frame, const tagsu_dPOINT& point, INT kind) {}
 
   // Combined object only.
   virtual void RefreshCombined() {}

@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "kuv/geometry/fills/tatami_boundaries.h"
 #include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
@@ -126,6 +127,15 @@ struct tagDocEditState {
   // --- Knife ---
   DesignPointList m_CutPath;  // the knife line: the path of the finished cutting tool, in drawing order
   tagxypoint m_KnifeBox[2];   // the knife line's box: minimum corner, maximum corner
+  // The pieces the cut routines made, filled in parallel for the knife command, which puts them in the design:
+  // each piece (not owned: the command takes it), the two insertion references current when it was made and the
+  // number of the object it was cut from.
+  INT m_nInsertPosA = 0;  // the current insertion references
+  INT m_nInsertPosB = 0;
+  CArray<CDrawObject*, CDrawObject*> m_aNewObjects;
+  CArray<INT, INT> m_aNewPosA;
+  CArray<INT, INT> m_aNewPosB;
+  CArray<INT, INT> m_aReplacedIds;
 
   // --- Document links ---
   CWnd* m_pView = nullptr;              // the view showing the design; null until its initial update
@@ -134,6 +144,8 @@ struct tagDocEditState {
   CEditBackUp* m_pBackUp = nullptr;     // the undo store (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
+  BYTE m_bInputStarted = 0;  // set whenever an object is made the current object
+  BYTE m_nOpResult = 0;      // the new-object mark: 100 once an object operation made new objects
   CList<CDrawObject*, CDrawObject*> m_TempObjects;  // temporary objects (owned), freed by FreeEditStateObjects
 
   // --- View drawing context ---
@@ -259,6 +271,9 @@ struct tagDocEditState {
   CDrawObject* m_pAdjustObject = nullptr;
   tagFirework* m_pCurrentMotif = nullptr;      // the adjust line's motif while it generates; not owned
   DesignPointList* m_pType20Points = nullptr;  // the guide points of stitch type 20; not owned
+  // The generating object's tatami boundaries (the subtype data of a compound fill or double edge), set only
+  // while it generates and only when it has any; not owned.
+  TatamiBoundaryList* m_pSubtypeArray = nullptr;
   BYTE m_bRegionPostPass = 1;                  // 0: the region just generated skips the long-stitch subdivision
   tagRopeStitchParm m_Rope;                    // a manual line writes its own before it generates
   // Boring shapes: a boring object points these at its own settings and shape list before it generates (neither

@@ -202,13 +202,29 @@ class CStitchLine : public CDrawObject {
   void FreeCopies() override;
   void BuildCopies(tagDocEditState& ctx) override;
   // Lays the copies out for the frame box and the cursor point `cursor`.
-  void LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& cursor, INT kind);
+  void LayoutCopies(const tagsu_dBOX& frame, const tagsu_dPOINT& cursor, INT kind) override;
+  // Copies 1 to count - 1 as polylines, with the pen and raster operation the caller selected.
+  void DrawCopies(tagDocEditState& ctx) override;
+  // While the copies are built: laid out for the selection frame and the cursor, then drawn again in XOR.
+  void CopiesDrag(tagDocEditState& ctx, BYTE noRedraw) override;
+  void MirrorCopyAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b, INT index) override;
+  // Any axis kind but 0, 1 and 2 mirrors about the line x = 0.
+  void MirrorCopyAboutAxis(double x, double y, INT axisKind, INT index) override;
+  // Overwrites the points of `out` with outline copy `index` as far as both reach; this class keeps no outline
+  // points in its copies.
+  void GetCopyOutlinePoints(INT index, DesignPointList& out) override;
+  // Gives both copy arrays a list for every copy of the current count; lists already there stay.
+  void EnsureCopyLists();
+  // The outline in XOR, with the copies while they are built; `list` stands in for the reference list during a
+  // handle preview.
+  void DrawOutlineXor(tagDocEditState& ctx, const StitchPointList* list);
   // With 1 <= index < count: a new, selected raw stitch object holding copy `index`; else the copies are freed
   // and the answer is false.
   bool CreateCopyObject(tagDocEditState& ctx, INT index) override;
   bool CreateCopyObjectAt(tagDocEditState& ctx, INT index, CStitchLine*& made);
   // Cuts the source's stitches into new raw stitch objects where the knife line crosses them; the source stays.
-  // `made` receives the new objects in sewing order.
+  // `made` receives the new objects in sewing order; the editing state's inserted-object lists get them from the
+  // last to the first, for the knife command to put in the design.
   static void SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::vector<CStitchLine*>& made);
   // The stitches of copy `index`; null while the copies are not built or past the count.
   const StitchPointList* GetCopyStitches(INT index) const;

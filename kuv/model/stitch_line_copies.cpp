@@ -6,9 +6,12 @@
 
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/geometry/shaping/knife_crossings.h"
+#include "kuv/model/drawing/cursor_confinement.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/stitch_line.h"
 #include "kuv/objects/adjust/link_line.h"
+#include "kuv/objects/shapes/draw_brect.h"
+#include "kuv/operations/selection_ops.h"
 
 namespace kuv {
 namespace {
@@ -26,15 +29,6 @@ void PlaceCopy(StitchPointList& copy, const StitchPointList& live, Place place) 
     target.x = s.x;
     target.y = s.y;
     place(target);
-  }
-}
-
-void MirrorCopy(StitchPointList& copy, const tagsu_dPOINT& a, const tagsu_dPOINT& b) {
-  for (tagSTITCH_PT& s : copy) {
-    tagsu_dPOINT out;
-    MirrorPointAboutLine(s, a, b, out);
-    s.x = out.x;
-    s.y = out.y;
   }
 }
 
@@ -80,12 +74,49 @@ void CStitchLine::BuildCopies(tagDocEditState&) {
   m_bCopiesBuilt = 1;
 }
 
+void CStitchLine::EnsureCopyLists() {
+  const INT count = GetCopyCountOf(HandleKind);
+  if (INT(m_CopyStitches.size()) >= count && INT(m_CopyOutlines.size()) >= count) return;
+  m_CopyOutlines.resize(std::max(m_CopyOutlines.size(), std::size_t(count)));
+  while (INT(m_CopyStitches.size()) < count) m_CopyStitches.emplace_back(10);
+  m_nMaxCopies = std::max(m_nMaxCopies, count);
+}
+
+void CStitchLine::MirrorCopyAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b, INT index) {
+  EnsureCopyLists();
+  if (index < 0 || index >= INT(m_CopyStitches.size())) return;
+  for (tagSTITCH_PT& s : m_CopyStitches[std::size_t(index)]) {
+    tagsu_dPOINT out;
+    MirrorPointAboutLine(s, a, b, out);
+    s.x = out.x;
+    s.y = out.y;
+  }
+}
+
+void CStitchLine::MirrorCopyAboutAxis(double x, double y, INT axisKind, INT index) {
+  tagsu_dPOINT a, b;  // both at (0, 0) for an unknown kind
+  if (axisKind >= 0 && axisKind <= 2) {
+    a.x = b.x = x;
+    a.y = b.y = y;
+    if (axisKind != 1) {
+      a.x -= 100;
+      b.x += 300;
+    }
+    if (axisKind != 0) {
+      a.y -= 100;
+      b.y += 300;
+    }
+  }
+  MirrorCopyAboutLine(a, b, index);
+}
+
 const StitchPointList* CStitchLine::GetCopyStitches(INT index) const {
   if (index < 0 || index >= INT(m_CopyStitches.size())) return nullptr;
   return &m_CopyStitches[std::size_t(index)];
 }
 
-void CStitchLine::LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& q, INT kind) {
+void CStitchLine::LayoutCopies(const tagsu_dBOX& frame, const tagsu_dPOINT& q, INT kind) {
+  EnsureCopyLists();
   if (INT(m_CopyStitches.size()) < GetCopyCountOf(kind)) return;
   const StitchPointList& live = m_LineData.m_StitchList;
   const double cx = frame.centre.x, cy = frame.centre.y;
@@ -99,21 +130,9 @@ void CStitchLine::LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& q,
         s.y += r * dy;
       });
       if (kind != 5) return;
-      tagsu_dPOINT centre;
-      centre.x = cx + c * dx;
-      centre.y = cy + r * dy;
-      if (r % 2 == 1) {
-        tagsu_dPOINT a = centre, b = centre;
-        a.x -= 100;
-        b.x += 300;
-        MirrorCopy(copy, a, b);
-      }
-      if (c % 2 == 1) {
-        tagsu_dPOINT a = centre, b = centre;
-        a.y -= 100;
-        b.y += 300;
-        MirrorCopy(copy, a, b);
-      }
+      const double ax = cx + c * dx, ay = cy + r * dy;
+      if (r % 2 == 1) MirrorCopyAboutAxis(ax, ay, 0, index);
+      if (c % 2 == 1) MirrorCopyAboutAxis(ax, ay, 1, index);
     };
     if (down > 0 && across > 0) {
       for (INT c = 0; c <= across; ++c)
@@ -145,7 +164,7 @@ void CStitchLine::LayoutCopiesAt(const tagsu_dBOX& frame, const tagsu_dPOINT& q,
       continue;
     }
     PlaceCopy(copy, live, [&](tagSTITCH_PT& s) { RotatePointAboutCentre(s, q, angle); });
-    if (kind == 7 && j % 2 == 1) MirrorCopy(copy, q, turnedCentre);
+    if (kind == 7 && j % 2 == 1) MirrorCopyAboutLine(q, turnedCentre, j);
   }
 }
 
@@ -179,6 +198,7 @@ void CStitchLine::SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::
   if (KnifeCutStitches(live, ctx, work, marks) < 1) return;
 
   // Runs share their break stitch: each ends at the first marked stitch after its start.
+  std::vector<CStitchLine*> pieces;
   POSITION runStart = work.GetHeadPosition();
   POSITION runMark = marks.GetHeadPosition();
   while (true) {
@@ -199,6 +219,8 @@ void CStitchLine::SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::
 
     auto piece = std::make_unique<CStitchLine>(&ctx);
     ctx.m_pCurObject = piece.get();
+    ctx.m_bInputStarted = 1;
+    ctx.m_nBandActive = 0;
     piece->ColorNumber = source.ColorNumber;
     piece->m_LineData.m_Parm.m_nObjAttr3 = source.m_LineData.m_Parm.m_nObjAttr3;
     piece->m_LineData.m_StitchList.AddTail(&run);
@@ -210,13 +232,28 @@ void CStitchLine::SplitAtBreaks(CStitchLine& source, tagDocEditState& ctx, std::
     piece->SetStitchesOutdated(0);
     piece->m_pLinkIn->SetStitchesOutdated(0);
     piece->m_pLinkOut->SetStitchesOutdated(0);
+    if (ctx.m_pFrameRect != nullptr) ctx.m_pFrameRect->SetMoveBox(nullptr);
+    pieces.push_back(piece.release());
+    RefreshCurrentObject(ctx);
+    if (ctx.m_pFrameRect != nullptr) ctx.m_pFrameRect->InvalidateBox(ctx, pieces.back()->m_ExtentBox, 1);
     ctx.m_pCurObject = nullptr;
-    made.push_back(piece.release());
+    ctx.m_nBandActive = 0;
+    ConfineCursorToView(ctx, 0, 0);
+    ctx.m_nOpResult = 100;
 
     if (stitchAt == nullptr) break;
     runStart = lastStitch;
     runMark = lastMark;
   }
+
+  // From the last piece to the first, the order in which the knife command takes them.
+  for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+    ctx.m_aNewObjects.Add(*it);
+    ctx.m_aNewPosA.Add(ctx.m_nInsertPosA);
+    ctx.m_aNewPosB.Add(ctx.m_nInsertPosB);
+    ctx.m_aReplacedIds.Add(source.ObjectNumber);
+  }
+  made.insert(made.end(), pieces.begin(), pieces.end());
 }
 
 }  // namespace kuv

@@ -19,7 +19,7 @@ void OfferDrag(tagDocEditState& state, CDrawObject& object) {
   } else if (sub == 3) {
     object.DragNodes(state);
   } else if (sub >= 4 && sub <= 8) {
-    object.CopiesDrag(state);
+    object.CopiesDrag(state, 0);
   } else if (sub == 9) {
     object.StretchCopyDrag(state);
   } else if (sub >= 15 && sub <= 17) {

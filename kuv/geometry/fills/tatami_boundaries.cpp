@@ -13,16 +13,33 @@ namespace {
 void FreeBoundary(tagTatamiBoundary* boundary) {
   DeleteBoundaryParm(boundary->parm);
   delete boundary->points;
+  delete boundary->flatPoints;
   delete boundary;
 }
 
-// Runs `change(x, y)` on every point of every boundary; the attribute bytes stay as they are.
+// Runs `change(x, y)` on every point of every boundary and of its polyline; the attribute bytes stay as they are.
 template <class Change>
 void ForEachBoundaryPoint(TatamiBoundaryList& list, Change change) {
   for (tagTatamiBoundary* boundary : list) {
-    if (!boundary->points) continue;
-    for (tagsu_dPOINT& p : *boundary->points) change(p.x, p.y);
+    for (DesignPointList* points : {boundary->points, boundary->flatPoints}) {
+      if (!points) continue;
+      for (tagsu_dPOINT& p : *points) change(p.x, p.y);
+    }
   }
+}
+
+// Destination := a copy of the source list, or no list when the source has none.
+void CopyOwnedPoints(DesignPointList*& destination, const DesignPointList* source) {
+  if (!source) {
+    delete destination;
+    destination = nullptr;
+    return;
+  }
+  if (destination)
+    destination->RemoveAll();
+  else
+    destination = new DesignPointList();
+  for (const tagsu_dPOINT& p : *source) destination->AddTail(p);
 }
 
 bool SamePointCoordinates(const DesignPointList& a, const DesignPointList& b) {
@@ -66,16 +83,8 @@ void CopyTatamiBoundary(tagTatamiBoundary& destination, const tagTatamiBoundary&
   destination.role = source.role;
   destination.flag = source.flag;
 
-  if (source.points) {
-    if (destination.points)
-      destination.points->RemoveAll();
-    else
-      destination.points = new DesignPointList();
-    for (const tagsu_dPOINT& p : *source.points) destination.points->AddTail(p);
-  } else {
-    delete destination.points;
-    destination.points = nullptr;
-  }
+  CopyOwnedPoints(destination.points, source.points);
+  CopyOwnedPoints(destination.flatPoints, source.flatPoints);
 
   if (!source.parm) {
     DeleteBoundaryParm(destination.parm);

@@ -51,6 +51,9 @@ struct tagTatamiBoundary {
   INT shapeKind = 0;                  // BoundaryShapeKind
   BYTE role = 0;                      // 1 and 3..6 are listed by the dialogs; only role 3 uses the sub-record
   tagBoundaryParm* parm = nullptr;    // owned
+  // The points as a polyline, made once by the column tools' generation and kept (owned; null until then). It
+  // follows the points through copies and transforms; never stored or compared.
+  DesignPointList* flatPoints = nullptr;
   // Set on the boundaries a load or a copy creates: they have no other owner, so the list frees them whatever
   // their role. Not copied, stored or compared.
   bool madeByList = false;
@@ -69,7 +72,7 @@ void SerializeTatamiBoundaries(CArchive& ar, TatamiBoundaryList& list, BYTE& own
 void ClearTatamiBoundaries(TatamiBoundaryList& list);
 // Destination := deep copy of the source (the destination is cleared first).
 void CopyTatamiBoundaries(TatamiBoundaryList& destination, const TatamiBoundaryList& source);
-// Fields, points and parameters of `source` into `destination`, reusing what it already holds.
+// Fields, points (with their polyline) and parameters of `source` into `destination`, reusing what it holds.
 void CopyTatamiBoundary(tagTatamiBoundary& destination, const tagTatamiBoundary& source);
 // Same count, and per boundary the same shape kind, role, point coordinates (exactly) and parameters. Flags and
 // the points' attribute bytes are not compared.

@@ -79,7 +79,7 @@ TEST(StitchLineCopyObjects, CopiesBecomeSelectedObjectsUntilTheCountEnds) {
   tagsu_dBOX frame;
   tagsu_dPOINT cursor;
   cursor.y = 5;
-  line.LayoutCopiesAt(frame, cursor, 4);
+  line.LayoutCopies(frame, cursor, 4);
 
   CStitchLine* made = nullptr;
   ASSERT_TRUE(line.CreateCopyObjectAt(state, 1, made));

@@ -254,12 +254,12 @@ TEST(StitchLineCopies, MatrixWithCursorOnCentreStaysOnTheObject) {
   tagsu_dBOX frame;
   frame.centre.x = 7;
   frame.centre.y = 3;
-  line.LayoutCopiesAt(frame, frame.centre, 4);
+  line.LayoutCopies(frame, frame.centre, 4);
   for (INT i = 0; i < 961; ++i) EXPECT_EQ(PointsOf(*line.GetCopyStitches(i)), kZigzag) << i;
 
   tagsu_dPOINT cursor = frame.centre;
   cursor.x += 1;  // copies two units apart across
-  line.LayoutCopiesAt(frame, cursor, 4);
+  line.LayoutCopies(frame, cursor, 4);
   EXPECT_EQ(line.GetCopyStitches(31 * 30)->GetHead().x, 60.0);  // column 30, row 0
   EXPECT_EQ(line.GetCopyStitches(960)->GetHead().y, 0.0);
 }
@@ -273,7 +273,7 @@ TEST(StitchLineCopies, ArcRotateTurnsByQuarterTurns) {
   line.BuildCopies(state);
   tagsu_dBOX frame;
   tagsu_dPOINT cursor;  // the origin
-  line.LayoutCopiesAt(frame, cursor, 6);
+  line.LayoutCopies(frame, cursor, 6);
   EXPECT_EQ(PointsOf(*line.GetCopyStitches(0)), (Points{{10, 0}}));
   std::vector<std::pair<double, double>> seen;
   for (INT j = 1; j < 4; ++j) {

@@ -1,6 +1,10 @@
 #include "kuv/stitch/dispatch/column_entries.h"
 
+#include <memory>
+
 #include "kuv/geometry/fills/direction_tatami.h"
+#include "kuv/geometry/fills/tatami_boundaries.h"
+#include "kuv/geometry/paths/outline_polylines.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
@@ -57,6 +61,20 @@ void GenerateType20Column(const DesignPointList& input, const tagGroupParamBlock
   StitchPointList rows;
   FillColumnTatamiAlongLine(input, kindRec.m_GroupInfo, parameters, rows, guideLine);
   out.AddTail(&rows);
+}
+
+// What the opposite-edge and double-edge tools leave behind: every ellipse or rectangle boundary of the object
+// that has no polyline of its points gets one; a polyline already there is kept.
+void GiveBoundariesTheirPolylines(tagDocEditState* editState) {
+  if (editState == nullptr || editState->m_pSubtypeArray == nullptr) return;
+  constexpr double kTolerance = 0.5;
+  for (tagTatamiBoundary* boundary : *editState->m_pSubtypeArray) {
+    if (boundary == nullptr || boundary->flatPoints != nullptr || boundary->points == nullptr) continue;
+    if (boundary->shapeKind != kBoundaryEllipse && boundary->shapeKind != kBoundaryRectangle) continue;
+    auto polyline = std::make_unique<DesignPointList>();
+    OutlineToPolyline(*boundary->points, *polyline, kTolerance, boundary->flag != 0 ? 1 : 0);
+    boundary->flatPoints = polyline.release();
+  }
 }
 
 }  // namespace
@@ -157,8 +175,12 @@ bool GenerateStitchesKind5(DesignPointList& input, StitchPointList& out, tagRail
 }
 
 // The opposite-edge and double-edge tools write no stitches.
-void GenerateStitchesKind5Subtype34(tagDocEditState*, DesignPointList&, tagGroupParamBlock&) {}
-void GenerateStitchesKind6Subtype35(tagGroupParamBlock&, tagDocEditState*) {}
+void GenerateStitchesKind5Subtype34(tagDocEditState* editState, DesignPointList&, tagGroupParamBlock&) {
+  GiveBoundariesTheirPolylines(editState);
+}
+void GenerateStitchesKind6Subtype35(tagGroupParamBlock&, tagDocEditState* editState) {
+  GiveBoundariesTheirPolylines(editState);
+}
 
 void GenerateStitchesKind9(DesignPointList& input, tagGroupParamBlock& kindRec, tagStitchParamBlock& parm,
                            StitchPointList& out) {

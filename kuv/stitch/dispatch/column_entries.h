@@ -23,7 +23,8 @@ void GenerateStitchesKind4Subtype36(DesignPointList& input, tagDocEditState* edi
 bool GenerateStitchesKind5(DesignPointList& input, StitchPointList& out, tagRailDivide* columnRec,
                            tagDocEditState* editState, tagGroupParamBlock& kindRec, tagEffectParamBlock& settings,
                            tagStitchParamBlock& parm, INT columnInt);
-// The opposite-edge and double-edge column tools: no stitches.
+// The opposite-edge and double-edge column tools: no stitches. An ellipse or rectangle boundary among the edit
+// state's subtype data that has no polyline of its points gets one (flattened at 0.5).
 void GenerateStitchesKind5Subtype34(tagDocEditState* editState, DesignPointList& input, tagGroupParamBlock& kindRec);
 void GenerateStitchesKind6Subtype35(tagGroupParamBlock& kindRec, tagDocEditState* editState);
 

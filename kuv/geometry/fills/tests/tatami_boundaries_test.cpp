@@ -402,6 +402,35 @@ TEST(TatamiBoundaryClear, BorrowedRolesTheListMadeAreFreed) {
   delete &borrowed;
 }
 
+// The polyline made from a boundary's points is copied with them and moves with them.
+TEST(TatamiBoundaryCopy, ThePolylineFollowsItsPoints) {
+  Boundaries source, destination;
+  tagTatamiBoundary& curved = source.Add({{1, 2}}, kBoundaryEllipse);
+  curved.flatPoints = new DesignPointList();
+  for (double v : {2.0, 4.0}) {
+    tagsu_dPOINT p;
+    p.x = v - 1;
+    p.y = v;
+    curved.flatPoints->AddTail(p);
+  }
+  const tagTatamiBoundary& plain = source.Add({{1, 2}});
+  tagTatamiBoundary& target = destination.Add({{9, 9}});
+  target.flatPoints = new DesignPointList();
+
+  CopyTatamiBoundary(target, curved);
+  ASSERT_NE(target.flatPoints, nullptr);
+  EXPECT_NE(target.flatPoints, curved.flatPoints);
+  ASSERT_EQ(target.flatPoints->GetCount(), 2);
+  EXPECT_EQ(target.flatPoints->GetTail().y, 4);
+  CopyTatamiBoundary(target, plain);
+  EXPECT_EQ(target.flatPoints, nullptr) << "a source without one drops the destination's";
+
+  double dx = 10, dy = 20;
+  OffsetTatamiBoundaries(dx, dy, source.list);
+  EXPECT_EQ(curved.flatPoints->GetHead().x, 11);
+  EXPECT_EQ(curved.flatPoints->GetTail().y, 24);
+}
+
 // Transforms on a boundary with the point (3, 4) in the box (0, 0)-(10, 20).
 class TatamiBoundaryTransform : public ::testing::Test {
  protected:

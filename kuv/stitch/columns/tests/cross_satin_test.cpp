@@ -54,6 +54,22 @@ TEST(CrossSatin, AnEndPointInsideTheOutlineStartsTheCrossingThere) {
                {{24, 0}, {12.5, 11.5}, {25, 23}, {0, 0}, {25, 23}, {4, 0}});
 }
 
+TEST(CrossSatin, AnEndPointAtEitherEndOfThePathStartsAtItsHeadWithNothingExtra) {
+  for (XY end : {XY{0, 0}, XY{100, 0}}) {  // nearest D[0] or D[m]
+    Column line(GeometryKind::Figure);
+    line.input = Polyline({{0, 0}, {25, 0}, {50, 0}, {75, 0}, {100, 0}});
+    line.StartEnd({50, 0}, end);
+    GenerateCrossSatinKind9(line.out, line.input, line.geometry, line.parm);
+    // m = 25 steps of 4: D[k] and D[13 + k] for k = 0 .. 12, the last reaching the path's end D[25].
+    const auto points = PointsOf(line.out);
+    ASSERT_EQ(points.size(), 26u) << end.x;
+    for (std::size_t k = 0; k < 13; ++k) {
+      EXPECT_NEAR(points[2 * k].x, 4.0 * k, 1e-6) << end.x;
+      EXPECT_NEAR(points[2 * k + 1].x, 4.0 * (13 + k), 1e-6) << end.x;
+    }
+  }
+}
+
 TEST(CrossSatin, AThreePointFigureIsCrossedInsideItsEllipse) {
   Column circle(GeometryKind::Figure);
   circle.input = Polyline({{-50, 0}, {0, 50}, {50, 0}});

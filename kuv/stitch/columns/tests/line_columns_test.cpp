@@ -22,6 +22,11 @@ double MinX(const StitchPointList& list) {
   for (const tagSTITCH_PT& s : list) x = std::min(x, s.x);
   return x;
 }
+double MaxX(const StitchPointList& list) {
+  double x = -1e9;
+  for (const tagSTITCH_PT& s : list) x = std::max(x, s.x);
+  return x;
+}
 
 TEST(EStitchCentreColumn, ItsStitchesDoNotDependOnASatinColumnMadeBefore) {
   StraightPath before, after, satin;
@@ -49,8 +54,8 @@ TEST(EStitchRailColumn, TheFixedExtensionWidensATwoRailColumn) {
 TEST(OutlineColumns, TheFixedExtensionLengthensOpenColumnsByItsSide) {
   const struct {
     BYTE side;
-    double lengthened;
-  } cases[] = {{0, 1.7}, {1, 1.7}, {2, 0}, {3, 0}};
+    double lengthened, lengthenedEnd;
+  } cases[] = {{0, 1.7, 1.7}, {1, 1.7, 0}, {2, 0, 1.7}, {3, 0, 0}};
   for (const auto& c : cases) {
     StraightPath path;
     StraightRails rails;
@@ -63,6 +68,8 @@ TEST(OutlineColumns, TheFixedExtensionLengthensOpenColumnsByItsSide) {
     GenerateOutlineRailColumn(rails.geometry, rails.settings, rails.parm, rails.out, rails.input);
     EXPECT_NEAR(MinX(path.out), -c.lengthened, 1e-6) << int(c.side);
     EXPECT_NEAR(MinX(rails.out), -c.lengthened, 1e-6) << int(c.side);
+    EXPECT_NEAR(MaxX(path.out), 200 + c.lengthenedEnd, 1e-6) << int(c.side);
+    EXPECT_NEAR(MaxX(rails.out), 200 + c.lengthenedEnd, 1e-6) << int(c.side);
   }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kuv/geometry/fills/direction_tatami.h"
+#include "kuv/geometry/fills/tatami_boundaries.h"
+#include "kuv/geometry/paths/outline_polylines.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/lineobjdata.h"
@@ -139,13 +143,16 @@ TEST(ColumnEntries, OnlyStitchType19AsksForTheJumpMarksToBeCleared) {
 }
 
 TEST(ColumnEntries, TheDispatcherClearsTheJumpMarksOfAType19Column) {
-  StraightRails rails;
-  rails.parm.m_byStitchType = BYTE(StitchType::Zigzag);
-  rails.settings.m_AutoJump.m_dMaxLength = 1.0;  // long stitches become jumps, which the request then clears
-  GenerateObjectStitches(rails.settings, rails.parm, nullptr, rails.out, &rails.input, rails.geometry, 0, nullptr,
-                         nullptr, 0, nullptr);
-  ASSERT_FALSE(rails.out.IsEmpty());
-  for (const tagSTITCH_PT& s : rails.out) EXPECT_EQ(s.subCode, 0);
+  StraightPath path(StitchType::Zigzag);
+  StraightRails opposite(GeometryKind::OppositeEdge, StitchType::Zigzag);
+  StraightRails twin(GeometryKind::DoubleEdge, StitchType::Zigzag);
+  for (Column* c : {static_cast<Column*>(&path), static_cast<Column*>(&opposite), static_cast<Column*>(&twin)}) {
+    c->settings.m_AutoJump.m_dMaxLength = 1.0;  // long stitches become jumps, which the request then clears
+    GenerateObjectStitches(c->settings, c->parm, nullptr, c->out, &c->input, c->geometry, 0, nullptr, nullptr, 0,
+                           nullptr);
+    ASSERT_FALSE(c->out.IsEmpty()) << int(c->geometry.m_byGeomKind);
+    for (const tagSTITCH_PT& s : c->out) EXPECT_EQ(s.subCode, 0) << int(c->geometry.m_byGeomKind);
+  }
 }
 
 TEST(ColumnEntries, StitchTypesWithoutAColumnWorkerGiveTheFirstInputPoint) {
@@ -158,6 +165,77 @@ TEST(ColumnEntries, StitchTypesWithoutAColumnWorkerGiveTheFirstInputPoint) {
       ExpectPoints(PointsOf(column.out), {{0, 0}});
     }
   }
+}
+
+// Boundaries the test owns, each made with a copy of `points`.
+struct BoundaryList {
+  TatamiBoundaryList list;
+  BoundaryList() = default;
+  BoundaryList(const BoundaryList&) = delete;
+  BoundaryList& operator=(const BoundaryList&) = delete;
+  ~BoundaryList() { ClearTatamiBoundaries(list); }
+  tagTatamiBoundary& Add(INT shapeKind, const DesignPointList* points) {
+    auto* boundary = new tagTatamiBoundary();
+    list.Add(boundary);
+    boundary->shapeKind = shapeKind;
+    if (points != nullptr) boundary->points = new DesignPointList(*points);
+    return *boundary;
+  }
+};
+
+TEST(ColumnEntries, EdgeToolsGiveEllipseAndRectangleBoundariesTheirMissingPolyline) {
+  DesignPointList curve = Polyline({{0, 0}, {30, 60}, {70, 60}, {100, 0}});
+  curve.GetHead().kind = 1;  // one Bezier group
+  DesignPointList flattened;
+  OutlineToPolyline(curve, flattened, 0.5, 1);
+  ASSERT_GT(flattened.GetCount(), curve.GetCount());
+  const DesignPointList kept = Polyline({{5, 5}, {6, 6}});
+
+  const struct {
+    ToolSubtype subtype;
+    GeometryKind kind;
+  } tools[] = {{ToolSubtype::OppositeEdgeColumn, GeometryKind::OppositeEdge},
+               {ToolSubtype::DoubleEdgeColumn, GeometryKind::DoubleEdge}};
+  for (const auto& tool : tools) {
+    BoundaryList boundaries;
+    tagTatamiBoundary& ellipse = boundaries.Add(kBoundaryEllipse, &curve);
+    ellipse.flag = 1;  // closed
+    tagTatamiBoundary& rectangle = boundaries.Add(kBoundaryRectangle, &curve);
+    tagTatamiBoundary& already = boundaries.Add(kBoundaryEllipse, &curve);
+    already.flatPoints = new DesignPointList(kept);
+    DesignPointList* const alreadyList = already.flatPoints;
+    tagTatamiBoundary& pointless = boundaries.Add(kBoundaryRectangle, nullptr);
+    std::vector<tagTatamiBoundary*> others;
+    for (INT kind : {0, 3, INT(kBoundaryPolygon), INT(kBoundarySpiral)}) {
+      others.push_back(&boundaries.Add(kind, &curve));
+    }
+
+    tagDocEditState state;
+    state.m_bySubtype = BYTE(tool.subtype);
+    state.m_pSubtypeArray = &boundaries.list;
+    StraightRails column(tool.kind);
+    GenerateObjectStitches(column.settings, column.parm, &state, column.out, &column.input, column.geometry, 0,
+                           nullptr, nullptr, 0, nullptr);
+    ExpectPoints(PointsOf(column.out), {{0, 0}});  // no stitches of their own
+
+    ASSERT_NE(ellipse.flatPoints, nullptr);
+    ExpectPoints(PointsOf(*ellipse.flatPoints), PointsOf(flattened));
+    DesignPointList open;
+    OutlineToPolyline(curve, open, 0.5, 0);
+    ASSERT_NE(rectangle.flatPoints, nullptr);
+    ExpectPoints(PointsOf(*rectangle.flatPoints), PointsOf(open));
+    EXPECT_EQ(already.flatPoints, alreadyList);
+    ExpectPoints(PointsOf(*already.flatPoints), PointsOf(kept));
+    EXPECT_EQ(pointless.flatPoints, nullptr);
+    for (const tagTatamiBoundary* other : others) EXPECT_EQ(other->flatPoints, nullptr) << other->shapeKind;
+    ExpectPoints(PointsOf(*ellipse.points), PointsOf(curve));
+  }
+
+  // Without boundaries, or without an editing state, there is nothing to do.
+  tagDocEditState bare;
+  StraightRails column;
+  GenerateStitchesKind5Subtype34(&bare, column.input, column.geometry);
+  GenerateStitchesKind6Subtype35(column.geometry, nullptr);
 }
 
 }  // namespace
