@@ -402,9 +402,8 @@ struct tagDocEditState {
   INT m_nTrackedFillPosition = 0;
   BYTE m_bTrackedFillOn = 0;
 
-  // --- Object marks and mode checks ---
-  BYTE m_byNewObjectMark = 0;  // 100 while the objects just made by an object operation are shown as new
-  INT m_nModeCheck = 0;        // 0: every handle kind may be entered as a mode (CanEnterMode)
+  // --- Mode checks ---
+  INT m_nModeCheck = 0;  // 0: every handle kind may be entered as a mode (CanEnterMode)
   // 1 when the handle kind `mode` may be entered: always while the mode check is off; otherwise not mode 1 in
   // sub-mode 0, nor a copy or transform mode (2, 4 to 8) while the sub-mode is one of them.
   static INT CanEnterMode(const tagDocEditState& state, INT mode);

@@ -215,9 +215,6 @@ class CStitchLine : public CDrawObject {
   void GetCopyOutlinePoints(INT index, DesignPointList& out) override;
   // Gives both copy arrays a list for every copy of the current count; lists already there stay.
   void EnsureCopyLists();
-  // The outline in XOR, with the copies while they are built; `list` stands in for the reference list during a
-  // handle preview.
-  void DrawOutlineXor(tagDocEditState& ctx, const StitchPointList* list);
   // With 1 <= index < count: a new, selected raw stitch object holding copy `index`; else the copies are freed
   // and the answer is false.
   bool CreateCopyObject(tagDocEditState& ctx, INT index) override;

@@ -76,7 +76,7 @@ void DrawOutlinePolyline(CStitchLine& line, tagDocEditState& ctx, const StitchPo
 
 void CStitchLine::Draw(tagDocEditState& ctx) {
   if (IsObjHidden()) return;
-  if (ctx.m_byNewObjectMark != 0 && IsSelected() && g_nStitchParmSwitch31 == 0) {
+  if (ctx.m_nOpResult != 0 && IsSelected() && g_nStitchParmSwitch31 == 0) {
     CDC* dc = ctx.m_pCurDC;
     if (dc == nullptr) return;
     CPen pen(PS_SOLID, 4, RGB(255, 0, 0));

@@ -135,7 +135,7 @@ TEST_F(StitchLineDrawing, OpenGateDrawsWhileTheDrawFlagIsSet) {
 }
 
 TEST_F(StitchLineDrawing, NewObjectMarkDrawsTheLiveStitchesInAThickRedPen) {
-  view.state.m_byNewObjectMark = 100;
+  view.state.m_nOpResult = 100;
   line.m_LineData.m_StitchList.GetTail().y = 50;  // the live list differs from the reference list here
   line.Draw(view.state);
   EXPECT_EQ(view.Calls(), (Calls{"MoveTo 10,10", "LineTo 40,10", "MoveTo 40,10", "LineTo 40,50"}));
@@ -150,7 +150,7 @@ TEST_F(StitchLineDrawing, NewObjectMarkDrawsTheLiveStitchesInAThickRedPen) {
 }
 
 TEST_F(StitchLineDrawing, SwitchThirtyOneTurnsTheNewObjectHighlightOff) {
-  view.state.m_byNewObjectMark = 100;
+  view.state.m_nOpResult = 100;
   g_nStitchParmSwitch31 = 1;
   line.Draw(view.state);
   EXPECT_EQ(view.Calls(), kOutline);
