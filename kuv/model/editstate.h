@@ -302,6 +302,8 @@ struct tagDocEditState {
 
   // --- Display switches ---
   INT ShowStitch = 1;  // stitch lines are shown (and hit)
+  INT ShowVector = 1;  // outlines are shown
+  BYTE m_bNoDraw = 0;  // while set, objects draw neither their outlines nor their stitch lines
 
   // --- Stitch cursor ---
   INT m_nCurStitch = 0;     // CurrentStitchNo: the design-wide number of the current stitch (0 = none)
@@ -399,6 +401,20 @@ struct tagDocEditState {
   CDrawObject* m_pTrackedFill = nullptr;
   INT m_nTrackedFillPosition = 0;
   BYTE m_bTrackedFillOn = 0;
+
+  // --- Mode checks ---
+  INT m_nModeCheck = 0;  // 0: every handle kind may be entered as a mode (CanEnterMode)
+  // 1 when the handle kind `mode` may be entered: always while the mode check is off; otherwise not mode 1 in
+  // sub-mode 0, nor a copy or transform mode (2, 4 to 8) while the sub-mode is one of them.
+  static INT CanEnterMode(const tagDocEditState& state, INT mode);
+
+  // --- Selection extents: gathered over the selected objects by their transforms ---
+  BYTE m_byExtentGather = 0;     // 1 gathers the extents, 2 resizes to the gathered extents
+  BYTE m_bExtentFirstPoint = 0;  // the next point seen sets all four extents
+  double m_dExtentMinX = 0;
+  double m_dExtentMinY = 0;
+  double m_dExtentMaxX = 0;
+  double m_dExtentMaxY = 0;
 
   // --- Link marks: the store nodes whose link lines an edit has made stale ---
   INT m_nLinkEndFlags = 0;   // ends touched: 1 / 2 a start without / with stitch data, 4 / 8 an end without / with

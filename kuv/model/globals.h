@@ -96,6 +96,9 @@ void FreeBitmapInfoBuffer();
 // gives 0, above 20 gives 4) and set by the options dialog.
 inline INT g_nMarkEnlargement = 0;
 
+// "StitchParm" / "parm31": while it is not 0 a newly made, selected raw stitch object is not highlighted.
+inline INT g_nStitchParmSwitch31 = 0;
+
 // The offset of the last preview of a stitch drag, in design units: drawing it again erases that preview, and the
 // drag's end applies it to the marked stitches.
 inline double g_dPendingStitchOffsetX = 0.0;

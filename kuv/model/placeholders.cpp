@@ -6,7 +6,6 @@
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/selection_predicates.h"
-#include "kuv/model/stitch_line.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/temporary_folder.h"
@@ -50,9 +49,6 @@ void DrawCrossHairCursor(BYTE, tagDocEditState&) {}
 void RunMatrixArcCopy(CDesignContent&, tagDocEditState&) {}
 void ResetSequinMarks(CDesignContent&, tagDocEditState&) {}
 void RecordInsertedObjectsUndo(CDesignContent&, tagDocEditState&) {}
-
-// Stand-in until the raw stitch object's own drawing is written: nothing is drawn.
-void CStitchLine::DrawOutlineXor(tagDocEditState&, const StitchPointList*) {}
 
 // Stand-in: the object stays in the design.
 void RemoveObjectFromDesign(tagDocEditState&, CDrawObject&) {}

@@ -123,6 +123,69 @@ class CStitchLine : public CDrawObject {
   tagSTITCH_PT* GetStitchAtCurrentIndex(tagDocEditState& ctx) override;
   INT GetFirstStitchIndex() override { return m_LineData.m_nFirstStitchNo; }
 
+  // Drawing.
+  void Draw(tagDocEditState& ctx) override;
+  // The outline inverted (the given list while previewing, else the reference list), with the copies while a copy
+  // command has built them; a stitch-edited object that is not selected redraws its marked stitches instead.
+  void DrawOutlineXor(tagDocEditState& ctx, const StitchPointList* list = nullptr);
+  void DrawStitchesFull(tagDocEditState& ctx) override;
+  void DrawNeedlePoints(tagDocEditState& ctx) override;
+  bool DrawEditedStitches(tagDocEditState& ctx) override;
+  void ShowMirrorPreview(tagDocEditState& ctx) override;
+  void ShowRotatePreview(tagDocEditState& ctx) override;
+
+  // Hit tests, bounds and regions.
+  INT SnapPointToCentre(tagDocEditState& ctx, tagsu_dPOINT& point) override;
+  INT SegmentCrossesBox(const tagsu_dPOINT& start, const tagsu_dPOINT& end, tagsu_dPOINT& centre) override;
+  bool HitTestStitches(tagDocEditState& ctx) override;
+  bool IsTouchedBySegment(const tagsu_dPOINT& a, const tagsu_dPOINT& b) override;
+  bool IsBoxInRegion(const CRgn& region) override;
+  bool IsVisibleInView(tagDocEditState& ctx) override;
+  void GetStitchBoundsChecked(BYTE& first, double& minX, double& minY, double& maxX, double& maxY) override;
+  bool GetFirstStitchPosition(tagDocEditState& ctx) override;
+  void GetStitchBounds(BYTE& first, double& minX, double& minY, double& maxX, double& maxY) override;
+  INT ResizeTo(tagDocEditState& ctx, const tagsu_dBOX* box, double width, double height) override;
+
+  // Stitch search and status walks: entry link, the object, exit link.
+  INT FindStitchNodeFrom(POSITION start, POSITION& node, tagSTITCH_PT& stitch, BYTE forward) override;
+  void ReadStitchStatus(tagDocEditState& ctx, tagSTITCH_PT& current, tagSTITCH_PT& next, BYTE& wantCurrent,
+                        BYTE& wantNext) override;
+
+  // Stitch editing through the shared line routines.
+  INT RemoveMarkedStitch(tagDocEditState& ctx) override;
+  void AddStartColorChange(INT color) override;
+  void MirrorStitches(const tagsu_dPOINT& a, const tagsu_dPOINT& b) override;
+  INT IsStitchListChanged() override;
+  StitchPointList* TakeSpareStitchList() override;
+  // The shared restore, then the reference list becomes a copy of `second` (empty without one).
+  void RestoreStitchList(BYTE stored, StitchPointList* list, StitchPointList* second) override;
+  void SaveStitchListCopy() override;
+  bool FillStatusInfo(tagDocEditState& ctx) override;
+  void OnToolLButtonUp(tagDocEditState& ctx) override;
+  void EditStitchRange(tagDocEditState& ctx) override;
+  INT ConnectToNext(CDrawObject* next) override;
+  void CopyLineParameters(const tagStitchParmSet& source) override;
+  INT GetParameterSubtype() override;
+  void StoreEndsAndNextStitch(tagDocEditState& ctx) override;
+  bool IsCurrentStitchInObject(tagDocEditState& ctx, INT& index) override;
+  void ClearStitchMarks(tagDocEditState& ctx) override;
+  void RefreshStitchExtent() override;
+  bool FindStitchAtPoint(tagDocEditState& ctx) override;
+  INT FindStitchAtPoint2(tagDocEditState& ctx, POSITION& node, INT& index, BYTE markedOnly) override;
+  bool FindPlainNeedle(BYTE backward, INT& count, POSITION& node, CDrawObject*& found) override;
+  bool InsertStitchAtCursor(tagDocEditState& ctx) override;
+  INT DeleteMarkedStitches(tagDocEditState& ctx) override;
+  bool ToggleStitchJumps(tagDocEditState& ctx) override;
+  void ChangeLineColor(INT color) override;
+  bool SetStitchColorFrom(POSITION node, INT color) override;
+  bool SetEndStitchAttributes(tagDocEditState& ctx, BYTE atStart, INT code, INT number) override;
+  bool UsesColor(INT color) override;
+  INT GetStitchColor() override;
+  bool FetchNextStitch(tagDocEditState& ctx) override;
+  void SetStitchNodeCode(POSITION node, INT code, BYTE funcCode) override;
+  bool IsStitchListModified() override;
+  bool MarkStitchAtCursor(tagDocEditState& ctx) override;
+
   // Transforms of the reference list; the geometric ones split long segments and refresh the live list.
   INT ScaleGeometry(tagDocEditState* ctx, double scaleX, double scaleY, const tagsu_dBOX& box) override;
   void RotateGeometry(const tagsu_dPOINT& centre, double angle) override;
@@ -152,9 +215,6 @@ class CStitchLine : public CDrawObject {
   void GetCopyOutlinePoints(INT index, DesignPointList& out) override;
   // Gives both copy arrays a list for every copy of the current count; lists already there stay.
   void EnsureCopyLists();
-  // The outline in XOR, with the copies while they are built; `list` stands in for the reference list during a
-  // handle preview.
-  void DrawOutlineXor(tagDocEditState& ctx, const StitchPointList* list);
   // With 1 <= index < count: a new, selected raw stitch object holding copy `index`; else the copies are freed
   // and the answer is false.
   bool CreateCopyObject(tagDocEditState& ctx, INT index) override;
