@@ -241,6 +241,22 @@ struct tagDocEditState {
   double m_dMarkedPointMoveX = 0;     // pending move of marked points, millimetres
   double m_dMarkedPointMoveY = 0;
 
+  // --- Handle drags and the transform values of the selection ---
+  BYTE m_bExactMove = 0;              // a move drag goes by the exact offset below, not by the cursor
+  double m_dExactMoveX = 0;
+  double m_dExactMoveY = 0;
+  CDrawObject* m_pExactMoveObject = nullptr;  // the object the exact offset was taken from; not owned
+  double m_dNudgeOffsetX = 0;         // the offset of a keyboard nudge
+  double m_dNudgeOffsetY = 0;
+  INT m_nTransformOriginX = 0;        // the origin the transform dialogs measure positions from, design units
+  INT m_nTransformOriginY = 0;
+  BYTE m_nTransformPhase = 0;         // 1: objects only widen the joint box; 2: objects apply the values
+  BYTE m_bJointBoxEmpty = 0;          // set: the next object seen starts the joint box
+  double m_dJointMinX = 0;            // the joint box of the selection
+  double m_dJointMinY = 0;
+  double m_dJointMaxX = 0;
+  double m_dJointMaxY = 0;
+
   // --- The object whose stitches are being generated (it writes these before it generates) ---
   BYTE m_bySubtype = 0;                            // the object's subtype code
   tagSequinFillParm* m_pSequinFillParm = nullptr;  // its sequin-fill settings; not owned, null for no sequin fill
