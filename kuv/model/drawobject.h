@@ -466,7 +466,7 @@ class CDrawObject : public CObject {
   virtual void RebuildColumn() {}
   // ComputeObjectOutlineInfo on the object's box.
   virtual void ComputeOutlineInfo(tagDocEditState& ctx, tagOutlineInfo& info) {}
-  // The values of the transform dialog; while the editing state gathers extents it only widens its joint box.
+  // The values of the transform dialog; while the editing state gathers extents it only widens them.
   // With `keepScale` set the record's sizes count, not its factors.
   virtual void ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE keepScale) {}
   // Writes the stored move offset; callers start from (0, 0).

@@ -241,21 +241,13 @@ struct tagDocEditState {
   double m_dMarkedPointMoveX = 0;     // pending move of marked points, millimetres
   double m_dMarkedPointMoveY = 0;
 
-  // --- Handle drags and the transform values of the selection ---
+  // --- Handle drags: the exact move and the keyboard nudge ---
   BYTE m_bExactMove = 0;              // a move drag goes by the exact offset below, not by the cursor
   double m_dExactMoveX = 0;
   double m_dExactMoveY = 0;
   CDrawObject* m_pExactMoveObject = nullptr;  // the object the exact offset was taken from; not owned
   double m_dNudgeOffsetX = 0;         // the offset of a keyboard nudge
   double m_dNudgeOffsetY = 0;
-  INT m_nTransformOriginX = 0;        // the origin the transform dialogs measure positions from, design units
-  INT m_nTransformOriginY = 0;
-  BYTE m_nTransformPhase = 0;         // 1: objects only widen the joint box; 2: objects apply the values
-  BYTE m_bJointBoxEmpty = 0;          // set: the next object seen starts the joint box
-  double m_dJointMinX = 0;            // the joint box of the selection
-  double m_dJointMinY = 0;
-  double m_dJointMaxX = 0;
-  double m_dJointMaxY = 0;
 
   // --- The object whose stitches are being generated (it writes these before it generates) ---
   BYTE m_bySubtype = 0;                            // the object's subtype code
@@ -400,6 +392,21 @@ struct tagDocEditState {
   CDrawObject* m_pTrackedFill = nullptr;
   INT m_nTrackedFillPosition = 0;
   BYTE m_bTrackedFillOn = 0;
+
+  // --- Object marks and mode checks ---
+  BYTE m_byNewObjectMark = 0;  // 100 while the objects just made by an object operation are shown as new
+  INT m_nModeCheck = 0;        // 0: every handle kind may be entered as a mode (CanEnterMode)
+  // 1 when the handle kind `mode` may be entered: always while the mode check is off; otherwise not mode 1 in
+  // sub-mode 0, nor a copy or transform mode (2, 4 to 8) while the sub-mode is one of them.
+  static INT CanEnterMode(const tagDocEditState& state, INT mode);
+
+  // --- Selection extents: gathered over the selected objects by their transforms ---
+  BYTE m_byExtentGather = 0;     // 1 gathers the extents, 2 resizes to the gathered extents
+  BYTE m_bExtentFirstPoint = 0;  // the next point seen sets all four extents
+  double m_dExtentMinX = 0;
+  double m_dExtentMinY = 0;
+  double m_dExtentMaxX = 0;
+  double m_dExtentMaxY = 0;
 
   // --- Link marks: the store nodes whose link lines an edit has made stale ---
   INT m_nLinkEndFlags = 0;   // ends touched: 1 / 2 a start without / with stitch data, 4 / 8 an end without / with

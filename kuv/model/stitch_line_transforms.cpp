@@ -18,19 +18,20 @@ namespace {
 constexpr double kMovedEpsilon = 1e-6;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-// Widens the editing state's joint box by the stitches; the first one seen while the box is empty starts it.
-void WidenJointBox(tagDocEditState& ctx, const StitchPointList& stitches) {
+// Widens the editing state's selection extents by the stitches; the first one seen while its first-point byte
+// is set starts them.
+void WidenSelectionExtents(tagDocEditState& ctx, const StitchPointList& stitches) {
   for (const tagSTITCH_PT& s : stitches) {
-    if (ctx.m_bJointBoxEmpty != 0) {
-      ctx.m_dJointMinX = ctx.m_dJointMaxX = s.x;
-      ctx.m_dJointMinY = ctx.m_dJointMaxY = s.y;
-      ctx.m_bJointBoxEmpty = 0;
+    if (ctx.m_bExtentFirstPoint != 0) {
+      ctx.m_dExtentMinX = ctx.m_dExtentMaxX = s.x;
+      ctx.m_dExtentMinY = ctx.m_dExtentMaxY = s.y;
+      ctx.m_bExtentFirstPoint = 0;
       continue;
     }
-    ctx.m_dJointMinX = std::min(ctx.m_dJointMinX, s.x);
-    ctx.m_dJointMinY = std::min(ctx.m_dJointMinY, s.y);
-    ctx.m_dJointMaxX = std::max(ctx.m_dJointMaxX, s.x);
-    ctx.m_dJointMaxY = std::max(ctx.m_dJointMaxY, s.y);
+    ctx.m_dExtentMinX = std::min(ctx.m_dExtentMinX, s.x);
+    ctx.m_dExtentMinY = std::min(ctx.m_dExtentMinY, s.y);
+    ctx.m_dExtentMaxX = std::max(ctx.m_dExtentMaxX, s.x);
+    ctx.m_dExtentMaxY = std::max(ctx.m_dExtentMaxY, s.y);
   }
 }
 
@@ -179,13 +180,13 @@ void CStitchLine::RotateByViewAngle(tagDocEditState& ctx) {
 }
 
 void CStitchLine::ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE keepScale) {
-  if (ctx.m_nTransformPhase == 1) {
-    WidenJointBox(ctx, m_LineData.m_StitchList);
+  if (ctx.m_byExtentGather == 1) {
+    WidenSelectionExtents(ctx, m_LineData.m_StitchList);
     return;
   }
   // The values' y axis runs upwards.
-  const double dx = ctx.m_nTransformOriginX + 10 * record.Position.x - record.Reference.x;
-  const double dy = ctx.m_nTransformOriginY - 10 * record.Position.y - record.Reference.y;
+  const double dx = ctx.m_nDesignOriginX + 10 * record.Position.x - record.Reference.x;
+  const double dy = ctx.m_nDesignOriginY - 10 * record.Position.y - record.Reference.y;
   const tagsu_dBOX& box = record.Box;
 
   bool backedUp = false;

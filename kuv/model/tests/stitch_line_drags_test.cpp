@@ -89,8 +89,8 @@ TEST(StitchLineDrags, SkewByRightAnglesChangesNothing) {
 
 TEST(StitchLineDrags, NeutralTransformValuesTakeNoBackUp) {
   tagDocEditState state;
-  state.m_nTransformOriginX = 100;
-  state.m_nTransformOriginY = 200;
+  state.m_nDesignOriginX = 100;
+  state.m_nDesignOriginY = 200;
   CStitchLine line(&state);
   const Points points = {{0, 0}, {40, 20}};
   Fill(line, points);
@@ -114,20 +114,20 @@ TEST(StitchLineDrags, NeutralTransformValuesTakeNoBackUp) {
   EXPECT_NE(line.BackUpCopy, nullptr);
 }
 
-TEST(StitchLineDrags, GatheringTransformValuesOnlyWidensJointBox) {
+TEST(StitchLineDrags, GatheringTransformValuesOnlyWidensExtents) {
   tagDocEditState state;
-  state.m_nTransformPhase = 1;
-  state.m_bJointBoxEmpty = 1;
+  state.m_byExtentGather = 1;
+  state.m_bExtentFirstPoint = 1;
   CStitchLine line(&state);
   Fill(line, {{5, 7}, {-3, 9}});
   tagTransformRecord values;
   values.Position.x = 50;
   line.ApplyTransformValues(state, values, 0);
-  EXPECT_EQ(state.m_bJointBoxEmpty, 0);
-  EXPECT_EQ(state.m_dJointMinX, -3);
-  EXPECT_EQ(state.m_dJointMinY, 7);
-  EXPECT_EQ(state.m_dJointMaxX, 5);
-  EXPECT_EQ(state.m_dJointMaxY, 9);
+  EXPECT_EQ(state.m_bExtentFirstPoint, 0);
+  EXPECT_EQ(state.m_dExtentMinX, -3);
+  EXPECT_EQ(state.m_dExtentMinY, 7);
+  EXPECT_EQ(state.m_dExtentMaxX, 5);
+  EXPECT_EQ(state.m_dExtentMaxY, 9);
   EXPECT_EQ(PointsOf(line.m_RefStitches), (Points{{5, 7}, {-3, 9}}));
 }
 
