@@ -176,15 +176,15 @@ void TextureOnRails(const DesignPointList& rail1, const DesignPointList& rail2, 
     ShortenCrowdedRungs(resampled2, resampled1, settings, texture.m_dStitchSpacing * kUnitsPerMm);
   }
 
-  RailEntryExit entryExit;  // all -1: the object's start and end points are not consulted
-  StitchPointList run1, run2, piece1, piece2;
-  BuildTatamiTravelRuns(run1, resampled2, resampled1, kindRec, run2, entryExit,
-                        parm.m_dTravelStitchLength * kUnitsPerMm);
+  // The object's start and end points are not consulted: with no entry or exit rung there is nothing to travel
+  // from, and the column is sewn whole from one end to the other.
+  const RailEntryExit entryExit;
+  StitchPointList noRun, piece1, piece2;
   BuildColumnSatinParts(resampled1, resampled2, parm, entryExit, 0, piece1, piece2, 1);
-  AppendStitchPtList(settings.m_Underlay.m_bOn ? underlay : run1, out);
+  if (settings.m_Underlay.m_bOn) AppendStitchPtList(underlay, out);
 
   GroupIndexList legs;
-  FillTextureTwoRailColumn(legs, out, piece1, run2, piece2, parm);
+  FillTextureTwoRailColumn(legs, out, piece1, noRun, piece2, parm);
   if (settings.m_TextureEffect.m_bOn) ApplyFlexibleSplit(legs, kept1, kept2, settings, out);
   ApplyTextureToColumnStitches(parm, out, legs);
   const double minLength = texture.m_dMinStep * kUnitsPerMm;
