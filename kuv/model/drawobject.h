@@ -449,14 +449,16 @@ class CDrawObject : public CObject {
   virtual INT ResizeTo(tagDocEditState& ctx, const tagsu_dBOX* box, double width, double height) { return 0; }
   // ScaleObjectGeometry on the outline; `ctx` may be null (no back-up copy).
   virtual INT ScaleGeometry(tagDocEditState* ctx, double scaleX, double scaleY, const tagsu_dBOX& box) { return 0; }
-  virtual void SkewGeometry(tagDocEditState& ctx, double factor, double reference, BYTE vertical) {}
+  // Skews by `angle` degrees about the middle of `box`: with `axis` set y moves along x, else x along y.
+  virtual void SkewGeometry(const tagsu_dBOX& box, double angle, INT axis) {}
   // Rotates about `centre` by `angle` radians; the line classes turn their stitches with it.
   virtual void RotateGeometry(const tagsu_dPOINT& centre, double angle) {}
   virtual void MirrorGeometryAtAngle(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {}
   virtual void MirrorColumn() {}
   // Moves the stitches by (dx, dy), or sets them to the base stitch list moved by it.
   virtual void TransformStitches(double dx, double dy) {}
-  virtual void ScaleOutlineAbout(const tagsu_dPOINT& centre, double scaleX, double scaleY) {}
+  // Scales the outline to the given width and height, its minimum corner staying put.
+  virtual void ScaleOutlineAbout(double width, double height) {}
   virtual void RotateOutlineAbout(const tagsu_dPOINT& centre, double angle) {}
   virtual void MirrorOutlineAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {}
   virtual void GetBoxMinPoint(tagsu_dPOINT& point) {}
@@ -467,8 +469,9 @@ class CDrawObject : public CObject {
   virtual void RebuildColumn() {}
   // ComputeObjectOutlineInfo on the object's box.
   virtual void ComputeOutlineInfo(tagDocEditState& ctx, tagOutlineInfo& info) {}
-  // The values of the transform dialog; `measure` 1 only widens the editing state's joint box.
-  virtual void ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE measure) {}
+  // The values of the transform dialog; while the editing state gathers extents it only widens them.
+  // With `keepScale` set the record's sizes count, not its factors.
+  virtual void ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE keepScale) {}
   // Writes the stored move offset; callers start from (0, 0).
   virtual void GetMoveOffset(double& dx, double& dy) {}
   // Adds the class's data to the geometry record of the stitch computation.

@@ -253,6 +253,14 @@ struct tagDocEditState {
   double m_dMarkedPointMoveX = 0;     // pending move of marked points, millimetres
   double m_dMarkedPointMoveY = 0;
 
+  // --- Handle drags: the exact move and the keyboard nudge ---
+  BYTE m_bExactMove = 0;              // a move drag goes by the exact offset below, not by the cursor
+  double m_dExactMoveX = 0;
+  double m_dExactMoveY = 0;
+  CDrawObject* m_pExactMoveObject = nullptr;  // the object the exact offset was taken from; not owned
+  double m_dNudgeOffsetX = 0;         // the offset of a keyboard nudge
+  double m_dNudgeOffsetY = 0;
+
   // --- The object whose stitches are being generated (it writes these before it generates) ---
   BYTE m_bySubtype = 0;                            // the object's subtype code
   tagSequinFillParm* m_pSequinFillParm = nullptr;  // its sequin-fill settings; not owned, null for no sequin fill

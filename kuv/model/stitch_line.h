@@ -193,6 +193,37 @@ class CStitchLine : public CDrawObject {
   void TransformStitches(double dx, double dy) override;
   void RotateOutlineAbout(const tagsu_dPOINT& centre, double angle) override;
   void MirrorOutlineAboutLine(const tagsu_dPOINT& a, const tagsu_dPOINT& b) override;
+  void SkewGeometry(const tagsu_dBOX& box, double angle, INT axis) override;
+  // Reference list only: no split, no refresh of the live list.
+  void ScaleOutlineAbout(double width, double height) override;
+  void RotateByViewAngle(tagDocEditState& ctx) override;
+  void ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE keepScale) override;
+  void SetMoveOffset(double x, double y) override;
+  void GetMoveOffset(double& dx, double& dy) override;
+
+  // Handle drags of the selection tool. In preview mode (m_Transform.PreviewMode) a drag shows its result on a
+  // copy and keeps its parameters in m_Transform for the commit; otherwise it writes the reference list at once.
+  void StartShape(tagDocEditState& ctx) override;
+  void DragStep(tagDocEditState& ctx) override;
+  void StretchCopyDrag(tagDocEditState& ctx) override { StretchCopyDrag(ctx, 0); }
+  void StretchCopyDrag(tagDocEditState& ctx, BYTE noRedraw);
+  void ScaleDrag(tagDocEditState& ctx) override { ScaleDrag(ctx, 0); }
+  void ScaleDrag(tagDocEditState& ctx, BYTE noRedraw);
+  void RotateSkewDrag(tagDocEditState& ctx) override { RotateSkewDrag(ctx, 0); }
+  void RotateSkewDrag(tagDocEditState& ctx, BYTE noRedraw);
+  // The slot's nudge comes from the keyboard while the editing state's key nudge is active.
+  void NudgeDrag(tagDocEditState& ctx) override;
+  void NudgeDrag(tagDocEditState& ctx, BYTE fromKeyboard, BYTE noRedraw);
+  void ApplyNudgeOffset(tagDocEditState& ctx) override;
+  void PlaceStretchCopy(tagDocEditState& ctx) override;
+  void CommitHandleTransform(tagDocEditState& ctx) override;
+  void OnToolKeyUp(tagDocEditState& ctx) override;
+  // For the combined object's parts: `object`'s reference list drawn inverted as this record's rotate-mode drag
+  // would leave it; the copy is then dropped.
+  void DrawTransformPreview(CDrawObject& object, tagDocEditState& ctx);
+  // For the combined object's parts: `record` applied to `object`'s reference list as the commit applies it
+  // (mode 1 scale and move, mode 2 rotate and skew), with no undo and no byte of the record cleared.
+  void ApplyHandleTransform(tagDocEditState& ctx, const tagHandleTransform& record, INT mode, CDrawObject& object);
 
   // Matrix and arc copies.
   // The copies of the copy command `kind` (HandleKind 4 to 8), copy 0 (the object itself) included.

@@ -1,26 +1,38 @@
 // Transforms of a raw stitch object: every one writes the reference list, splits what became too long and makes
 // the live list its copy again.
+#include <algorithm>
 #include <cmath>
 
+#include "kuv/geometry/points/design_angles.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/geometry/points/view_mapping.h"
+#include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/effect_records.h"
 #include "kuv/model/stitch_line.h"
+#include "kuv/model/transform_record.h"
 
 namespace kuv {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kMovedEpsilon = 1e-6;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
 
-// The stitch's position turned about the centre, and its own angle (unless unset) turned with it into 0..360.
-void RotateStitchAboutCentre(tagSTITCH_PT& stitch, const tagsu_dPOINT& centre, double angle) {
-  RotatePointAboutCentre(stitch, centre, angle);
-  if (stitch.angle == kStitchAngleUnset) return;
-  double a = stitch.angle + angle * kDegreesPerRadian;
-  if (a < 0) a += 360;
-  if (a > 360) a -= std::trunc(a / 360) * 360;
-  stitch.angle = a;
+// Widens the editing state's selection extents by the stitches; the first one seen while its first-point byte
+// is set starts them.
+void WidenSelectionExtents(tagDocEditState& ctx, const StitchPointList& stitches) {
+  for (const tagSTITCH_PT& s : stitches) {
+    if (ctx.m_bExtentFirstPoint != 0) {
+      ctx.m_dExtentMinX = ctx.m_dExtentMaxX = s.x;
+      ctx.m_dExtentMinY = ctx.m_dExtentMaxY = s.y;
+      ctx.m_bExtentFirstPoint = 0;
+      continue;
+    }
+    ctx.m_dExtentMinX = std::min(ctx.m_dExtentMinX, s.x);
+    ctx.m_dExtentMinY = std::min(ctx.m_dExtentMinY, s.y);
+    ctx.m_dExtentMaxX = std::max(ctx.m_dExtentMaxX, s.x);
+    ctx.m_dExtentMaxY = std::max(ctx.m_dExtentMaxY, s.y);
+  }
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ INT CStitchLine::ScaleGeometry(tagDocEditState* ctx, double scaleX, double scale
 }
 
 void CStitchLine::RotateOutlineAbout(const tagsu_dPOINT& centre, double angle) {
-  for (tagSTITCH_PT& s : m_RefStitches) RotateStitchAboutCentre(s, centre, angle);
+  for (tagSTITCH_PT& s : m_RefStitches) RotateStitchPointAroundCenter(centre, s, angle);
 }
 
 void CStitchLine::RotateGeometry(const tagsu_dPOINT& centre, double angle) {
@@ -122,6 +134,116 @@ void CStitchLine::TransformStitches(double dx, double dy) {
   }
   SplitLongSegments();
   OnOutlineChanged();
+}
+
+void CStitchLine::SkewGeometry(const tagsu_dBOX& box, double angle, INT axis) {
+  const double a = (360 - angle) * kRadiansPerDegree;
+  const double sine = std::sin(a), cosine = std::cos(a);
+  // Right angles have no finite slope; they skew nothing.
+  if (std::fabs(sine) < kMovedEpsilon || std::fabs(cosine) < kMovedEpsilon) return;
+  const double k = cosine / sine;
+  if (axis != 0) {
+    const double cx = (box.min.x + box.max.x) / 2;
+    for (tagSTITCH_PT& s : m_RefStitches) s.y -= k * (s.x - cx);
+  } else {
+    const double cy = (box.min.y + box.max.y) / 2;
+    for (tagSTITCH_PT& s : m_RefStitches) s.x += k * (s.y - cy);
+  }
+  SplitLongSegments();
+  OnOutlineChanged();
+}
+
+void CStitchLine::ScaleOutlineAbout(double width, double height) {
+  const double x0 = m_OutlineBox.min.x, y0 = m_OutlineBox.min.y;
+  const double w = m_OutlineBox.max.x - x0, h = m_OutlineBox.max.y - y0;
+  const double fx = w < 1 ? 1 : width / w;
+  const double fy = h < 1 ? 1 : height / h;
+  for (tagSTITCH_PT& s : m_RefStitches) {
+    s.x = x0 - fx * (x0 - s.x);
+    s.y = y0 - fy * (y0 - s.y);
+  }
+}
+
+void CStitchLine::RotateByViewAngle(tagDocEditState& ctx) {
+  const double degrees = ctx.m_bAltRotation != 0 ? ctx.m_dAltRotationAngle : ctx.m_dRotationAngle;
+  tagsu_dPOINT centre;
+  double dx = 0, dy = 0;
+  GetViewRotationFrame(ctx, centre, dx, dy);
+  const double t = -degrees * kRadiansPerDegree;
+  const double cosine = std::cos(t), sine = std::sin(t);
+  for (tagSTITCH_PT& s : m_RefStitches) {
+    const double u = s.x + dx - centre.x;
+    const double v = s.y + dy - centre.y;
+    s.x = centre.x + u * cosine - v * sine;
+    s.y = centre.y + u * sine + v * cosine;
+  }
+}
+
+void CStitchLine::ApplyTransformValues(tagDocEditState& ctx, const tagTransformRecord& record, BYTE keepScale) {
+  if (ctx.m_byExtentGather == 1) {
+    WidenSelectionExtents(ctx, m_LineData.m_StitchList);
+    return;
+  }
+  // The values' y axis runs upwards.
+  const double dx = ctx.m_nDesignOriginX + 10 * record.Position.x - record.Reference.x;
+  const double dy = ctx.m_nDesignOriginY - 10 * record.Position.y - record.Reference.y;
+  const tagsu_dBOX& box = record.Box;
+
+  bool backedUp = false;
+  auto backUpOnce = [&] {
+    if (!backedUp) TakeBackUpCopy(ctx);
+    backedUp = true;
+  };
+  if (keepScale == 0 && (std::fabs(record.ScaleX - 1) > 0.001 || std::fabs(record.ScaleY - 1) > 0.001)) {
+    backUpOnce();
+    ScaleGeometry(nullptr, record.ScaleX, record.ScaleY, box);
+  } else {
+    // The resize takes its own back-up copy when it changes anything.
+    backedUp = ResizeTo(ctx, &box, 10 * record.Width, 10 * record.Height) != 0;
+  }
+
+  if (record.Mode == 0) {
+    if (record.RotateAngle != 0) {
+      backUpOnce();
+      RotateGeometry(box.centre, record.RotateAngle * kRadiansPerDegree);
+    }
+  } else if (record.Mode == 1) {
+    if (record.MirrorAngle != 0) {
+      backUpOnce();
+      tagsu_dPOINT onAxis;
+      onAxis.x = box.max.x;
+      onAxis.y = box.centre.y;
+      RotatePointAboutCentre(onAxis, box.centre, record.MirrorAngle * kRadiansPerDegree);
+      MirrorGeometryAtAngle(box.centre, onAxis);
+    }
+  } else if (record.SkewAngle > 0 && record.SkewAngle < 180) {
+    backUpOnce();
+    SkewGeometry(box, record.SkewAngle, record.SkewAxis);
+  }
+
+  if (dx != 0 || dy != 0) {
+    backUpOnce();
+    TransformStitches(dx, dy);
+  }
+}
+
+void CStitchLine::SetMoveOffset(double x, double y) {
+  m_Transform.MoveOffsetX = x;
+  m_Transform.MoveOffsetY = y;
+}
+
+void CStitchLine::GetMoveOffset(double& dx, double& dy) {
+  if (DocState == nullptr) return;
+  const tagDocEditState& ctx = *DocState;
+  if (ctx.m_nSelectSubMode == 10) {
+    dx = ctx.m_ptCursor.x - m_AnchorPoint.x;
+    dy = ctx.m_ptCursor.y - m_AnchorPoint.y;
+  } else if (ctx.m_nSelectSubMode == 0) {
+    // An object without stitches has moved nothing; the callers start from (0, 0).
+    if (m_RefStitches.IsEmpty() || m_LineData.m_StitchList.IsEmpty()) return;
+    dx = m_RefStitches.GetHead().x - m_LineData.m_StitchList.GetHead().x;
+    dy = m_RefStitches.GetHead().y - m_LineData.m_StitchList.GetHead().y;
+  }
 }
 
 }  // namespace kuv
