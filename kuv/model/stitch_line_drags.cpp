@@ -213,7 +213,7 @@ void CStitchLine::DragStep(tagDocEditState& ctx) {
   const INT code = ctx.m_nPickCode;
   if (code == -3) {
     if (HandleKind >= 4 && HandleKind <= 8) {
-      CopiesDrag(ctx);
+      CopiesDrag(ctx, 0);
     } else if (HandleKind == 9) {
       StretchCopyDrag(ctx, 0);
     }
