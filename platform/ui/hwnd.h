@@ -26,6 +26,10 @@ using WndProc = LRESULT (*)(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 void RegisterWindowClass(const char16_t* className, WndProc proc);
 WndProc FindWindowClass(const char16_t* className);
 
+// A new temporary object for a window of `className` that no C++ object handles: its control class (CEdit for
+// "Edit", CComboBox for "ComboBox", ...), else a plain CWnd.
+CWnd* MakeStandInWnd(const CString& className);
+
 // The default procedure of plain windows: text, show/enable, painting bookkeeping, closing.
 LRESULT DefaultWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -29,7 +29,7 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
 CWnd* CWnd::FromHandle(HWND hwnd) {
   if (!hwnd || !plat::IsLiveWindow(hwnd)) return nullptr;
   if (!hwnd->wnd) {
-    auto* standIn = new CWnd;
+    CWnd* standIn = plat::MakeStandInWnd(hwnd->className);
     standIn->m_hWnd = hwnd;
     hwnd->wnd = standIn;
     hwnd->ownsWnd = true;

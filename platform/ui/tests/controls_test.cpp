@@ -180,8 +180,9 @@ TEST_F(ControlsTest, ComboWrapperWorksOverAHandleMadeByClassName) {
   HWND hwnd = CreateWindowEx(0, u"ComboBox", u"", WS_CHILD | CBS_DROPDOWN, 0, 0, 100, 200, parent.m_hWnd,
                              reinterpret_cast<HMENU>(UINT_PTR(kComboId)), nullptr);
   ASSERT_NE(hwnd, nullptr);
-  // The class library's idiom: the handle's (stand-in) object used as a combo box.
-  auto* combo = static_cast<CComboBox*>(CWnd::FromHandle(hwnd));
+  // The class library's idiom: the handle's stand-in object used as a combo box. It is one, so the cast is sound.
+  auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandle(hwnd));
+  ASSERT_NE(combo, nullptr);
   combo->AddString(u"x");
   combo->AddString(u"y");
   combo->SetCurSel(1);
@@ -195,6 +196,12 @@ TEST_F(ControlsTest, ComboWrapperWorksOverAHandleMadeByClassName) {
   EXPECT_EQ(TextOf(hwnd), u"typed");
   EXPECT_EQ(combo->GetCurSel(), -1);
   EXPECT_EQ(parent.CodesFrom(kComboId), (Codes{CBN_SETFOCUS, CBN_EDITUPDATE, CBN_EDITCHANGE}));
+
+  // A window of a class without a control class of its own gets a plain window object.
+  plat::RegisterWindowClass(u"PlainTestWindow", plat::DefaultWindowProc);
+  HWND plain = CreateWindowEx(0, u"PlainTestWindow", u"", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, nullptr, nullptr);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(typeid(*CWnd::FromHandle(plain)), typeid(CWnd));
 }
 
 TEST_F(ControlsTest, ListBoxMultipleSelection) {

@@ -57,16 +57,20 @@ TEST(RemoveShortStitches, KeepsThePointOfHighestRankInEachCloseRun) {
   EXPECT_TRUE(empty.IsEmpty());
 }
 
+// The effect block only borrows its schemes; these lists own them for the whole test program.
+tagSequinSchemeSet g_sequinOwner;
+tagRhinestoneSchemeSet g_rhinestoneOwner;
+
 void AddSequinScheme(tagEffectParamBlock& effect, INT code) {
-  auto* scheme = new tagSEQUIN_SCHEME;
-  scheme->iType = code;
-  effect.m_SequinSchemes.m_Schemes.AddTail(scheme);
+  tagSEQUIN_SCHEME& scheme = g_sequinOwner.m_Schemes.AppendNew();
+  scheme.iType = code;
+  effect.m_SequinSchemes.m_Schemes.AddTail(&scheme);
 }
 
 void AddRhinestoneScheme(tagEffectParamBlock& effect, INT code) {
-  auto* scheme = new tagRHINESTONE_SCHEME;
-  scheme->iType = code;
-  effect.m_RhinestoneSchemes.m_Entries.AddTail(scheme);
+  tagRHINESTONE_SCHEME& scheme = g_rhinestoneOwner.m_Entries.AppendNew();
+  scheme.iType = code;
+  effect.m_RhinestoneSchemes.m_Entries.AddTail(&scheme);
 }
 
 TEST(ApplySequinSchemeCycle, PlainPointsTakeTheSchemesInTurn) {

@@ -29,6 +29,7 @@ DesignPointList Outline(std::initializer_list<std::pair<double, double>> points)
 class OutlineSequinFill : public ::testing::Test {
  protected:
   SquareSequinShape shape;
+  tagSequinSchemeSet schemes;  // the settings only borrow their schemes
   tagEffectParamBlock settings;
   tagGroupParamBlock kindRec;
   tagDocEditState state;
@@ -37,7 +38,7 @@ class OutlineSequinFill : public ::testing::Test {
 
   // A 3 mm sequin whose tacks add nothing, so that the rows stay visible.
   void SetUp() override {
-    AddScheme(settings.m_SequinSchemes, 1, 1, {});
+    settings.m_SequinSchemes.m_Schemes.AddTail(&AddScheme(schemes, 1, 1, {}));
     settings.m_SequinSchemes.m_dMax = 100000;
   }
   void Fill(const DesignPointList& outline, bool withSettings) {
@@ -112,7 +113,7 @@ TEST_F(OutlineSequinFill, RowsGoForwardThenBackWithADropAtEveryPosition) {
 }
 
 TEST_F(OutlineSequinFill, NoSchemeLaysNothing) {
-  settings.m_SequinSchemes.m_Schemes.DeleteAll();
+  settings.m_SequinSchemes.m_Schemes.RemoveAll();  // borrowed: only unlinked
   Fill(Outline({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), false);
   EXPECT_TRUE(out.IsEmpty());
 }

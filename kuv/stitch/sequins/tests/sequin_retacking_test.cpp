@@ -48,8 +48,9 @@ class SequinRetacking : public ::testing::Test {
 };
 
 TEST_F(SequinRetacking, OnlyTheMarkedDropsNeighbourhoodChanges) {
+  tagSequinSchemeSet schemes;  // the settings only borrow their schemes
   tagEffectParamBlock settings;
-  AddScheme(settings.m_SequinSchemes, 1, 1, {360, 180});
+  settings.m_SequinSchemes.m_Schemes.AddTail(&AddScheme(schemes, 1, 1, {360, 180}));
   settings.m_SequinSchemes.m_dMax = 1000;
   StitchPointList list = ListOf({Plain(0, 0), Drop(100, 0), Drop(300, 0), Plain(400, 0)});
   PostProcessStitchList(list, settings);
