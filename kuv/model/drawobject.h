@@ -28,7 +28,9 @@ class CDrawObject;
 class CDrawObjectNew;
 class CLinkLine;
 struct tagDocEditState;
+struct tagFunctionCodeRecord;
 struct tagGroupParamBlock;
+struct tagOBJ_COLOR;
 struct tagLineObjData;
 struct tagOutlineInfo;
 struct tagStitchParmSet;
@@ -36,6 +38,8 @@ struct tagTransformRecord;
 
 using DrawObjectPtrList = CList<CDrawObject*, CDrawObject*>;
 using IntList = CList<INT, INT>;
+using FunctionCodeRecordList = CList<tagFunctionCodeRecord, tagFunctionCodeRecord>;
+using ObjColorList = CList<tagOBJ_COLOR, tagOBJ_COLOR>;
 
 // The display record of a second, shifted copy of an object's stitches.
 struct RepeatViewRecord {
@@ -529,8 +533,8 @@ class CDrawObject : public CObject {
   virtual INT GetParameterSubtype() { return -1; }
   virtual INT GetColorNumber() { return 0; }
   virtual void SetColorNumber(INT number) {}
-  // The colours the object sews, in order.
-  virtual void CollectColorSequence(IntList& colors) {}
+  // The colours the object sews, in order, each with its thread colour.
+  virtual void CollectColorSequence(ObjColorList& list, const tagDocEditState& ctx) {}
   virtual void StoreEndsAndNextStitch(tagDocEditState& ctx) {}
   // True with the index of the current stitch when the design's current stitch lies in the object.
   virtual bool IsCurrentStitchInObject(tagDocEditState& ctx, INT& index) { return false; }
@@ -539,7 +543,10 @@ class CDrawObject : public CObject {
   virtual void RefreshStitchExtent() {}
   // Moves the marked stitches by the drag offset with an inverted preview.
   virtual bool DrawEditedStitches(tagDocEditState& ctx) { return false; }
-  virtual bool HandleStitchKey(tagDocEditState& ctx) { return false; }
+  // Marks the stitches in `box` (null: the picked stitch at `node`/`index`); with a box, whether any was marked.
+  virtual INT HandleStitchKey(tagDocEditState& ctx, const tagsu_dBOX* box, POSITION node, INT index, BYTE pick) {
+    return 0;
+  }
   virtual bool HasStoredStitches() { return false; }
   virtual void SetHasStoredStitches(BYTE stored) {}
   virtual void SetStitchEditActive(const BYTE* active) {}
@@ -576,8 +583,12 @@ class CDrawObject : public CObject {
   virtual bool SetStitchColorFrom(POSITION node, INT color) { return true; }
   // The attributes of the first (`atStart` 1) or last stitch.
   virtual bool SetEndStitchAttributes(tagDocEditState& ctx, BYTE atStart, INT code, INT number) { return false; }
-  virtual bool ApplyFunctionCodes(tagDocEditState& ctx) { return false; }
-  virtual bool SetFunctionCode(tagDocEditState& ctx, INT code) { return false; }
+  // Inserts the records' function-code stitches at the stitch cursor by `mode` (0 before, 1 by placement, 2 after).
+  virtual bool ApplyFunctionCodes(tagDocEditState& ctx, const FunctionCodeRecordList& records, const BYTE* mode) {
+    return false;
+  }
+  // An object without stitches hands the code on to a neighbour.
+  virtual bool SetFunctionCode(tagDocEditState& ctx, INT code, INT value) { return false; }
   // Requests that no operation issues; the line classes pass them between their link lines and themselves.
   virtual bool ProcessLinkedRequest(INT request, void* data) { return false; }
   virtual bool ProcessRequest(INT request, void* data) { return false; }

@@ -26,7 +26,8 @@ bool RecountStitchesAndFixFirstColor(CDesignContent& canvas, tagDocEditState& st
   return true;
 }
 
-void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& canvas, int, int) {
+void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& canvas,
+                                      const FunctionCodeRecordList& records, const BYTE* mode) {
   tagsu_dBOX box;
   box.min = canvas.m_ptCurStitch;
   box.max = canvas.m_ptCurStitch;
@@ -37,14 +38,14 @@ void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& ca
     object->SaveStitchListCopy();
     switch (canvas.m_nCurStitchPart) {
       case kPartLeadIn:
-        if (CDrawObject* in = object->GetEntryLink()) in->ApplyFunctionCodes(state);
+        if (CDrawObject* in = object->GetEntryLink()) in->ApplyFunctionCodes(state, records, mode);
         break;
       case kPartOwn:
-        object->ApplyFunctionCodes(state);
+        object->ApplyFunctionCodes(state, records, mode);
         UpdateDesignStitchTotal(state);
         break;
       case kPartLeadOut:
-        if (CDrawObject* out = object->GetExitLink()) out->ApplyFunctionCodes(state);
+        if (CDrawObject* out = object->GetExitLink()) out->ApplyFunctionCodes(state, records, mode);
         break;
       default:
         break;

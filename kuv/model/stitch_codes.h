@@ -3,12 +3,15 @@
 #pragma once
 
 #include "kuv/geometry/points/stitch_point.h"
+#include "platform/base/list.h"
 #include "platform/base/types.h"
 
 namespace kuv {
 
 class CDesignContent;
 struct tagDocEditState;
+struct tagFunctionCodeRecord;
+using FunctionCodeRecordList = CList<tagFunctionCodeRecord, tagFunctionCodeRecord>;
 
 // Internal function code of the point's function byte; -1 for a raw value outside the table.
 int GetStitchFuncCode(const tagSTITCH_PT* stitch);
@@ -39,6 +42,7 @@ bool RecountStitchesAndFixFirstColor(CDesignContent& canvas, tagDocEditState& st
 // Lets the part of the current stitch object that holds the current stitch apply its function codes, then
 // recalculates, repaints the stitches around the current stitch and files the edit for undo. The two values are
 // the callers' and are not used by the objects' operation.
-void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& canvas, int first, int second);
+void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& canvas,
+                                      const FunctionCodeRecordList& records, const BYTE* mode);
 
 }  // namespace kuv

@@ -132,6 +132,10 @@ class CStitchLine : public CDrawObject {
   void DrawStitchRange(tagDocEditState& ctx, INT first, INT last, INT running, BYTE asLink) override;
   void DrawNeedlePoints(tagDocEditState& ctx) override;
   bool DrawEditedStitches(tagDocEditState& ctx) override;
+  INT HandleStitchKey(tagDocEditState& ctx, const tagsu_dBOX* box, POSITION node, INT index, BYTE pick) override;
+  bool ApplyFunctionCodes(tagDocEditState& ctx, const FunctionCodeRecordList& records, const BYTE* mode) override;
+  bool SetFunctionCode(tagDocEditState& ctx, INT code, INT value) override;
+  void CollectColorSequence(ObjColorList& list, const tagDocEditState& ctx) override;
   void ShowMirrorPreview(tagDocEditState& ctx) override;
   void ShowRotatePreview(tagDocEditState& ctx) override;
 

@@ -14,17 +14,7 @@ void CStitchLine::DrawCopies(tagDocEditState& ctx) {
   EnsureCopyLists();
   const INT count = std::min(GetCopyCountOf(HandleKind), INT(m_CopyStitches.size()));
   for (INT i = 1; i < count; ++i) {
-    const StitchPointList& copy = m_CopyStitches[std::size_t(i)];
-    if (copy.GetCount() < 2) continue;
-    POSITION at = copy.GetHeadPosition();
-    POINT from;
-    DesignPointToScreenTruncRound(copy.GetNext(at), ctx, from);
-    while (at != nullptr) {
-      POINT to;
-      DesignPointToScreenTruncRound(copy.GetNext(at), ctx, to);
-      ViewDrawLine(ctx, from.x, from.y, to.x, to.y);
-      from = to;
-    }
+    DrawStitchPolyline(ctx, m_CopyStitches[std::size_t(i)]);
   }
 }
 

@@ -177,6 +177,21 @@ void ForEachPair(StitchPointList& live, StitchPointList& reference, Step step) {
   }
 }
 
+// Rewrites the reference list from the live list pair by pair; unless `noRedraw`, the inverted outline is erased
+// before and drawn again after.
+template <class Step>
+void RewriteReferenceShown(CStitchLine& line, tagDocEditState& ctx, BYTE noRedraw, Step step) {
+  if (noRedraw == 0) {
+    line.DrawFlag = false;
+    line.DrawOutlineXor(ctx, nullptr);
+  }
+  ForEachPair(line.m_LineData.m_StitchList, line.m_RefStitches, step);
+  if (noRedraw == 0) {
+    line.DrawFlag = true;
+    line.DrawOutlineXor(ctx, nullptr);
+  }
+}
+
 void Shift(StitchPointList& list, double dx, double dy) {
   for (tagSTITCH_PT& s : list) {
     s.x += dx;
@@ -266,13 +281,9 @@ void CStitchLine::ScaleDrag(tagDocEditState& ctx, BYTE noRedraw) {
     return;
   }
 
-  if (noRedraw == 0) {
-    DrawFlag = false;
-    DrawOutlineXor(ctx, nullptr);
-  }
   tagHandleTransform step;
   if (IsHandlePick(code)) SetScaleRecord(step, code, *frame, dx, dy);
-  ForEachPair(m_LineData.m_StitchList, m_RefStitches, [&](const tagSTITCH_PT& live, tagSTITCH_PT& ref) {
+  RewriteReferenceShown(*this, ctx, noRedraw, [&](const tagSTITCH_PT& live, tagSTITCH_PT& ref) {
     double x = live.x, y = live.y;
     if (IsMovePick(code)) {
       x += dx;
@@ -283,10 +294,6 @@ void CStitchLine::ScaleDrag(tagDocEditState& ctx, BYTE noRedraw) {
     ref.x = x;
     ref.y = y;
   });
-  if (noRedraw == 0) {
-    DrawFlag = true;
-    DrawOutlineXor(ctx, nullptr);
-  }
 }
 
 void CStitchLine::RotateSkewDrag(tagDocEditState& ctx, BYTE noRedraw) {
@@ -303,22 +310,14 @@ void CStitchLine::RotateSkewDrag(tagDocEditState& ctx, BYTE noRedraw) {
     return;
   }
 
-  if (noRedraw == 0) {
-    DrawFlag = false;
-    DrawOutlineXor(ctx, nullptr);
-  }
   tagHandleTransform step;
   SetRotateRecord(step, code, *frame, m_AnchorPoint, ctx.m_ptCursor);
-  ForEachPair(m_LineData.m_StitchList, m_RefStitches, [&](const tagSTITCH_PT& live, tagSTITCH_PT& ref) {
+  RewriteReferenceShown(*this, ctx, noRedraw, [&](const tagSTITCH_PT& live, tagSTITCH_PT& ref) {
     tagSTITCH_PT moved = live;
     RotateModeStitch(step, code, moved);
     ref.x = moved.x;
     ref.y = moved.y;
   });
-  if (noRedraw == 0) {
-    DrawFlag = true;
-    DrawOutlineXor(ctx, nullptr);
-  }
 }
 
 void CStitchLine::NudgeDrag(tagDocEditState& ctx) { NudgeDrag(ctx, ctx.m_nKeyNudgeActive != 0 ? 1 : 0, 0); }

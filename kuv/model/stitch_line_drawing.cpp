@@ -28,20 +28,6 @@ bool OutlineBoxInView(const CStitchLine& line, const tagDocEditState& ctx) {
   return IsScaledRectInView(box, ctx) != 0;
 }
 
-// Each pair of consecutive stitches as a screen segment, with the pen already selected.
-void DrawStitchPolyline(tagDocEditState& ctx, const StitchPointList& stitches) {
-  POSITION at = stitches.GetHeadPosition();
-  if (at == nullptr) return;
-  POINT previous;
-  DesignPointToScreenTruncRound(stitches.GetNext(at), ctx, previous);
-  while (at != nullptr) {
-    POINT current;
-    DesignPointToScreenTruncRound(stitches.GetNext(at), ctx, current);
-    ViewDrawLine(ctx, previous.x, previous.y, current.x, current.y);
-    previous = current;
-  }
-}
-
 // Channel by channel (NOT a) XOR b, so that the inverted outline shows against the colour it is drawn over.
 COLORREF InvertedOutlineColour(COLORREF a, COLORREF b) { return (~a ^ b) & 0x00FFFFFF; }
 

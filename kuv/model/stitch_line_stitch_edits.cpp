@@ -15,6 +15,20 @@
 
 namespace kuv {
 
+INT CStitchLine::HandleStitchKey(tagDocEditState& ctx, const tagsu_dBOX* box, POSITION node, INT index, BYTE pick) {
+  return MarkLineStitchesAtCursor(m_LineData, ctx, box ? &box->min : nullptr, box ? &box->max : nullptr, node, index,
+                                  pick);
+}
+bool CStitchLine::ApplyFunctionCodes(tagDocEditState& ctx, const FunctionCodeRecordList& records, const BYTE* mode) {
+  return ApplyLineStitchFunctionCodes(m_LineData, ctx, records, mode);
+}
+bool CStitchLine::SetFunctionCode(tagDocEditState& ctx, INT code, INT value) {
+  return SetLineStitchFunctionCode(m_LineData, ctx, code, value);
+}
+void CStitchLine::CollectColorSequence(ObjColorList& list, const tagDocEditState& ctx) {
+  CollectLineColorSequence(list, m_LineData, ctx);
+}
+
 INT CStitchLine::RemoveMarkedStitch(tagDocEditState& ctx) { return RemoveMarkedLineStitch(m_LineData, ctx); }
 void CStitchLine::AddStartColorChange(INT color) { InsertStartColorChange(color, m_LineData); }
 void CStitchLine::MirrorStitches(const tagsu_dPOINT& a, const tagsu_dPOINT& b) {

@@ -150,4 +150,17 @@ double VertexAngleCosine(const tagsu_dPOINT& a, const tagsu_dPOINT& b, const tag
   return (p * p + q * q - r * r) / (2 * p * q);
 }
 
+void DrawStitchPolyline(tagDocEditState& state, const StitchPointList& stitches) {
+  POSITION at = stitches.GetHeadPosition();
+  if (at == nullptr) return;
+  POINT previous;
+  DesignPointToScreenTruncRound(stitches.GetNext(at), state, previous);
+  while (at != nullptr) {
+    POINT current;
+    DesignPointToScreenTruncRound(stitches.GetNext(at), state, current);
+    ViewDrawLine(state, previous.x, previous.y, current.x, current.y);
+    previous = current;
+  }
+}
+
 }  // namespace kuv

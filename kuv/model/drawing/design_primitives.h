@@ -6,6 +6,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/geometry/points/stitch_point.h"
+#include "kuv/geometry/points/stitch_point_list.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
@@ -25,6 +26,8 @@ template <XYRecord P>
 void DesignPointToScreenTruncRound(const P& point, const tagDocEditState& state, POINT& out) {
   DesignPointToScreenTruncRound(point.x, point.y, state, out);
 }
+// The stitches as a polyline of screen segments (the stitch drawing's conversion), in the DC's current pen.
+void DrawStitchPolyline(tagDocEditState& state, const StitchPointList& stitches);
 // The segment between two double points, reached through a pointer to the editing state pointer; no culling.
 void DrawDesignLineIndirect(tagDocEditState* const* statePointer, const tagxypoint& from, const tagxypoint& to);
 // The cubic Bezier of four consecutive points; with `arched` as the arch chain of kinds 1, 3, 3, 0.

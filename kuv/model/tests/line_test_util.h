@@ -80,7 +80,7 @@ class LineObject : public CDrawObject {
 
   tagsu_dBOX* GetBounds() override { return GetLineExtents(); }
   void TakeBackUpCopy(tagDocEditState&) override { ++backUps; }
-  bool ApplyFunctionCodes(tagDocEditState&) override {
+  bool ApplyFunctionCodes(tagDocEditState&, const FunctionCodeRecordList&, const BYTE*) override {
     ++functionCodes;
     return true;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kuv/model/globals.h"
+#include "kuv/model/lines/line_function_codes.h"
 #include "kuv/model/selection_predicates.h"
 #include "kuv/model/stitch_codes.h"
 #include "kuv/model/tests/line_test_util.h"
@@ -253,13 +254,13 @@ TEST(FunctionCodeAtCurrentStitch, ThePartHoldingTheCurrentStitchAppliesItsCodes)
   d.canvas.m_pCurStitchObj = object;
   d.canvas.m_nCurStitchPart = kPartOwn;
   d.canvas.m_nCurStitch = 1;
-  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, 0, 0);
+  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, FunctionCodeRecordList{}, nullptr);
   EXPECT_EQ(object->functionCodes, 1);
   EXPECT_GE(d.frame.repaints, 1);
   EXPECT_EQ(d.state.m_nStitchCount, 5);
 
   d.canvas.m_pCurStitchObj = nullptr;  // no current object: nothing is applied
-  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, 0, 0);
+  ApplyFunctionCodeAtCurrentStitch(d.state, d.canvas, FunctionCodeRecordList{}, nullptr);
   EXPECT_EQ(object->functionCodes, 1);
 }
 

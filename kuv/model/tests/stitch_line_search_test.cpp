@@ -150,6 +150,17 @@ TEST_F(StitchLineSearch, BoxInRegionRoundsBothCornersUpOnlyAboveOneHalf) {
   EXPECT_FALSE(line.IsBoxInRegion(region));
 }
 
+TEST_F(StitchLineSearch, StitchKeyMarksTheLiveStitchesInsideTheBox) {
+  state.m_nSelectSubMode = 10;
+  tagsu_dBOX box;
+  box.min = Pt(50, -1);
+  box.max = Pt(100, 60);
+  EXPECT_EQ(line.HandleStitchKey(state, &box, nullptr, 0, 0), 1);
+  std::vector<int> marks;
+  for (const tagSTITCH_PT& s : line.m_LineData.m_StitchList) marks.push_back(s.mark);
+  EXPECT_EQ(marks, (std::vector<int>{0, 1, 1}));
+}
+
 TEST_F(StitchLineSearch, InsideRectIncludesTheBoundary) {
   EXPECT_TRUE(line.IsInsideRect(0, 0, 100, 50));
   EXPECT_FALSE(line.IsInsideRect(0, 0, 99.9, 50));
