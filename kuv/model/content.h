@@ -93,6 +93,9 @@ class CDesignContent {
   // The editing state of the view's drawing document (the drawing state), which receives the display settings and
   // its own symbol images; not owned, null until the view sets it.
   tagDocEditState* m_pDrawDoc = nullptr;
+  // Where the design buffer is rendered: surface 3 unless another DC is put here (a print or a recording target).
+  CDC* m_pDesignBufferDc = nullptr;
+  CDC* DesignBufferDc();
 
   // --- Guard flags ---
   BYTE m_bDrawEnabled = 1;  // rendering happens only while set
@@ -270,6 +273,7 @@ void RememberClickedObject(CDesignContent& content, tagDocEditState& state);
 // --- Repaints and notifications ---
 // Repaints the design into the back buffer and invalidates the view, clipped to `rect` (the whole view for null).
 void RepaintDesignRect(tagDocEditState& state, const RECT* rect);
+// The same with the state's content; the full form is in design_repaint.h.
 // Draws the current-stitch mark at the point, or with `erase` set removes it (repainting the small box around it).
 void DrawInsertPointMark(tagDocEditState& state, const tagsu_dPOINT& point, BYTE erase);
 // The after-edit notification of the design (status and overview windows, totals).

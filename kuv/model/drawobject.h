@@ -212,6 +212,11 @@ class CDrawObject : public CObject {
   // Stores the first stitch in RefX, RefY and widens the four bounds by the stitches.
   virtual void GetStitchBounds(BYTE& first, double& minX, double& minY, double& maxX, double& maxY) {}
   virtual void DrawNeedlePoints(tagDocEditState& ctx) {}
+  // The stitches `first` to `last`, numbered from `running`; `asLink` set when drawn as a link. A class without
+  // range drawing draws all its stitches once, for the range that starts the run.
+  virtual void DrawStitchRange(tagDocEditState& ctx, INT first, INT last, INT running, BYTE asLink) {
+    if (first == 0) DrawStitchesFull(ctx);
+  }
 
   // Drag steps of the selection tool's modes.
   virtual void StretchCopyDrag(tagDocEditState& ctx) {}

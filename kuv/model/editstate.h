@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "kuv/geometry/fills/tatami_boundaries.h"
 #include "kuv/geometry/paths/stitch_length_division.h"
@@ -11,6 +12,8 @@
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/colors.h"
 #include "kuv/model/custom_shapes.h"
+#include "kuv/model/chain_drawing.h"
+#include "kuv/model/design_repaint.h"
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
 #include "kuv/model/parm/archive.h"
@@ -520,6 +523,38 @@ struct tagDocEditState {
   COLORREF m_clrRulerLine = 0;
   COLORREF m_clrRulerText = 0;
   CFont* m_pLabelFont = nullptr;  // the view's label font (measuring labels); not owned, null for the DC's own
+
+  // --- Repaint of the design buffer (design_repaint.cpp) ---
+  IDeferredRenderView* m_pDeferredView = nullptr;  // renders in its own paint; null renders at once
+  BYTE m_bViewNotReady = 1;     // cleared by the view's initial update; nothing is rendered before
+  RECT m_rcUpdate{};            // the part of the client area the last repaint asked for
+  CDC* m_pRenderTarget = nullptr;  // the design buffer while it is rendered
+  INT m_nRecordedScrollX = 0;   // the view's scroll position at the last render
+  INT m_nRecordedScrollY = 0;
+  INT m_nObjectScrollX = 0;     // its copy for the objects
+  INT m_nObjectScrollY = 0;
+  INT m_bShowGrid = 0;          // the grid is drawn
+  INT m_bPictureOrder = 0;      // pictures behind later objects move the grid over the objects
+  double m_dGridSpacingX = 1.0;
+  double m_dGridSpacingY = 1.0;
+  tagVisibleWindow m_VisibleWindow;
+  INT m_nRealisticOriginX = 0;  // zoom x view origin, rounded
+  INT m_nRealisticOriginY = 0;
+  INT m_nInsidePaint = 0;
+  INT m_bDrawingCopy = 0;                   // this state draws for another (CopyDisplayStateTo)
+  tagDocEditState* m_pDrawingOwner = nullptr;  // that other state
+
+  // --- Drawing walk of the object chain (chain_drawing.cpp) ---
+  BYTE m_bDrawingChain = 0;     // a pass is running
+  RECT m_rcPassClip{};          // pixels: the visible window widened by 4
+  BYTE m_bPassClipValid = 0;
+  std::unordered_map<INT, CDrawObject*> m_PassDrawnBranches;  // branch objects drawn through their parent
+  std::unordered_map<INT, CDrawObject*> m_PassSecondMap;
+  std::vector<CGdiObject*> m_PassGdiObjects;  // made during a pass (owned), deleted when it ends
+  BYTE m_bPassGdiInUse = 0;
+  std::vector<CPen*> m_aPassPens;  // the per-pass pen array (owned)
+  BYTE m_bShowPictures = 1;     // picture objects are drawn
+  tagRepeatPreview m_RepeatPreview;  // the design shown as a grid of copies
 };
 
 // Classes of the editing state without data of their own.

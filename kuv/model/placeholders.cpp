@@ -2,6 +2,7 @@
 // service deletes its stand-in here.
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
+#include "kuv/model/design_repaint.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
@@ -38,7 +39,6 @@ void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
 // --- the design content's repaints and edits ---
 
 // Stand-ins: nothing is repainted, announced or changed.
-void RepaintDesignRect(tagDocEditState&, const RECT*) {}
 void OnDesignChanged(tagDocEditState&) {}
 void DrawInsertPointMark(tagDocEditState&, const tagsu_dPOINT&, BYTE) {}
 void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
@@ -52,6 +52,11 @@ void RecordInsertedObjectsUndo(CDesignContent&, tagDocEditState&) {}
 
 // Stand-in: the object stays in the design.
 void RemoveObjectFromDesign(tagDocEditState&, CDrawObject&) {}
+
+// --- view composition (owner: the view composition's issue) ---
+
+// Stand-in: no frame is composed.
+void ComposeViewFrame(tagDocEditState&, CDesignContent&) {}
 
 // --- rectangle selections and the stitch editor ---
 

@@ -129,6 +129,7 @@ class CStitchLine : public CDrawObject {
   // command has built them; a stitch-edited object that is not selected redraws its marked stitches instead.
   void DrawOutlineXor(tagDocEditState& ctx, const StitchPointList* list = nullptr);
   void DrawStitchesFull(tagDocEditState& ctx) override;
+  void DrawStitchRange(tagDocEditState& ctx, INT first, INT last, INT running, BYTE asLink) override;
   void DrawNeedlePoints(tagDocEditState& ctx) override;
   bool DrawEditedStitches(tagDocEditState& ctx) override;
   INT HandleStitchKey(tagDocEditState& ctx, const tagsu_dBOX* box, POSITION node, INT index, BYTE pick) override;

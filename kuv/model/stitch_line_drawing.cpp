@@ -105,6 +105,11 @@ void CStitchLine::DrawStitchesFull(tagDocEditState& ctx) {
   DrawLineStitchesFull(m_LineData, ctx, &first, &last, &running, 0);
 }
 
+void CStitchLine::DrawStitchRange(tagDocEditState& ctx, INT first, INT last, INT running, BYTE asLink) {
+  if (IsReference()) return;
+  DrawLineStitchesFull(m_LineData, ctx, &first, &last, &running, asLink);
+}
+
 void CStitchLine::DrawNeedlePoints(tagDocEditState& ctx) { DrawLineNeedlePoints(m_LineData, ctx); }
 bool CStitchLine::DrawEditedStitches(tagDocEditState& ctx) { return DrawLineEditedStitches(m_LineData, ctx); }
 
