@@ -8,6 +8,7 @@
 #include "kuv/geometry/points/stitch_point.h"
 #include "kuv/geometry/points/stitch_point_list.h"
 #include "kuv/model/content_list_releases.h"
+#include "kuv/model/design_notifications.h"
 #include "kuv/model/drawing/scratch_image.h"
 #include "kuv/model/drawing/sequin_pictures.h"
 #include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
@@ -248,6 +249,16 @@ class CDesignContent {
   void RecalcPendingLinks(tagDocEditState& state);
   void RecalcNodeLinks(tagDocEditState& state, CDrawObjectNew* node);
 
+  // --- Object colour list (object_color_list.cpp) ---
+  // Brings the editing state's object colour list in line with the chain: the first entries are refilled in place,
+  // new ones are appended and the surplus deleted. True when the chain holds a node.
+  bool RebuildObjectColorList(tagDocEditState& state);
+
+  // --- Object groups (K05-3d's) ---
+  // Spreads a selection over the groups: every member of a group with a selected member is selected. 0, or the
+  // tool mode when it was skipped.
+  INT PropagateGroupSelection(tagDocEditState& state);
+
   // --- Sequin form pictures of the stitch drawing ---
   // (Not filled from the symbol images above: the stitch drawing's pictures are sized in design units.)
   tagSequinFormPicture m_SequinPictures[kMaskedPictureCount];       // one per bit of a stitch's form mask
@@ -276,8 +287,7 @@ void RepaintDesignRect(tagDocEditState& state, const RECT* rect);
 // The same with the state's content; the full form is in design_repaint.h.
 // Draws the current-stitch mark at the point, or with `erase` set removes it (repainting the small box around it).
 void DrawInsertPointMark(tagDocEditState& state, const tagsu_dPOINT& point, BYTE erase);
-// The after-edit notification of the design (status and overview windows, totals).
-void OnDesignChanged(tagDocEditState& state);
+// The after-edit notifications (OnDesignChanged and its companions) are in design_notifications.h.
 // Brings the display of the design up to date without recomputing stitches.
 void UpdateContentDisplay(CDesignContent& content, tagDocEditState& state);
 // After an abandoned edit: recomputes and redraws the objects (and their neighbours) that carry edit marks.

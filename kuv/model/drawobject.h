@@ -10,6 +10,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/group_info.h"
 #include "kuv/geometry/points/stitch_point_list.h"
+#include "kuv/model/colors.h"
 #include "kuv/model/object_codes.h"
 #include "platform/base/array.h"
 #include "platform/base/cstring.h"

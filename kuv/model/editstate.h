@@ -11,9 +11,10 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/model/colors.h"
-#include "kuv/model/custom_shapes.h"
 #include "kuv/model/chain_drawing.h"
+#include "kuv/model/custom_shapes.h"
 #include "kuv/model/design_repaint.h"
+#include "kuv/model/object_color_list.h"
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
 #include "kuv/model/parm/archive.h"
@@ -555,6 +556,20 @@ struct tagDocEditState {
   std::vector<CPen*> m_aPassPens;  // the per-pass pen array (owned)
   BYTE m_bShowPictures = 1;     // picture objects are drawn
   tagRepeatPreview m_RepeatPreview;  // the design shown as a grid of copies
+
+  // --- Input routing and small editing services ---
+  tagsu_dPOINT m_ptLastPress;    // the cursor of the last press that reached a tool while an object is entered
+  INT m_bSwapButtons = 0;        // while an object is entered, either button takes the other's action
+  BYTE m_bCursorMoved = 0;       // set by the mouse-move routing; the view reads and clears it
+  CWnd* m_pGuideWnd = nullptr;   // refreshed after each guide-line drag step; not owned
+  INT m_nEntryMode = 0;          // a key in entry mode 15 with m_bEntryActive set first tells the view (218)
+  BYTE m_bEntryActive = 0;
+  BYTE m_bTransformPending = 0;  // a confirmed transform of the selection waits to be applied
+  BYTE m_bDefaultsArmed = 0;     // one-shot guard of StoreCurrentParmsAsDefault
+
+  // --- After-edit refreshes and the object colour list ---
+  INT m_nColorPaneFlag = 0;           // not 0: the view's colour pane follows every edit
+  ObjColorEntryList m_ObjColorList;   // one entry per object in sewing order (object_color_list.h)
 };
 
 // Classes of the editing state without data of their own.

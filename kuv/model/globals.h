@@ -16,6 +16,10 @@ inline BYTE g_bKeepColourChange = 0;
 // The phase of the running object operation; 13 tells the next pending-link recalculation to drop its marks.
 inline BYTE g_byEditPhase = 0;
 
+// The solid cross-hair option: the cross-hair is drawn with a solid pen and kept out of the saved frame, instead of
+// inverted over it.
+inline BYTE g_bSolidCrosshair = 0;
+
 // Display switches of object kinds: the first lets basic shapes, fills, lines and pictures take part, the second
 // text, inlay objects and stitch marks.
 inline BYTE g_bObjectKindSwitch = 1;

@@ -3,22 +3,23 @@
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
 #include "kuv/model/design_repaint.h"
+#include "kuv/model/current_parameters.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
+#include "kuv/model/selection_drag.h"
 #include "kuv/model/selection_predicates.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/temporary_folder.h"
+#include "kuv/model/tool_dispatch.h"
+#include "kuv/model/transform_record.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
 
 // Stand-in until the compound fill object is built: its group outlines stay as they are.
 void PrepareGroupOutlines(CDrawObject&) {}
-
-// Stand-in: no colour list to look in.
-bool LookupColorByNumber(const tagDocEditState&, INT, COLORREF&) { return false; }
 
 // Stand-in: nothing is hit; the cursor stays where it is.
 void HitTestObjectsAtPoint(tagDocEditState&) {}
@@ -39,7 +40,6 @@ void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
 // --- the design content's repaints and edits ---
 
 // Stand-ins: nothing is repainted, announced or changed.
-void OnDesignChanged(tagDocEditState&) {}
 void DrawInsertPointMark(tagDocEditState&, const tagsu_dPOINT&, BYTE) {}
 void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
 void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
@@ -80,6 +80,34 @@ bool PassSearchToNeighbours(tagDocEditState&, CDrawObject&, BYTE, INT&, POSITION
 bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
+
+// --- input tool dispatch (K06-3) ---
+
+// Stand-ins: no tool takes the event.
+INT OnToolButtonDown(tagDocEditState&) { return 0; }
+INT OnToolSecondButtonDown(tagDocEditState&) { return 0; }
+INT OnToolButtonUp(tagDocEditState&) { return 0; }
+INT OnToolSecondButtonUp(tagDocEditState&) { return 0; }
+INT OnToolMouseMove(tagDocEditState&) { return 0; }
+INT OnToolKeyDown(tagDocEditState&) { return 0; }
+
+// --- current parameters and the selection transform (K05-6), the selection drag (K05-7) ---
+
+// Stand-ins: nothing is carried into the selection, nothing is recorded.
+INT ApplyCurrentParameters(tagDocEditState&, bool, BYTE, tagStitchParmSet*) { return 0; }
+void ApplyLineEffect(tagDocEditState&) {}
+bool ApplySelectionTransform(tagDocEditState&, const tagTransformRecord&) { return false; }
+void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
+
+// --- selection mirror: no owner specifies it ---
+
+// Stand-in: nothing is mirrored.
+void MirrorSelectedObjects(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&, INT) {}
+
+// --- object groups (K05-3d) ---
+
+// Stand-in: the selection does not spread over groups.
+INT CDesignContent::PropagateGroupSelection(tagDocEditState&) { return 0; }
 
 // --- the temporary folder ---
 

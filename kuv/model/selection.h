@@ -18,6 +18,8 @@ inline constexpr INT kFilterClear = 1;  // clear the selection (with a null obje
 void HitTestObjectsAtPoint(tagDocEditState& state);
 // Deselects every selected object other than `keep` (all of them when null); true when the selection changed.
 bool SelectObjectsByFilter(tagDocEditState& state, CDrawObject* keep, INT mode, INT flag);
+// Mirrors the selected objects about the axis through the two points, as one undo step.
+void MirrorSelectedObjects(tagDocEditState& state, const tagsu_dPOINT& axisA, const tagsu_dPOINT& axisB, INT value);
 // The first object in drawing order that is visible, not locked and whose bounds, widened by the pick tolerance
 // in pixels divided by the zoom, hold the cursor; null for none.
 CDrawObject* PickObjectAtCursor(tagDocEditState& state);

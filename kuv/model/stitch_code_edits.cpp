@@ -61,7 +61,7 @@ void ApplyFunctionCodeAtCurrentStitch(tagDocEditState& state, CDesignContent& ca
   box.max.y += grow;
   if (state.m_pFrameRect != nullptr) state.m_pFrameRect->InvalidateBox(state, box, 1);
   RecordSelectionUndo(state.m_pBackUp, state, 3, nullptr);
-  OnDesignChanged(state);
+  OnDesignChanged(kDesignColorsChanged, canvas, state);
 }
 
 }  // namespace kuv

@@ -22,4 +22,9 @@ struct tagTransformRecord {
   tagsu_dPOINT Reference;    // the selection's present reference position (design units)
 };
 
+struct tagDocEditState;
+
+// Carries a confirmed record into every selected object; true when it was applied.
+bool ApplySelectionTransform(tagDocEditState& state, const tagTransformRecord& record);
+
 }  // namespace kuv

@@ -31,6 +31,36 @@ void RefreshRulers(tagDocEditState& state, INT kind) {
   if (sink != nullptr && state.m_pView != nullptr) sink->RefreshRulerBars(*state.m_pView, kind);
 }
 
+namespace {
+
+// The installed sink when there is a view to refresh, else null.
+IViewNotify* SinkFor(const tagDocEditState& state) {
+  return state.m_pView != nullptr ? g_viewNotifySink.load() : nullptr;
+}
+
+}  // namespace
+
+void UpdateColorListPane(tagDocEditState& state, INT code, INT flag) {
+  if (IViewNotify* sink = SinkFor(state)) sink->UpdateColorListPane(*state.m_pView, code, flag);
+}
+
+bool HasStitchListDialog(tagDocEditState& state) {
+  IViewNotify* sink = SinkFor(state);
+  return sink != nullptr && sink->HasStitchListDialog(*state.m_pView);
+}
+
+void RefreshStitchListDialog(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->RefreshStitchListDialog(*state.m_pView);
+}
+
+void EndStitchTool(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->EndStitchTool(*state.m_pView);
+}
+
+void SetToolCursor(tagDocEditState& state, INT flag) {
+  if (IViewNotify* sink = SinkFor(state)) sink->SetToolCursor(*state.m_pView, flag);
+}
+
 void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }
 
 bool IsColourBarEntryShown(INT colourNumber) {

@@ -18,6 +18,10 @@ inline constexpr UINT kViewMsgInputCapture = 220;
 inline constexpr UINT kViewMsgRetakeCursor = 217;
 // 219: the edit focus of the selection changed.
 inline constexpr UINT kViewMsgEditFocusChanged = 219;
+// 218: a key of entry mode 15 arrived; the view renews its drawing context.
+inline constexpr UINT kViewMsgEntryKey = 218;
+// 222: the selected objects changed, wParam the caller's code.
+inline constexpr UINT kViewMsgSelectionChanged = 222;
 
 // Receives the private messages for the view synchronously, as SendMessage would.
 class IViewNotify {
@@ -29,6 +33,16 @@ class IViewNotify {
   // Invalidates and updates the ruler bars of the view's frame that show guide lines of `kind`: the first bar for
   // 0 (horizontal lines), the second for 1, both for 2.
   virtual void RefreshRulerBars(CWnd& view, INT kind) {}
+  // The view's object colour pane: code 8 repaints it whole, other codes refill its colour list.
+  virtual void UpdateColorListPane(CWnd& view, INT code, INT flag) {}
+  // True while the view's stitch list dialog exists with its window and its list control.
+  virtual bool HasStitchListDialog(CWnd& view) { return false; }
+  // Recomputes the stitch list dialog's colours and redraws it.
+  virtual void RefreshStitchListDialog(CWnd& view) {}
+  // The view ends its stitch tool state (its fields, its floating dialog) and redraws.
+  virtual void EndStitchTool(CWnd& view) {}
+  // The view sets the cursor of the current tool.
+  virtual void SetToolCursor(CWnd& view, INT flag) {}
 };
 
 // Null removes the sink. The sink is not owned.
@@ -39,6 +53,12 @@ LRESULT NotifyView(CWnd& view, UINT message, WPARAM wParam, LPARAM lParam);
 void UpdateCommandStates(tagDocEditState& state);
 // The sink's RefreshRulerBars for the editing state's view; nothing without a view or a sink.
 void RefreshRulers(tagDocEditState& state, INT kind);
+// The sink's view refreshes for the editing state's view; nothing (false) without a view or a sink.
+void UpdateColorListPane(tagDocEditState& state, INT code, INT flag);
+bool HasStitchListDialog(tagDocEditState& state);
+void RefreshStitchListDialog(tagDocEditState& state);
+void EndStitchTool(tagDocEditState& state);
+void SetToolCursor(tagDocEditState& state, INT flag);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {

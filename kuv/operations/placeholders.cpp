@@ -22,6 +22,9 @@ void FinishToolAndRefresh(tagDocEditState&, BYTE) {}
 // Stand-in: the frame keeps what it holds.
 void RefreshCurrentObject(tagDocEditState&) {}
 
+// Stand-in until the selection rotation is built: nothing turns.
+void RotateSelectedObjects(tagDocEditState&, double) {}
+
 // Stand-in: no node is hit.
 INT PickReshapeNode(tagDocEditState&, BYTE) { return -4; }
 

@@ -16,6 +16,9 @@ struct tagDocEditState;
 void FinishToolAndRefresh(tagDocEditState& state, BYTE how);
 // Recomputes the selection frame from the selected objects.
 void RefreshCurrentObject(tagDocEditState& state);
+// Rotates the selected objects by `degrees` around the selection's centre, as one undo step; angles below 1e-6 in
+// magnitude rotate nothing.
+void RotateSelectedObjects(tagDocEditState& state, double degrees);
 
 // The frame's handle kind for the selection sub-mode: 1 for sub-mode 0, the sub-mode's number for 2 to 9 and 11,
 // the frame's own for 15 to 17, 0 otherwise.

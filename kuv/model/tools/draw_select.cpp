@@ -372,7 +372,7 @@ void ReleaseRotateMode(tagDocEditState& state) {
       RefreshCurrentObject(state);
       RefitFrameToSelection(state);
       if (kind == 3) {
-        OnDesignChanged(state);
+        if (state.m_pCanvas != nullptr) OnDesignChanged(kDesignEdited, *state.m_pCanvas, state);
       } else {
         RepaintDesignRect(state, nullptr);
       }
@@ -392,7 +392,7 @@ void ReleaseReshape(tagDocEditState& state) {
     if (state.m_bReshapeChanged && state.m_nSelectSubMode == 3) {
       state.m_nDragState = 0;
       ReleaseCursorClipDirectly(state);
-      OnDesignChanged(state);
+      if (state.m_pCanvas != nullptr) OnDesignChanged(kDesignEdited, *state.m_pCanvas, state);
       return;
     }
   }
@@ -698,7 +698,7 @@ void FinishSelectionDrag(tagDocEditState& state) {
       } else {
         RecalcObjectLinks(state, 1, 0);
       }
-      OnDesignChanged(state);
+      if (state.m_pCanvas != nullptr) OnDesignChanged(kDesignEdited, *state.m_pCanvas, state);
     }
   } else {
     InvalidateView(state);

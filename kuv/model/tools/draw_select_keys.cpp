@@ -342,7 +342,7 @@ void CommitKeyboardNudge(tagDocEditState& state) {
     if (!state.m_ChangedObjects.empty()) {
       if (result & 2) {
         RebuildAllObjectLinks(state);
-        OnDesignChanged(state);
+        if (state.m_pCanvas != nullptr) OnDesignChanged(kDesignEdited, *state.m_pCanvas, state);
       } else if (result == 1) {
         RepaintDesignRect(state, nullptr);
       } else {
