@@ -18,6 +18,9 @@
 #include "kuv/geometry/text/tests/font_file_writer.h"
 #include "kuv/model/parm/parm_defaults.h"
 #include "kuv/model/parm/style_records.h"
+#include "kuv/model/editstate.h"
+#include "kuv/model/side_blocks.h"
+#include "kuv/model/stitch_line.h"
 #include "kuv/resources/accelerator_table.h"
 #include "kuv/resources/file_dialog_memory.h"
 #include "kuv/resources/option_files.h"
@@ -227,6 +230,71 @@ void RecordSeeds() {
   kuv::ClearTatamiBoundaries(boundaries);
 }
 
+void SideBlockSeeds() {
+  // Selector bytes: the block (0 layers, 1 stitch order, 2 groups, 3 older object list), then the version.
+  const double v = 8.88;
+  kuv::tagDocEditState state;
+  state.m_aLayers = new kuv::LayerArray;
+  for (const char16_t* name : {u"Base", u"Top"}) {
+    auto* layer = new kuv::tagLayerInfo;
+    layer->strName = name;
+    layer->crColor = 0x00FF00;
+    state.m_aLayers->Add(layer);
+  }
+  state.m_aLayers->GetAt(1)->bCurrent = 1;
+  Seed("kuv_side_blocks", "layers", Join({0, VersionIndex(v)}, Archived([&](CArchive& ar) {
+                                           kuv::SerializeLayerTable(ar, state);
+                                         })));
+  kuv::FreeLayerTable(state.m_aLayers);
+
+  kuv::StitchOrderList order;
+  auto* outer = new kuv::CStitch;
+  outer->nObjectNo = 1;
+  auto* point = new kuv::CStitch;
+  point->nInsertIndex = 3;
+  point->ptInsert.x = 12.5;
+  auto* inner = new kuv::CStitch;
+  inner->nObjectNo = 2;
+  point->Sequence.AddTail(inner);
+  outer->InsertPoints.AddTail(point);
+  order.AddTail(outer);
+  auto* last = new kuv::CStitch;
+  last->nObjectNo = 3;
+  order.AddTail(last);
+  Seed("kuv_side_blocks", "stitch_order", Join({1, VersionIndex(v)}, Archived([&](CArchive& ar) {
+                                                 kuv::SerializeStitchOrder(ar, order, v);
+                                               })));
+  kuv::FreeStitchTreeList(order);
+
+  kuv::GroupList groups;
+  for (const std::vector<long>& members : {std::vector<long>{1, 3}, std::vector<long>{2}}) {
+    auto* group = new kuv::CCombine;
+    for (long m : members) group->Members.AddTail(m);
+    groups.AddTail(group);
+  }
+  Seed("kuv_side_blocks", "groups", Join({2, VersionIndex(v)}, Archived([&](CArchive& ar) {
+                                           kuv::SerializeGroupList(groups, ar);
+                                         })));
+  kuv::FreeGroupList(groups);
+
+  // One raw stitch object, then the code that ends the list.
+  kuv::CStitchLine line(&state);
+  for (int i = 0; i < 3; ++i) {
+    kuv::tagSTITCH_PT stitch;
+    stitch.x = 10.0 * i;
+    stitch.y = 5.0 * (i % 2);
+    line.m_LineData.m_StitchList.AddTail(stitch);
+  }
+  line.RefreshStitchDisplay();
+  Seed("kuv_side_blocks", "object_list", Join({3, VersionIndex(v)}, Archived([&](CArchive& ar) {
+                                                ar << INT(2) << INT(16) << INT(15);
+                                                ar << INT(16) << CString(u"ObjectWrite");
+                                                line.SerializeObject(ar, &v);
+                                                ar << 1.0 << 2.0;
+                                                ar << INT(15) << CString(u"ObjectWrite");
+                                              })));
+}
+
 void MotifSeeds() {
   const double version = 8.9;
   kuv::DesignPointList points;
@@ -413,6 +481,7 @@ int main(int argc, char** argv) {
   PictureSeeds();
   ParmSeeds();
   RecordSeeds();
+  SideBlockSeeds();
   MotifSeeds();
   FontSeeds();
   DxfSeeds();

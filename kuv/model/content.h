@@ -254,10 +254,13 @@ class CDesignContent {
   // new ones are appended and the surplus deleted. True when the chain holds a node.
   bool RebuildObjectColorList(tagDocEditState& state);
 
-  // --- Object groups (K05-3d's) ---
-  // Spreads a selection over the groups: every member of a group with a selected member is selected. 0, or the
-  // tool mode when it was skipped.
+  // --- Object groups (object_groups.cpp) ---
+  // Spreads a selection over the groups: every member of a group with a selected member is selected, and each
+  // group's bSelected says whether it has one. Skipped in the reshape and mode-13 sub-modes of the selection tool
+  // and without groups; 0, or the tool's sub-mode when it was skipped.
   INT PropagateGroupSelection(tagDocEditState& state);
+  // 1 when a selected group lists the number.
+  BYTE IsInSelectedGroup(INT number) const;
 
   // --- Sequin form pictures of the stitch drawing ---
   // (Not filled from the symbol images above: the stitch drawing's pictures are sized in design units.)

@@ -28,6 +28,7 @@
 #include "kuv/model/parm/style_lists.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
+#include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
@@ -127,6 +128,7 @@ struct tagDocEditState {
   double m_dDragOffsetY = 0;
   BYTE m_bPickShapes = 0;      // basic shapes may be picked
   BYTE m_bPickPictures = 0;    // pictures may be picked
+  BYTE m_bSelectHiddenMembers = 0;  // one-shot: the next group spread selects the locked members of its first group
 
   // --- Knife ---
   DesignPointList m_CutPath;  // the knife line: the path of the finished cutting tool, in drawing order
@@ -147,6 +149,7 @@ struct tagDocEditState {
   CDrawBRect* m_pFrameRect = nullptr;   // the selection frame (owned by the document's set-up)
   CEditBackUp* m_pBackUp = nullptr;     // the undo store (owned by the document's set-up)
   INT m_nNextNumber = 0;                // the number the next committed object receives
+  CString m_strProgramFolder;           // the program folder for pictures read from a design; filled when needed
   CDrawObject* m_pCurObject = nullptr;  // the object under input; its input code decides who owns it
   BYTE m_bInputStarted = 0;  // set whenever an object is made the current object
   BYTE m_nOpResult = 0;      // the new-object mark: 100 once an object operation made new objects

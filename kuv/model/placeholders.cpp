@@ -104,11 +104,6 @@ void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
 // Stand-in: nothing is mirrored.
 void MirrorSelectedObjects(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&, INT) {}
 
-// --- object groups (K05-3d) ---
-
-// Stand-in: the selection does not spread over groups.
-INT CDesignContent::PropagateGroupSelection(tagDocEditState&) { return 0; }
-
 // --- the temporary folder ---
 
 // Stand-in: the temporary folder keeps its files.

@@ -80,4 +80,9 @@ bool IsMainFrameColourFilterOn() {
   return frame != nullptr && frame->IsColourFilterOn();
 }
 
+void SetMainFrameCurrentLayer(BYTE layer) {
+  IMainFrameState* frame = g_mainFrame.load();
+  if (frame != nullptr) frame->SetCurrentLayer(layer);
+}
+
 }  // namespace kuv

@@ -83,11 +83,15 @@ class IMainFrameState {
   virtual ~IMainFrameState() = default;
   // The colour filter of the view is on: objects are picked only in the colours its filter list shows.
   virtual bool IsColourFilterOn() const = 0;
+  // The frame keeps the number of the current layer; a layer table just read sets it.
+  virtual void SetCurrentLayer(BYTE layer) {}
 };
 
 // Null removes the frame. The frame is not owned.
 void InstallMainFrameState(IMainFrameState* frame);
 // The installed frame's answer; false without a frame.
 bool IsMainFrameColourFilterOn();
+// The installed frame's SetCurrentLayer; nothing without a frame.
+void SetMainFrameCurrentLayer(BYTE layer);
 
 }  // namespace kuv

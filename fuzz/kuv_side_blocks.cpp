@@ -1,0 +1,42 @@
+// The blocks of a design file beside its objects: the layer table, the stitch order tree, the object groups, and
+// the older object list that the object factory fills while it measures the objects. The first byte picks the
+// block, the next the file version.
+#include "fuzz/fuzz_support.h"
+#include "fuzz/kuv_versions.h"
+#include "kuv/model/editstate.h"
+#include "kuv/model/object_factory.h"
+#include "kuv/model/side_blocks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const BYTE block = fuzz::TakeByte(data, size);
+  const double version = fuzz::TakeVersion(data, size);
+  fuzz::InputFile input(data, size);
+  kuv::tagDocEditState state;
+  kuv::StitchOrderList order;
+  kuv::GroupList groups;
+  CObList objects;
+  fuzz::Refusing([&] {
+    CArchive ar(&input.File(), CArchive::load);
+    switch (block % 4) {
+      case 0:
+        kuv::SerializeLayerTable(ar, state);
+        break;
+      case 1:
+        kuv::SerializeStitchOrder(ar, order, version);
+        break;
+      case 2:
+        kuv::SerializeGroupList(groups, ar);
+        break;
+      default: {
+        BYTE first = 1;
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+        kuv::ReadObjectListWithExtent(ar, state, objects, version, first, minX, minY, maxX, maxY);
+      }
+    }
+  });
+  kuv::FreeLayerTable(state.m_aLayers);
+  kuv::FreeStitchTreeList(order);
+  kuv::FreeGroupList(groups);
+  for (CObject* object : objects) delete object;
+  return 0;
+}
