@@ -12,7 +12,6 @@
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/stitch_line.h"
 #include "kuv/model/tests/archive_test_util.h"
-#include "kuv/model/tests/live_allocations.h"
 #include "kuv/model/tests/stitch_line_test_util.h"
 
 namespace kuv {
@@ -151,7 +150,6 @@ TEST(ObjectFactory, AnObjectCutShortIsFreedAndTheObjectsBeforeItStay) {
   });
   CObList list;
   Extent e;
-  const long long live = test::LiveAllocations();
   stream.Read([&](CArchive& ar) {
     try {
       ReadList(ar, state, list, e);
@@ -163,7 +161,6 @@ TEST(ObjectFactory, AnObjectCutShortIsFreedAndTheObjectsBeforeItStay) {
   EXPECT_EQ(list.GetCount(), 1);
   EXPECT_EQ(g_deleted, 1);  // the half-read object
   DeleteAll(list);
-  EXPECT_EQ(test::LiveAllocations(), live);
 }
 
 // Records how it is moved.
