@@ -9,14 +9,19 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_header.h"
 #include "kuv/model/design_images_walk.h"
+#include "kuv/model/drawobject.h"
 #include "kuv/model/drawing/sequin_pictures.h"
 #include "kuv/model/editstate.h"
+#include "kuv/model/globals.h"
 #include "kuv/model/image_placement.h"
 #include "kuv/model/parm/default_table.h"
+#include "kuv/model/realistic/realistic_stitch.h"
 #include "kuv/model/stitch_lists.h"
 #include "kuv/operations/sewing_neighbours.h"
 #include "platform/gfx/dib.h"
 #include "platform/gfx/raster_dc.h"
+#include "platform/io/archive.h"
+#include "platform/io/file.h"
 
 namespace kuv {
 namespace {
@@ -47,9 +52,9 @@ void WidenBySymbols(Extent& e, const tagSTITCH_PT& s, tagMemSurface* pictures, i
   }
 }
 
-// The box of the stitches with the symbols of their sequins and beads; records with sub-codes other than 0 and 2
-// are not measured unless they carry symbols.
-Extent MeasureStitches(CDesignContent& canvas, const StitchPointList& stitches) {
+// The box of the stitches with the symbols of their sequins and beads; of the other records those with sub-codes
+// other than 0 and 2 are not measured (with `jumpsOut`, only those with sub-codes 1 and 3 are left out).
+Extent MeasureStitches(CDesignContent& canvas, const StitchPointList& stitches, bool jumpsOut = false) {
   Extent e;
   POSITION pos = stitches.GetHeadPosition();
   if (pos == nullptr) return e;
@@ -61,7 +66,7 @@ Extent MeasureStitches(CDesignContent& canvas, const StitchPointList& stitches) 
       WidenBySymbols(e, s, canvas.m_aBeadImages[0], CDesignContent::kBeadForms, s.formMask & 0xFF);
     } else if (s.kind == 3) {
       WidenBySymbols(e, s, canvas.m_aSequinImages[0], CDesignContent::kSequinForms, MaskedPictureBits(s.formMask));
-    } else if (s.subCode == 0 || s.subCode == 2) {
+    } else if (jumpsOut ? s.subCode != 1 && s.subCode != 3 : s.subCode == 0 || s.subCode == 2) {
       Widen(e, s.x, s.y, s.x, s.y);
     }
   }
@@ -132,6 +137,7 @@ class PenSink : public IStitchImageSink {
 
  protected:
   virtual COLORREF PenColour(INT colour) { return PaletteColour(state_, colour); }
+  CDC& Dc() { return dc_; }
   virtual void Drawn(const tagSTITCH_PT&, const tagSTITCH_PT&, INT) {}
 
   tagDocEditState& state_;
@@ -366,6 +372,136 @@ bool PrintDesignColourRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& sta
   }
   FreeStitchRuns(runs);
   return PlacePicture(picture, settings, dc, x, y, width, height);
+}
+
+namespace {
+
+// Lines as realistic threads in the colour number's thread colour.
+class ThreadSink : public PenSink {
+ public:
+  using PenSink::PenSink;
+  void Line(const tagSTITCH_PT& from, const tagSTITCH_PT& to, INT, INT colour) override {
+    DrawRealisticStitchOnDc(Dc(), state_, Map(from), Map(to), colour);
+  }
+};
+
+// The save-image lines: threads while the realistic view is on, else pens whose colours the state caches.
+class ImageSink : public PenSink {
+ public:
+  using PenSink::PenSink;
+  void Line(const tagSTITCH_PT& from, const tagSTITCH_PT& to, INT toIndex, INT colour) override {
+    if (state_.m_bRealisticView != 0) {
+      DrawRealisticStitchOnDc(Dc(), state_, Map(from), Map(to), colour);
+    } else {
+      PenSink::Line(from, to, toIndex, colour);
+    }
+  }
+
+ protected:
+  COLORREF PenColour(INT colour) override {
+    const COLORREF rgb = PaletteColour(state_, colour);
+    state_.m_ThreadColorCache[colour] = rgb;
+    return rgb;
+  }
+};
+
+BITMAPINFOHEADER Info24(INT width, INT height, LONG pelsPerMeter) {
+  BITMAPINFOHEADER info;
+  info.biWidth = width;
+  info.biHeight = height;
+  info.biBitCount = 24;
+  info.biSizeImage = DWORD(plat::Dib::StrideFor(width, 24)) * DWORD(height);
+  info.biXPelsPerMeter = info.biYPelsPerMeter = pelsPerMeter;
+  return info;
+}
+
+// Puts a value back when the scope ends.
+template <class T>
+struct Restore {
+  T& slot;
+  T saved;
+  explicit Restore(T& s) : slot(s), saved(s) {}
+  ~Restore() { slot = saved; }
+};
+
+}  // namespace
+
+void WriteDesignBmp(CDesignContent& canvas, CFile& file, tagDocEditState& state) {
+  EnsureSymbolImages(state, canvas);
+  StitchPointList collected(10);
+  const bool prepared = canvas.m_bPreviewListReady != 0;
+  const StitchPointList& stitches = prepared ? canvas.m_PreviewStitches : collected;
+  if (!prepared) canvas.CollectStitchesInOrder(canvas.m_pHead, collected, &state, 0);
+  const Extent extent = prepared ? Extent{canvas.m_dPreviewMinX, canvas.m_dPreviewMinY, canvas.m_dPreviewMaxX,
+                                          canvas.m_dPreviewMaxY}
+                                 : MeasureStitches(canvas, stitches);
+  const INT width = std::max<INT>(INT(std::floor((extent.maxX - extent.minX + 4) * kImageScale150)), 1);
+  const INT height = std::max<INT>(INT(std::floor((extent.maxY - extent.minY + 4) * kImageScale150)), 1);
+  plat::RasterDC dc(width, height, kWhite, kDisplayDpi);
+  if (!stitches.IsEmpty()) {
+    INT colour = 1;
+    const tagSTITCH_PT& first = stitches.GetHead();
+    CDrawObject* object = nullptr;
+    if (first.funcCode == 1) {
+      colour = INT(first.color) - 1;
+    } else if (FindFirstStitchedObject(canvas.m_pHead, &object, nullptr) && object != nullptr) {
+      colour = object->GetColorNumber();
+    }
+    Restore<double> zoom(state.m_dZoom);
+    state.m_dZoom = 96.0 / 254.0;
+    ThreadSink sink(state, dc, extent.minX - 1, extent.minY - 1, kImageScale150, 150);
+    WalkStitchImage(stitches, colour, JumpThreshold(state), StitchImageRule::kBmpFile, sink);
+  }
+  plat::Dib dib = plat::Dib::FromSurface(dc.Pixels(), 24);
+  const std::vector<BYTE> bytes = BmpFileImage(Info24(width, height, kPelsPerMeter150), dib.Bits());
+  CArchive ar(&file, CArchive::store, 4096);
+  ar.Write(bytes.data(), UINT(bytes.size()));
+  ar.Close();
+}
+
+INT RenderDesignImage(tagDesignFileHeader& header, tagDocEditState& state, CDesignContent& canvas,
+                      COLORREF background) {
+  EnsureSymbolImages(state, canvas);
+  StitchPointList stitches(10);
+  if (g_bImageSelectedOnly != 0) {
+    canvas.CollectSelectedStitches(canvas.m_pHead, stitches);
+  } else {
+    canvas.CollectVisibleStitches(canvas.m_pHead, stitches);
+  }
+  if (stitches.GetCount() < 2) return 0;
+  const Extent extent = MeasureStitches(canvas, stitches, true);
+  const INT width = PictureSide(extent.maxX - extent.minX, kImageScale120);
+  const INT height = PictureSide(extent.maxY - extent.minY, kImageScale120);
+  if (width < 2 || height < 2) return 0;
+  plat::RasterDC dc(width, height, background, kDisplayDpi);
+  INT changes = 0;
+  {
+    Restore<CDC*> current(state.m_pCurDC);
+    Restore<CDC*> stitchDc(state.m_pStitchDC);
+    state.m_pCurDC = &dc;
+    state.m_pStitchDC = &dc;
+    INT colour = 0;
+    const tagSTITCH_PT& first = stitches.GetHead();
+    if (first.funcCode == 1) {
+      colour = INT(first.color) - 1;
+    } else {
+      INT number = 0;
+      FindFirstStitchedObject(canvas.m_pHead, nullptr, &number);
+      colour = canvas.GetColorOfNumber(number);
+    }
+    ImageSink sink(state, dc, extent.minX, extent.minY, kImageScale120, 120);
+    changes = WalkStitchImage(stitches, colour, JumpThreshold(state), StitchImageRule::kImage, sink);
+  }
+  plat::Dib dib = plat::Dib::FromSurface(dc.Pixels(), 24);
+  const std::vector<BYTE> bytes = BmpFileImage(Info24(width, height, 0), dib.Bits());
+  header.pPreview = std::make_unique<BYTE[]>(bytes.size());
+  std::memcpy(header.pPreview.get(), bytes.data(), bytes.size());
+  header.nPreviewBytes = INT(bytes.size());
+  header.nStitches = INT(stitches.GetCount());
+  header.nColorChanges = changes;
+  header.dWidth = (extent.maxX - extent.minX) / 10;
+  header.dHeight = (extent.maxY - extent.minY) / 10;
+  return 1;
 }
 
 }  // namespace kuv

@@ -11,6 +11,7 @@
 #include "platform/base/types.h"
 
 class CDC;
+class CFile;
 
 namespace kuv {
 
@@ -41,6 +42,15 @@ void RenderDesignPreview(tagDocEditState& state, CDesignContent& canvas, tagDesi
 void RenderStitchTraceImage(tagDocEditState& state, tagStitchTraceImage& image, CDesignContent& canvas,
                             const StitchPointList& stitches, const tagsu_dPOINT& minPoint,
                             const tagsu_dPOINT& maxPoint);
+
+// Writes the design as a 24-bit BMP file at 150 dpi, drawn with realistic threads, into the open file.
+void WriteDesignBmp(CDesignContent& canvas, CFile& file, tagDocEditState& state);
+
+// The save-image command's picture at 120 dpi on `background` of the visible objects (only the selected ones while
+// g_bImageSelectedOnly is set), as a 24-bit BMP file image in the header with the design's size and counts. 1 when
+// a picture was made; 0 for fewer than 2 stitches or a side below 2 pixels.
+INT RenderDesignImage(tagDesignFileHeader& header, tagDocEditState& state, CDesignContent& canvas,
+                      COLORREF background);
 
 // The printed pictures, placed into (x, y, width, height) of `dc` by the placement settings (the program's when
 // null): the whole design as one stitch walk, or every run of an object's stitches by itself. False when there

@@ -13,6 +13,7 @@
 #include "kuv/model/tests/line_test_util.h"
 #include "platform/gfx/dib.h"
 #include "platform/gfx/raster_dc.h"
+#include "platform/io/file.h"
 
 namespace kuv {
 namespace {
@@ -191,6 +192,47 @@ TEST(StitchTraceImage, StitchNumbersBeyondSixteenBitsAreKept) {
   EXPECT_EQ(image.StitchNumbers[47], std::uint32_t(kCount));
   EXPECT_EQ(image.nBytes, 288);  // one row of 3 x 95 bytes padded to 4
   EXPECT_EQ(image.Pixels[3 * 94], 255);  // line ends are white
+}
+
+TEST(DesignBmpFile, TheFileHoldsA24BitPictureFourUnitsLargerThanTheDesign) {
+  LineDesign d;
+  AddFrame(d, 508, 254);
+  CMemFile file;
+  WriteDesignBmp(d.canvas, file, d.state);
+  const ULONGLONG length = file.GetLength();
+  std::vector<BYTE> bytes(length);
+  file.SeekToBegin();
+  file.Read(bytes.data(), UINT(length));
+  const BITMAPFILEHEADER head = plat::ReadFileHeader(bytes);
+  const BITMAPINFOHEADER info = plat::ReadInfoHeader(std::span<const BYTE>(bytes).subspan(kBitmapFileHeaderSize));
+  EXPECT_EQ(info.biWidth, 302);  // floor(512 x 150 / 254)
+  EXPECT_EQ(info.biHeight, 152);
+  EXPECT_EQ(info.biBitCount, 24);
+  EXPECT_EQ(info.biXPelsPerMeter, kPelsPerMeter150);
+  EXPECT_EQ(info.biSizeImage, DWORD(908 * 152));
+  EXPECT_EQ(head.bfSize, DWORD(54 + 908 * 152));
+  EXPECT_EQ(length, ULONGLONG(head.bfSize));
+}
+
+TEST(SaveImage, APictureNeedsTwoStitchesAndTwoPixelsEachWay) {
+  LineDesign d;
+  tagDesignFileHeader header;
+  d.Add(1, {{0, 0}}, nullptr, 0, false);
+  EXPECT_EQ(RenderDesignImage(header, d.state, d.canvas, RGB(0, 0, 255)), 0);
+  d.Add(2, {{1, 0}}, nullptr, 0, false);
+  EXPECT_EQ(RenderDesignImage(header, d.state, d.canvas, RGB(0, 0, 255)), 0);  // 1 x 1 pixels
+  AddFrame(d, 254, 254);
+  ASSERT_EQ(RenderDesignImage(header, d.state, d.canvas, RGB(0, 0, 255)), 1);
+  const plat::Dib dib = plat::Dib::FromBmpBytes(
+      std::span<const BYTE>(header.pPreview.get(), std::size_t(header.nPreviewBytes)));
+  EXPECT_EQ(dib.Width(), 121);  // floor(254 x 120 / 254) + 1
+  EXPECT_EQ(dib.BitCount(), 24);
+  EXPECT_EQ(dib.XPelsPerMeter(), 0);
+  const BYTE* middle = dib.BottomUpRow(60) + 3 * 60;
+  EXPECT_EQ(middle[0], 255);  // blue background, stored B, G, R
+  EXPECT_EQ(middle[2], 0);
+  EXPECT_DOUBLE_EQ(header.dWidth, 25.4);
+  EXPECT_EQ(header.nStitches, 7);
 }
 
 TEST(PrintedPicture, TheDesignIsPlacedByTheSettings) {
