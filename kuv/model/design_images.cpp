@@ -14,6 +14,7 @@
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/image_placement.h"
+#include "kuv/model/lines/line_stitch_simulation.h"
 #include "kuv/model/parm/default_table.h"
 #include "kuv/model/realistic/realistic_stitch.h"
 #include "kuv/model/stitch_lists.h"
@@ -72,6 +73,15 @@ Extent MeasureStitches(CDesignContent& canvas, const StitchPointList& stitches, 
   }
   return e;
 }
+
+// Puts a value back when the scope ends.
+template <class T>
+struct Restore {
+  T& slot;
+  T saved;
+  explicit Restore(T& s) : slot(s), saved(s) {}
+  ~Restore() { slot = saved; }
+};
 
 INT PictureSide(double extent, double scale) { return INT(std::floor(extent * scale)) + 1; }
 
@@ -344,18 +354,24 @@ bool PrintDesignStitches(tagDocEditState& state, tagImagePlacement* settings, CD
   return PlacePicture(picture, settings, dc, x, y, width, height);
 }
 
-bool PrintDesignColourRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& state, INT x, INT y, INT width,
-                           INT height, tagImagePlacement* settings) {
-  EnsureSymbolImages(state, canvas);
+namespace {
+
+// The runs of the design's objects with one extent over all of them, so that the runs keep their places.
+struct RunsPicture {
   StitchRunArray runs;
+  Picture150 picture;
+  ~RunsPicture() { FreeStitchRuns(runs); }
+};
+
+void CollectRunsPicture(CDesignContent& canvas, tagDocEditState& state, RunsPicture& out) {
+  EnsureSymbolImages(state, canvas);
   INT counter = 0;
-  canvas.CollectObjectRuns(canvas.m_pHead, runs, counter);
-  // One extent over every run, so that the runs keep their places.
+  canvas.CollectObjectRuns(canvas.m_pHead, out.runs, counter);
   Extent extent;
   bool first = true;
-  for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
-    if (runs[i]->Stitches.IsEmpty()) continue;
-    const Extent e = MeasureStitches(canvas, runs[i]->Stitches);
+  for (INT_PTR i = 0; i < out.runs.GetSize(); ++i) {
+    if (out.runs[i]->Stitches.IsEmpty()) continue;
+    const Extent e = MeasureStitches(canvas, out.runs[i]->Stitches);
     if (first) {
       extent = e;
       first = false;
@@ -363,15 +379,40 @@ bool PrintDesignColourRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& sta
       Widen(extent, e.minX, e.minY, e.maxX, e.maxY);
     }
   }
-  Picture150 picture = MakePicture150(extent);
+  out.picture = MakePicture150(extent);
+}
+
+}  // namespace
+
+bool PrintDesignColourRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& state, INT x, INT y, INT width,
+                           INT height, tagImagePlacement* settings) {
+  RunsPicture all;
+  CollectRunsPicture(canvas, state, all);
   {
-    PenSink sink(state, *picture.dc, extent.minX, extent.minY, kImageScale150, 150);
-    for (INT_PTR i = 0; i < runs.GetSize(); ++i) {
-      WalkStitchImage(runs[i]->Stitches, runs[i]->nColor, JumpThreshold(state), StitchImageRule::kPreview, sink);
+    const Extent& e = all.picture.extent;
+    PenSink sink(state, *all.picture.dc, e.minX, e.minY, kImageScale150, 150);
+    for (INT_PTR i = 0; i < all.runs.GetSize(); ++i) {
+      WalkStitchImage(all.runs[i]->Stitches, all.runs[i]->nColor, JumpThreshold(state), StitchImageRule::kPreview,
+                      sink);
     }
   }
-  FreeStitchRuns(runs);
-  return PlacePicture(picture, settings, dc, x, y, width, height);
+  return PlacePicture(all.picture, settings, dc, x, y, width, height);
+}
+
+bool PrintDesignObjectRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& state, INT x, INT y, INT width,
+                           INT height, tagImagePlacement* settings) {
+  RunsPicture all;
+  CollectRunsPicture(canvas, state, all);
+  {
+    Restore<BYTE> style(state.m_nRealisticStyle);
+    state.m_nRealisticStyle = 2;
+    const tagSTITCH_PT origin = StitchPointAt(all.picture.extent.minX, all.picture.extent.minY);
+    for (INT_PTR i = 0; i < all.runs.GetSize(); ++i) {
+      DrawStitchListPicture(*all.picture.dc, all.runs[i]->Stitches, state, all.runs[i]->nColor, origin,
+                            kImageScale150);
+    }
+  }
+  return PlacePicture(all.picture, settings, dc, x, y, width, height);
 }
 
 namespace {
@@ -415,14 +456,6 @@ BITMAPINFOHEADER Info24(INT width, INT height, LONG pelsPerMeter) {
   return info;
 }
 
-// Puts a value back when the scope ends.
-template <class T>
-struct Restore {
-  T& slot;
-  T saved;
-  explicit Restore(T& s) : slot(s), saved(s) {}
-  ~Restore() { slot = saved; }
-};
 
 }  // namespace
 

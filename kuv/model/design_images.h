@@ -59,5 +59,8 @@ bool PrintDesignStitches(tagDocEditState& state, tagImagePlacement* settings, CD
                          INT x, INT y, INT width, INT height);
 bool PrintDesignColourRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& state, INT x, INT y, INT width,
                            INT height, tagImagePlacement* settings);
+// The simulated print: every run drawn as the line objects draw their stitches, in the pixel thread style.
+bool PrintDesignObjectRuns(CDesignContent& canvas, CDC& dc, tagDocEditState& state, INT x, INT y, INT width,
+                           INT height, tagImagePlacement* settings);
 
 }  // namespace kuv

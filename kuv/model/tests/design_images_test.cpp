@@ -249,6 +249,10 @@ TEST(PrintedPicture, TheDesignIsPlacedByTheSettings) {
   EXPECT_EQ(page.GetPixel(50, 50), RGB(255, 255, 255));
   ASSERT_TRUE(PrintDesignColourRuns(d.canvas, page, d.state, 10, 10, 350, 350, &settings));
   EXPECT_EQ(page.GetPixel(10, 10), RGB(0, 0, 0));
+  d.state.m_nRealisticStyle = 1;
+  EXPECT_TRUE(PrintDesignObjectRuns(d.canvas, page, d.state, 10, 10, 350, 350, &settings));
+  EXPECT_EQ(d.state.m_nRealisticStyle, 1);  // the pixel thread style is only borrowed
+  EXPECT_FLOAT_EQ(settings.fEffectiveScale, 1.0f);
 }
 
 }  // namespace
