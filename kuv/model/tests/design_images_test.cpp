@@ -69,8 +69,8 @@ TEST(StitchImageWalk, AfterAColourChangeOnlyAJumpStitchIsJoinedToIt) {
   change.color = 4;
   RecordingSink sink;
   EXPECT_EQ(WalkStitchImage(toSewn, 0, 1, StitchImageRule::kPreview, sink), 1);
-  // 0-1 in the old colour; 1-2 not drawn (2 starts the next line); 2-3 in the new colour.
-  EXPECT_EQ(sink.lines, (std::vector<Segment>{{0, 1, 0}, {2, 3, 3}}));
+  // The thread to the change takes its colour; 1-2 is not drawn (2 starts the next line); 2-3 goes to a jump.
+  EXPECT_EQ(sink.lines, (std::vector<Segment>{{0, 1, 3}, {2, 3, 3}}));
 
   StitchPointList toJump = Records({0, 0, 1});
   toJump.GetAt(toJump.FindIndex(1)).funcCode = 1;
