@@ -14,6 +14,7 @@
 #include "kuv/model/stitch_tree.h"  // CStitch, the nodes of the sewing-order trees
 #include "kuv/model/tools/guide_lines.h"
 #include "platform/base/geometry.h"
+#include "platform/base/array.h"
 #include "platform/base/list.h"
 #include "platform/base/map.h"
 #include "platform/base/ptr_collections.h"
@@ -25,6 +26,8 @@ class CDrawObject;
 class CDrawObjectNew;
 class CDrawObjectNew_Back;
 struct tagDocEditState;
+struct tagStitchRun;
+struct tagColorRun;
 
 // One off-screen drawing surface: a memory DC with its bitmap, its size and, for a symbol image, the offset of the
 // symbol's reference point inside it.
@@ -148,7 +151,9 @@ class CDesignContent {
   double m_dCopyHalfHeight = 0.0;
   INT m_nOrderValue1 = 0;
   INT m_nOrderValue2 = 0;
+  // A stitch list prepared for the off-screen images, used with its bounds below while the ready flag is set.
   StitchPointList m_PreviewStitches{10};
+  INT m_bPreviewListReady = 0;
   // Records the content owns; its destructor releases them.
   ContentSchemeList m_ColorSchemes{10};
   ContentParmRecordList m_ParmRecords{10};
@@ -238,6 +243,22 @@ class CDesignContent {
   // Appends the design's stitches in sewing order from `start`; with a state, objects on layers whose stitches are
   // not collected are left out; with `linksOnly` only the links' stitches.
   void CollectStitchesInOrder(CDrawObjectNew* start, StitchPointList& out, tagDocEditState* state, BYTE linksOnly);
+
+  // --- Stitch lists and stitch edits by index (stitch_lists.cpp) ---
+  // The stitches of the stitched objects that are not hidden (only those selected, with the branches of
+  // unselected objects left out as well), links included, in sewing order.
+  void CollectVisibleStitches(CDrawObjectNew* start, StitchPointList& out);
+  void CollectSelectedStitches(CDrawObjectNew* start, StitchPointList& out);
+  // Appends one run per stretch of an object's own stitches between its branches, with the object's colour index;
+  // `counter` grows by every stitch passed, links included (they are not copied).
+  void CollectObjectRuns(CDrawObjectNew* start, CArray<tagStitchRun*, tagStitchRun*>& out, INT& counter);
+  // Appends one record per stretch sewn in one colour.
+  void CollectColorRuns(CList<tagColorRun, tagColorRun>& out, tagDocEditState& state);
+  // Overwrites the stitch numbered `index`; the node of the object that holds it, or null past the design.
+  CDrawObjectNew* ReplaceStitchAtIndex(INT index, const tagSTITCH_PT& stitch);
+  // Every stitch whose function code, kind and sub-code equal the old template's takes the new template's codes,
+  // with undo and the stitch-edit refresh; 1, or 0 when nothing matched.
+  INT ReplaceStitchCodes(tagDocEditState& state, const tagSTITCH_PT& oldCodes, const tagSTITCH_PT& newCodes);
 
   // --- Current stitch (current_stitch.cpp) ---
   // The editing state's current index becomes the number of stitches in chain order up to the object's last one.

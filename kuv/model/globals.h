@@ -65,6 +65,9 @@ inline double g_dQuiltingMinLinkLength = 0.0;
 // Chooses the file-dialog memory file.
 inline BYTE& g_SoftType = g_RunningMode;
 
+// The save-image command pictures only the selected objects.
+inline BYTE g_bImageSelectedOnly = 0;
+
 // ---- start-up values ----------------------------------------------------------------------------------------
 
 // The main window's class name for the mode: "EmbroideryClassName" or "QuiltingClassName". It also names the

@@ -67,6 +67,9 @@ INT PickStitchAtCursor(tagDocEditState&, BYTE) { return -4; }
 void PrepareStitchEdit(tagDocEditState&) {}
 void ClearSelectedStitchMarks(tagDocEditState&) {}
 bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
+bool FindFirstUnstitchedSelection(tagDocEditState&) { return false; }
+void RecountStitchTotal(tagDocEditState&) {}
+void ClearDesignStitchMarks(tagDocEditState&) {}
 void CommitStitchEdit(tagDocEditState&) {}
 void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}

@@ -53,6 +53,12 @@ void PrepareStitchEdit(tagDocEditState& state);
 void ClearSelectedStitchMarks(tagDocEditState& state);
 // Whether a selected object needs its stitches recomputed after the stitch edit.
 bool StitchEditNeedsRecompute(tagDocEditState& state);
+// True when some stitched, visible object of the chain needs its stitches regenerated.
+bool FindFirstUnstitchedSelection(tagDocEditState& state);
+// Recounts the design's stitch total and lowers the current stitch index to it when it is larger.
+void RecountStitchTotal(tagDocEditState& state);
+// Clears the stitch marks of every object of the chain.
+void ClearDesignStitchMarks(tagDocEditState& state);
 // Commits a stitch edit: the edited objects are updated and their links recomputed.
 void CommitStitchEdit(tagDocEditState& state);
 // Finishes the stitch or sequin edit of sub-modes 10 and 20.

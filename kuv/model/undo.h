@@ -30,6 +30,7 @@ enum UndoOperation : INT {
   kUndoObjectCopies23 = 23,
   kUndoObjectsWithOrder = 24,
   kUndoObjectCopies27 = 27,
+  kUndoStitchListSwap = 43,
   kUndoNumberedObjects = 100,
   kUndoDeleteList = 101,
   kUndoInsertRecord = 102,
@@ -78,6 +79,27 @@ struct tagUNREDO_ITEM {
 using UndoItemList = CList<tagUNREDO_ITEM*, tagUNREDO_ITEM*>;
 
 // --- Records of the structural atoms ---
+
+// The stitch lists of objects whose stitches were edited one by one: entry i of each array belongs to one object.
+// Applying the step exchanges each object's list and flag with the stored ones.
+struct tagStitchListSwap {
+  tagStitchListSwap() = default;
+  tagStitchListSwap(const tagStitchListSwap&) = delete;
+  tagStitchListSwap& operator=(const tagStitchListSwap&) = delete;
+  // Deletes the stored lists.
+  ~tagStitchListSwap();
+
+  INT nKind = 1;
+  CArray<CDrawObjectNew*, CDrawObjectNew*> Nodes;
+  CArray<BYTE, BYTE> Flags;                              // the stitch-list flag to put back
+  CArray<StitchPointList*, StitchPointList*> Lists;      // the list to put back, owned
+
+  void Add(CDrawObjectNew* node, BYTE flag, StitchPointList* list) {
+    Nodes.Add(node);
+    Flags.Add(flag);
+    Lists.Add(list);
+  }
+};
 
 // A branch's place saved when a run joins the main sequence.
 struct tagBranchPosition {

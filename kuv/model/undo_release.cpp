@@ -73,6 +73,9 @@ void FreeNumberedObjects(NumberedObjectList* list) {
 void FreeStructuralPayload(CEditBackUp* store, tagUNREDO_ATOM& atom) {
   void* payload = atom.pPayload;
   switch (atom.nOperation) {
+    case kUndoStitchListSwap:
+      delete static_cast<tagStitchListSwap*>(payload);
+      break;
     case kUndoNumberedObjects:
       FreeNumberedObjects(static_cast<NumberedObjectList*>(payload));
       break;
@@ -147,6 +150,10 @@ void FreeStructuralPayload(CEditBackUp* store, tagUNREDO_ATOM& atom) {
 }
 
 }  // namespace
+
+tagStitchListSwap::~tagStitchListSwap() {
+  for (INT_PTR i = 0; i < Lists.GetSize(); ++i) delete Lists.GetAt(i);
+}
 
 void FreeChainInsertRecord(tagChainInsertRecord* record, bool withRun) {
   if (record == nullptr) return;

@@ -57,3 +57,16 @@ void RunAttributePass(CDesignContent&, CDrawObjectNew*, BYTE, BYTE, BYTE) {}
 void UpdateDesignFrameFromExtents(tagDocEditState&) {}
 
 }  // namespace kuv
+
+// --- stitch range edits over the chain ---
+#include "kuv/operations/stitch_range_edits.h"
+
+namespace kuv {
+
+// Stand-in: applies no edited range.
+void EditStitchRangeAll(CDrawObjectNew*, tagDocEditState&) {}
+
+// Stand-in: clears no mark.
+void ClearAllStitchMarks(CDrawObjectNew*, tagDocEditState&) {}
+
+}  // namespace kuv
