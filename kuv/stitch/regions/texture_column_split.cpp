@@ -44,6 +44,8 @@ tagsu_dPOINT Mid(const tagsu_dPOINT& a, const tagsu_dPOINT& b) { return PlainPoi
 
 double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
+bool IsPositiveFinite(double v) { return std::isfinite(v) && v > 0; }
+
 bool IsCurveStart(const tagsu_dPOINT& p) { return p.kind == 1 || p.kind == 2; }
 
 // Distance from P to the line through L1 and L2, measured from L2 when the two lie closer than 1.
@@ -185,7 +187,8 @@ void ExtendAxisOverBox(const tagsu_dPOINT (&corners)[4], DesignPointList& axis) 
   if (newTail) axis.AddTail(*newTail);
 }
 
-// Rows parallel to the axis from a = -Hs/2 across the sweep S to E, every R, up to the first at or beyond it.
+}  // namespace
+
 void LayTextureRows(const tagsu_dPOINT& s, const tagsu_dPOINT& e, const DesignPointList& axis, double rowSpacing,
                     double textureHeight, DesignPointList& rowPoints, GroupIndexList& rows) {
   const tagsu_dPOINT head = axis.GetHead(), tail = axis.GetTail();
@@ -193,7 +196,7 @@ void LayTextureRows(const tagsu_dPOINT& s, const tagsu_dPOINT& e, const DesignPo
   const LineEquation across = GetPerpendicularLineThroughPoint(e.x, e.y, line.a, line.b);
   const tagsu_dPOINT f = FootOfPerpendicular(across, s);
   const double u = Distance(e.x, e.y, f.x, f.y);
-  if (!(u > 0)) return;
+  if (!(u > 0) || !IsPositiveFinite(rowSpacing) || !std::isfinite(textureHeight)) return;
   DesignPointList row;
   for (double k = 0;; ++k) {
     const double a = -textureHeight / 2 + k * rowSpacing;
@@ -209,9 +212,9 @@ void LayTextureRows(const tagsu_dPOINT& s, const tagsu_dPOINT& e, const DesignPo
   }
 }
 
-// Each row loses its last point; points follow its first, every `step` towards it, the last at or just beyond it.
-// Even rows mark theirs with curve byte 255, odd rows with 1. Done in place: the records keep naming their rows.
+// Done in place: the records keep naming their rows.
 void DivideTextureRows(double step, DesignPointList& rowPoints, GroupIndexList& rows) {
+  if (!IsPositiveFinite(step)) return;
   int i = 0;
   for (tagGROUP_INFO& row : rows) {
     const BYTE mark = i++ % 2 == 0 ? kEvenRowMark : kOddRowMark;
@@ -230,6 +233,8 @@ void DivideTextureRows(double step, DesignPointList& rowPoints, GroupIndexList& 
     }
   }
 }
+
+namespace {
 
 // Every division point of a row (curve byte 255 or 1) is followed by a copy of the texture placed on it.
 void StampTextureOnRows(DesignPointList& texture, DesignPointList& rowPoints, const GroupIndexList& rows) {
@@ -328,8 +333,6 @@ void SortGroupInteriorPoints(StitchPointList& stitches, const GroupIndexList& gr
     }
   }
 }
-
-bool IsPositiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "kuv/stitch/columns/tests/column_test_util.h"
 
@@ -52,17 +56,26 @@ TEST(FillColumns, OnlyTatamiCarriesSequinsOrRhinestones) {
   LentSchemes schemes;
   for (StitchType type : {StitchType::Tatami, StitchType::Texture}) {
     StraightPath sequinPath(type), stonePath(type);
-    StraightRails sequinRails(GeometryKind::OppositeEdge, type);
+    StraightRails sequinRails(GeometryKind::OppositeEdge, type), stoneRails(GeometryKind::OppositeEdge, type);
     schemes.Sequins(sequinPath.settings, {1});
     schemes.Rhinestones(stonePath.settings, {2});
     schemes.Sequins(sequinRails.settings, {1});
+    schemes.Rhinestones(stoneRails.settings, {2});
     Centre(sequinPath);
     Centre(stonePath);
     Rails(sequinRails);
+    Rails(stoneRails);
     const bool tatami = type == StitchType::Tatami;
     EXPECT_EQ(CountKind(sequinPath.out, 3) > 0, tatami) << int(type);
     EXPECT_EQ(CountKind(stonePath.out, 2) > 0, tatami) << int(type);
     if (!tatami) EXPECT_EQ(CountKind(sequinRails.out, 3), 0);
+    if (!tatami) {
+      // Its plain points, which the marking would take, stay unmarked.
+      int plain = 0;
+      for (const tagSTITCH_PT& s : stoneRails.out) plain += s.role == 0;
+      EXPECT_GT(plain, 0);
+      EXPECT_EQ(CountKind(stoneRails.out, 2), 0);
+    }
   }
 }
 
@@ -137,6 +150,86 @@ TEST(FillColumns, OnlyTextureOnTwoRailsIgnoresTheStartAndEndPoints) {
   EXPECT_NEAR(pathBackward.out.GetHead().x, 200, 20);
 }
 
+// The stitch-group effect with abutting 2 mm squares: their edges cut the legs of the column.
+void SplitBySquares(tagEffectParamBlock& settings) {
+  tagTextureEffectParm& split = settings.m_TextureEffect;
+  split.m_bOn = 1;
+  for (XY p : std::vector<XY>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}) split.m_Points.AddTail(Pt(p.x, p.y));
+  tagGROUP_INFO figure;
+  figure.first = OrdinalToSlot(0);
+  figure.last = OrdinalToSlot(3);
+  figure.flags = 1;
+  split.m_Groups.AddTail(figure);
+  split.m_dSizeX = split.m_dSizeY = split.m_dColumnSpacing = 2.0;
+  split.m_dInset = 0.5;
+}
+
+// How far each stitch of role `role` lies from the leg stitch right before it.
+std::vector<double> GapsAfterLegStitches(const StitchPointList& list, BYTE role) {
+  std::vector<double> gaps;
+  const tagSTITCH_PT* previous = nullptr;
+  for (const tagSTITCH_PT& s : list) {
+    if (previous != nullptr && previous->role == 6 && s.role == role) {
+      gaps.push_back(std::hypot(s.x - previous->x, s.y - previous->y));
+    }
+    previous = &s;
+  }
+  return gaps;
+}
+
+TEST(FillColumns, GroupEndsAreTrimmedByTheStoredMinimumAndOnTwoRailTextureByTenTimesIt) {
+  // The cut d nearest a leg's first stitch, found with nothing trimmed; then the minimum m is set so that 10 m lies
+  // just above d. Trimming by 10 m takes that cut away, trimming by m leaves it, and so does the short-stitch
+  // pass by 10 m that follows (it spares stitches down to 0.01 below its length).
+  const auto tatamiSegment = [](Column& c) {
+    DesignPointList rail1 = Polyline({{0, 0}, {100, 0}, {200, 0}});
+    DesignPointList rail2 = Polyline({{0, 40}, {100, 40}, {200, 40}});
+    GenerateTatamiRailSegment(c.parm, c.out, c.geometry, c.settings, rail1, rail2);
+  };
+  const auto textureSegment = [](Column& c) {
+    DesignPointList rail1 = Polyline({{0, 0}, {100, 0}, {200, 0}});
+    DesignPointList rail2 = Polyline({{0, 40}, {100, 40}, {200, 40}});
+    GenerateTextureRailSegment(c.settings, rail2, c.geometry, c.parm, c.out, rail1);
+  };
+  const struct {
+    const char* name;
+    StitchType type;
+    bool onRails;
+    std::function<void(Column&)> generate;
+    BYTE cut;  // the flexible split's cut stitches, or the texture's crossings
+    bool tenTimes;
+  } cases[] = {
+      {"tatami path", StitchType::Tatami, false, Centre, 5, false},
+      {"tatami rails", StitchType::Tatami, true, Rails, 5, false},
+      {"tatami segment", StitchType::Tatami, true, tatamiSegment, 5, false},
+      {"texture rails", StitchType::Texture, true, Rails, 4, true},
+      {"texture segment", StitchType::Texture, true, textureSegment, 4, true},
+  };
+  for (const auto& c : cases) {
+    const auto generate = [&c](double minimum) {
+      std::unique_ptr<Column> column;
+      if (c.onRails) {
+        column = std::make_unique<StraightRails>(GeometryKind::OppositeEdge, c.type);
+      } else {
+        column = std::make_unique<StraightPath>(c.type);
+      }
+      SplitBySquares(column->settings);
+      column->parm.m_Tatami.m_dMinSpacing = minimum;
+      column->parm.m_Texture.m_dMinStep = minimum;
+      column->parm.m_Texture.m_dRowSpacing = 1.5;  // rows on y 0, 15, 30 and 45 without texture points
+      c.generate(*column);
+      return std::move(column->out);
+    };
+    const std::vector<double> untrimmed = GapsAfterLegStitches(generate(0), c.cut);
+    ASSERT_FALSE(untrimmed.empty()) << c.name;
+    const double d = *std::min_element(untrimmed.begin(), untrimmed.end());
+    ASSERT_GT(d, 1) << c.name;
+    const std::vector<double> trimmed = GapsAfterLegStitches(generate((d + 0.005) / 10), c.cut);
+    const bool kept = std::any_of(trimmed.begin(), trimmed.end(), [d](double g) { return std::fabs(g - d) < 1e-9; });
+    EXPECT_EQ(kept, !c.tenTimes) << c.name << " d " << d;
+  }
+}
+
 TEST(TatamiCentreColumn, SequinsAreMarkedOnBothPiecesOfAColumnLeftInTheMiddle) {
   // Left half-way, the column is sewn from its start to the middle and then from its far end back: the sequins
   // are marked once both pieces are in.
@@ -157,3 +250,4 @@ TEST(TatamiCentreColumn, SequinsAreMarkedOnBothPiecesOfAColumnLeftInTheMiddle) {
 
 }  // namespace
 }  // namespace kuv
+

@@ -51,6 +51,21 @@ TEST(EStitchRailColumn, TheFixedExtensionWidensATwoRailColumn) {
   EXPECT_NEAR(plainMin - extendedMin, 1.7, 1e-6);
 }
 
+TEST(EStitchCentreColumn, TheFixedExtensionOnlyWidensThePathAndIsNotAddedToTheRails) {
+  // The widened path takes the extension into its side widths, as for every widened column; unlike two rails
+  // (TheFixedExtensionWidensATwoRailColumn) the sampled rails get no second extension on top.
+  StraightPath extended, wider;
+  extended.settings.m_Compensate.m_bOn = 1;
+  ASSERT_EQ(extended.settings.m_Compensate.m_byType, 0);  // both sides
+  wider.geometry.m_Midline.m_dWidth += 2 * extended.settings.m_Compensate.m_dValue;
+  for (Column* c : {static_cast<Column*>(&extended), static_cast<Column*>(&wider)}) {
+    c->parm.m_byStitchType = BYTE(StitchType::EStitch);
+    GenerateEStitchCentreColumn(c->settings, c->input, c->geometry, c->parm, c->out);
+  }
+  ASSERT_FALSE(extended.out.IsEmpty());
+  ExpectPoints(PointsOf(extended.out), PointsOf(wider.out), 1e-9);
+}
+
 TEST(OutlineColumns, TheFixedExtensionLengthensOpenColumnsByItsSide) {
   const struct {
     BYTE side;

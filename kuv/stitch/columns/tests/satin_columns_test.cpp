@@ -91,6 +91,24 @@ TEST(SatinCentreColumn, ItRepeatsLegsEvenWithSequinsOn) {
   EXPECT_GT(thrice.out.GetCount(), once.out.GetCount());
 }
 
+TEST(SatinCentreColumn, WithSequinsTheColumnStillLeavesByItsOverlapAndIsRepeated) {
+  // Unlike two rails (WithSequinsTheColumnIsEnteredAtItsEndAndNotRepeated), a widened path keeps both.
+  LentSchemes schemes;
+  StraightPath plain, overlapped, repeated;
+  for (Column* c : {static_cast<Column*>(&plain), static_cast<Column*>(&overlapped), static_cast<Column*>(&repeated)}) {
+    c->StartEnd({0, 0}, {100, 0});
+    schemes.Sequins(c->settings, {1});
+  }
+  overlapped.parm.m_Satin.m_byOverlapExit = 4;
+  repeated.parm.m_Satin.m_byRepeatCount = 3;
+  GenerateCentre(plain);
+  GenerateCentre(overlapped);
+  GenerateCentre(repeated);
+  ASSERT_FALSE(plain.out.IsEmpty());
+  EXPECT_FALSE(SameStitches(plain.out, overlapped.out));
+  EXPECT_GT(repeated.out.GetCount(), plain.out.GetCount());
+}
+
 TEST(SatinRailColumn, RepeatCountsBelowTwoRepeatNothingAndEvenCountsAreRaised) {
   StraightRails one, two, three;
   for (Column* c : {static_cast<Column*>(&one), static_cast<Column*>(&two), static_cast<Column*>(&three)}) {

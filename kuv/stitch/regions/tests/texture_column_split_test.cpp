@@ -129,6 +129,94 @@ TEST(TextureColumnSplit, InteriorPointsAreSortedAlongTheGroupWhileTheirBytesStay
   EXPECT_LT(points[9].x, points[10].x);
 }
 
+TEST(TextureColumnSplit, CopiesAreStampedFromEightMillimetresLeftOfTheStitches) {
+  // With a 10 mm step the only copy over the stitches stands at min x - 80 + 100 = 20: its square's left edge
+  // splits the stitch at x 20 and its right edge lies beyond the stitch's end at 28.
+  TexturedColumn column;
+  column.parm.m_Texture.m_dColumnSpacing = 10.0;
+  column.SquareTexture().Group({Stitch(0, 17, 6), Stitch(28, 17, 6)}).Apply();
+  const std::vector<XY> points = PointsOf(column.stitches);
+  ASSERT_EQ(points.size(), 5u);
+  ExpectPoints({points[0], points[1], points[2]}, {{0, 17}, {20, 17}, {28, 17}});
+}
+
+TEST(TextureColumnSplit, RowsRunFromTheAxisEndsUpToTheFirstAtOrAboveTheTop) {
+  // The entry's sweep for a stitch box (0, 0)-(30, 50) and its horizontal axis through the box centre.
+  const tagsu_dPOINT from = Pt(30, 50), to = Pt(0, 0);
+  DesignPointList axis;
+  axis.AddTail(Pt(-80, 25));
+  axis.AddTail(Pt(110, 25));
+  const struct {
+    double spacing, height;
+    std::vector<double> ys;
+  } cases[] = {
+      {20, 10, {-5, 15, 35, 55}},  // the last row is the first above the top
+      {25, 0, {0, 25, 50}},        // a row on the top is the last
+      {60, 10, {-5, 55}},
+  };
+  for (const auto& c : cases) {
+    DesignPointList rowPoints;
+    GroupIndexList rows;
+    LayTextureRows(from, to, axis, c.spacing, c.height, rowPoints, rows);
+    ASSERT_EQ(rows.GetCount(), INT_PTR(c.ys.size())) << c.spacing;
+    ASSERT_EQ(rowPoints.GetCount(), 2 * rows.GetCount());
+    size_t i = 0;
+    for (const tagGROUP_INFO& row : rows) {
+      const tagsu_dPOINT& first = rowPoints.GetAt(row.first);
+      const tagsu_dPOINT& last = rowPoints.GetAt(row.last);
+      EXPECT_NEAR(first.x, -80, 1e-9);
+      EXPECT_NEAR(last.x, 110, 1e-9);
+      EXPECT_NEAR(first.y, c.ys[i], 1e-9) << c.spacing << " row " << i;
+      EXPECT_NEAR(last.y, c.ys[i], 1e-9) << c.spacing << " row " << i;
+      ++i;
+    }
+  }
+  // Called on their own, the row and division loops refuse a spacing or step that would never end them.
+  for (double unusable : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    DesignPointList rowPoints;
+    GroupIndexList rows;
+    LayTextureRows(from, to, axis, unusable, 10, rowPoints, rows);
+    EXPECT_TRUE(rows.IsEmpty());
+    LayTextureRows(from, to, axis, 20, 10, rowPoints, rows);
+    DivideTextureRows(unusable, rowPoints, rows);
+    EXPECT_EQ(rowPoints.GetCount(), 2 * rows.GetCount());
+  }
+}
+
+TEST(TextureColumnSplit, DivisionPointsAreMarkedByRowParityAndEachRowsHeadIsNot) {
+  DesignPointList rowPoints;
+  GroupIndexList rows;
+  for (double y : {0, 20, 40}) {
+    DesignPointList row;
+    row.AddTail(Pt(-80, y));
+    row.AddTail(Pt(110, y));
+    tagGROUP_INFO record;
+    AppendPointListWithRange(row, rowPoints, record.first, record.last);
+    rows.AddTail(record);
+  }
+  DivideTextureRows(25, rowPoints, rows);
+
+  // 190 long: points every 25 up to the first at or past its end, which is gone.
+  const std::vector<double> xs = {-80, -55, -30, -5, 20, 45, 70, 95, 120};
+  ASSERT_EQ(rowPoints.GetCount(), INT_PTR(3 * xs.size()));
+  int r = 0;
+  for (const tagGROUP_INFO& row : rows) {
+    const WORD mark = r % 2 == 0 ? 0xFF00 : 0x0100;
+    size_t i = 0;
+    for (POSITION pos = row.first;; ++i) {
+      const POSITION at = pos;
+      const tagsu_dPOINT& p = rowPoints.GetNext(pos);
+      ASSERT_LT(i, xs.size());
+      EXPECT_NEAR(p.x, xs[i], 1e-9) << "row " << r;
+      EXPECT_EQ(p.y, 20 * r);
+      EXPECT_EQ(PointFlagWord(p), i == 0 ? 0 : mark) << "row " << r << " point " << i;
+      if (at == row.last) break;
+    }
+    EXPECT_EQ(i + 1, xs.size());
+    ++r;
+  }
+}
+
 TEST(TextureColumnSplit, UnusableGridsLeaveTheStitchesAsTheWorkerMadeThem) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -153,6 +241,17 @@ TEST(TextureColumnSplit, ProjectionAnswersAsTheLineIntersection) {
   ASSERT_EQ(ProjectPointOnLine(1, -1, 0, 2, 0, foot), 1);  // onto y = x
   EXPECT_NEAR(foot.x, 1, 1e-12);
   EXPECT_NEAR(foot.y, 1, 1e-12);
+  // A normal so short that its cross product with the perpendicular's underflows: the two count as parallel,
+  // as they do for the intersection itself, and the foot is not written.
+  for (const LineEquation line : {LineEquation{1e-200, 0, 1}, LineEquation{0, 1e-200, 1}}) {
+    tagxypoint untouched{7, 7};
+    const LineEquation perpendicular{-line.b, line.a, line.b * 3 - line.a * 5};
+    tagxypoint unused;
+    ASSERT_EQ(SolveLineIntersection(line, perpendicular, unused), 0);
+    EXPECT_EQ(ProjectPointOnLine(line.a, line.b, line.c, 3, 5, untouched), 0);
+    EXPECT_EQ(untouched.x, 7);
+    EXPECT_EQ(untouched.y, 7);
+  }
   // A degenerate line: the perpendicular is degenerate too, and the answer is the intersection's own.
   for (double c : {0.0, 1.0}) {
     tagxypoint unused;
