@@ -10,3 +10,13 @@ namespace kuv {
 bool IsFilteredFromDisplay(const tagDocEditState&, CDrawObject&) { return false; }
 
 }  // namespace kuv
+
+// --- per-kind default parameters ---
+#include "kuv/formats/kind_defaults.h"
+
+namespace kuv {
+
+// Stand-in: the defaults stay as they are.
+void UpdateKindDefaultParms(INT, const tagStitchParmSet*, tagDocEditState*, BYTE) {}
+
+}  // namespace kuv

@@ -58,6 +58,7 @@ class CTrueView2;
 struct tagDesignFileInfo;
 struct tagStitchParmSet;
 struct tagStitchShader;
+struct tagUNREDO_ATOM;
 
 // A picture the editing state keeps for the form drawing, with the colour its copies leave out.
 struct tagMarkerBitmap {
@@ -573,6 +574,11 @@ struct tagDocEditState {
   // --- After-edit refreshes and the object colour list ---
   INT m_nColorPaneFlag = 0;           // not 0: the view's colour pane follows every edit
   ObjColorEntryList m_ObjColorList;   // one entry per object in sewing order (object_color_list.h)
+
+  // --- Commit of new objects (object_commit.cpp) ---
+  // While set, a commit leaves its filed insert atom here too, so that a compound command can extend the step.
+  BYTE m_bCaptureInsertAtom = 0;
+  tagUNREDO_ATOM* m_pCapturedInsertAtom = nullptr;  // owned by its undo step
 };
 
 // Classes of the editing state without data of their own.

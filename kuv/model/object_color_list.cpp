@@ -16,14 +16,6 @@ bool IsBasicShape(INT kind) {
          kind == INT(ObjectKind::Polyline);
 }
 
-// The subtype the window tells paired stitch objects by; 0 for every other object.
-BYTE PairedSubtypeOf(const CDrawObject& object) {
-  const BYTE subtype = object.StyleCode;
-  if (object.Kind == INT(ObjectKind::Manual) && subtype >= 7 && subtype <= 10) return subtype;
-  if (object.Kind == INT(ObjectKind::Adjust) && subtype == 11) return subtype;
-  return 0;
-}
-
 StitchPointList* StitchesOfLink(CLinkLine* link) {
   return link != nullptr && link->HasStitches() ? link->GetStitchList() : nullptr;
 }
@@ -55,6 +47,13 @@ void FillEntry(tagDocEditState& state, CDrawObjectNew& node, CDrawObject& object
 }
 
 }  // namespace
+
+BYTE PairedSubtypeOf(const CDrawObject& object) {
+  const BYTE subtype = object.StyleCode;
+  if (object.Kind == INT(ObjectKind::Manual) && subtype >= 7 && subtype <= 10) return subtype;
+  if (object.Kind == INT(ObjectKind::Adjust) && subtype == 11) return subtype;
+  return 0;
+}
 
 void tagObjColorEntry::Reset() {
   m_nObjType = -1;

@@ -65,6 +65,10 @@ class ObjColorEntryList : public CList<tagObjColorEntry*, tagObjColorEntry*> {
   void DeleteFrom(POSITION from);
 };
 
+// The subtype that pairs a stitch object with a partner (a manual object of subtype 7 to 10, an adjust line of
+// subtype 11); 0 for every other object.
+BYTE PairedSubtypeOf(const CDrawObject& object);
+
 // Fills one entry per chain node holding an object, from the entry at `cursor` on (appending when the list runs
 // out); `cursor` ends after the last entry used.
 void FillObjectColorEntries(tagDocEditState& state, CDrawObjectNew* head, ObjColorEntryList& list, POSITION& cursor);

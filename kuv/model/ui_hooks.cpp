@@ -1,8 +1,10 @@
 #include "kuv/model/ui_hooks.h"
 
 #include <atomic>
+#include <optional>
 
 #include "kuv/model/editstate.h"
+#include "kuv/model/wait_cursor.h"
 
 namespace kuv {
 
@@ -61,6 +63,19 @@ void SetToolCursor(tagDocEditState& state, INT flag) {
   if (IViewNotify* sink = SinkFor(state)) sink->SetToolCursor(*state.m_pView, flag);
 }
 
+bool HasObjectColorPane(tagDocEditState& state) {
+  IViewNotify* sink = SinkFor(state);
+  return sink != nullptr && sink->HasObjectColorPane(*state.m_pView);
+}
+
+void RefreshObjectColorList(tagDocEditState& state, bool withWaitCursor, INT fillMode, BYTE noCommand) {
+  IViewNotify* sink = SinkFor(state);
+  if (sink == nullptr || !sink->HasObjectColorPane(*state.m_pView)) return;
+  std::optional<ScopedWaitCursor> wait;
+  if (withWaitCursor) wait.emplace();
+  sink->RefreshObjectColorList(*state.m_pView, fillMode, noCommand);
+}
+
 void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }
 
 bool IsColourBarEntryShown(INT colourNumber) {
@@ -71,6 +86,13 @@ bool IsColourBarEntryShown(INT colourNumber) {
 void MarkColourUsedInBarEntry(INT colourNumber) {
   IColourBar* bar = g_colourBar.load();
   if (bar != nullptr) bar->MarkEntryUsed(colourNumber);
+}
+
+bool HasColourBar() { return g_colourBar.load() != nullptr; }
+
+void RefreshColorBarUsage(tagDocEditState& state) {
+  IColourBar* bar = g_colourBar.load();
+  if (bar != nullptr) bar->RefreshUsage(state);
 }
 
 void InstallMainFrameState(IMainFrameState* frame) { g_mainFrame.store(frame); }

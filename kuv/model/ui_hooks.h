@@ -43,6 +43,11 @@ class IViewNotify {
   virtual void EndStitchTool(CWnd& view) {}
   // The view sets the cursor of the current tool.
   virtual void SetToolCursor(CWnd& view, INT flag) {}
+  // True while the view's object colour window exists.
+  virtual bool HasObjectColorPane(CWnd& view) { return false; }
+  // The object colour window refills itself from the editing state's object colour list with `fillMode`; unless
+  // `noCommand` is set the frame then hears its follow-up command.
+  virtual void RefreshObjectColorList(CWnd& view, INT fillMode, BYTE noCommand) {}
 };
 
 // Null removes the sink. The sink is not owned.
@@ -59,6 +64,9 @@ bool HasStitchListDialog(tagDocEditState& state);
 void RefreshStitchListDialog(tagDocEditState& state);
 void EndStitchTool(tagDocEditState& state);
 void SetToolCursor(tagDocEditState& state, INT flag);
+bool HasObjectColorPane(tagDocEditState& state);
+// The object colour window's refill, under the wait cursor when `withWaitCursor` is set.
+void RefreshObjectColorList(tagDocEditState& state, bool withWaitCursor, INT fillMode, BYTE noCommand);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {
@@ -68,6 +76,8 @@ class IColourBar {
   virtual bool IsEntryShown(INT colourNumber) const = 0;
   // Sets the used flag of the entry with this number and repaints the bar at once; nothing without such an entry.
   virtual void MarkEntryUsed(INT colourNumber) = 0;
+  // Recomputes every entry's used flag from the objects of the design and repaints the bar.
+  virtual void RefreshUsage(tagDocEditState& state) {}
 };
 
 // Null removes the bar. The bar is not owned.
@@ -76,6 +86,9 @@ void InstallColourBar(IColourBar* bar);
 bool IsColourBarEntryShown(INT colourNumber);
 // The installed bar's MarkEntryUsed; nothing without a bar.
 void MarkColourUsedInBarEntry(INT colourNumber);
+bool HasColourBar();
+// The installed bar's RefreshUsage; nothing without a bar.
+void RefreshColorBarUsage(tagDocEditState& state);
 
 // The main frame's switches that the core reads.
 class IMainFrameState {

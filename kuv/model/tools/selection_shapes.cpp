@@ -80,6 +80,11 @@ void CDrawSelRect::SetCornersUnset() {
   }
 }
 
+void CDrawSelRect::ResetStitchMarkers(const tagDocEditState& ctx) {
+  constexpr INT kStitchEditing = 10;
+  if (ctx.m_nSelectSubMode == kStitchEditing) SetCornersUnset();
+}
+
 void CDrawSelRect::SetMovingCornerToAnchor() {
   if (!m_Corners.IsEmpty()) m_Corners.GetTail() = m_Corners.GetHead();
 }

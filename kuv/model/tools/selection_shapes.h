@@ -41,6 +41,8 @@ class CDrawSelRect : public CDrawObject {
 
   // Both corners to the unset coordinate, after a rectangle selection.
   void SetCornersUnset();
+  // In stitch editing the corners mark a stitch range: both go back to the unset coordinate.
+  void ResetStitchMarkers(const tagDocEditState& ctx);
   // The moving corner back onto the anchor, after a node selection.
   void SetMovingCornerToAnchor();
   const DesignPointList& Corners() const { return m_Corners; }
