@@ -4,6 +4,7 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_repaint.h"
 #include "kuv/model/current_parameters.h"
+#include "kuv/model/design_images.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
@@ -113,5 +114,10 @@ INT CDesignContent::PropagateGroupSelection(tagDocEditState&) { return 0; }
 
 // Stand-in: the temporary folder keeps its files.
 void EmptyTemporaryFolder() {}
+
+// --- off-screen images of the design: built alongside ---
+
+// Stand-in: no preview is rendered; the header keeps what it holds.
+void RenderDesignPreview(tagDocEditState&, CDesignContent&, tagDesignFileHeader&) {}
 
 }  // namespace kuv
