@@ -1,12 +1,14 @@
 // Writes the seed corpora of fuzz/corpus/ with the project's own writers: make_seeds <corpus folder>. Each seed is
 // a small valid input, with the harness's selector bytes in front where it has them. Run it again after a writer
 // changes its format; inputs that once made a reader fail are kept beside the seeds and never rewritten here.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,11 @@
 #include "fuzz/plintor_record_table.h"
 #include "kuv/geometry/points/byte_scrambling.h"
 #include "kuv/geometry/text/tests/font_file_writer.h"
+#include "kuv/model/design_file_info.h"
+#include "kuv/model/design_header.h"
+#include "kuv/model/editstate.h"
+#include "kuv/model/globals.h"
+#include "kuv/model/parm/default_table.h"
 #include "kuv/model/parm/parm_defaults.h"
 #include "kuv/model/parm/style_records.h"
 #include "kuv/model/editstate.h"
@@ -432,6 +439,41 @@ void ParameterSeeds() {
   Seed("kuv_parameter_files", "object_parm", Join({3}, FileBytes(folder / "Parm" / "ObjectParm.opt")));
 }
 
+void DesignHeaderSeeds() {
+  // Blocks of the header's writer (no canvas, so no preview) with the default table and the file information.
+  kuv::tagDocEditState state;
+  state.m_pDocDefaults = std::make_unique<kuv::tagStitchParmDefaultTable>();
+  state.m_pFileInfo = new kuv::tagDesignFileInfo;
+  state.m_pFileInfo->strName = u"花版";
+  state.m_pFileInfo->strDesigner = u"Kuv";
+  kuv::tagDesignFileHeader header;
+  const struct {
+    double version;
+    const char* name;
+  } versions[] = {{2.9, "header_2_9"}, {8.6, "header_8_6"}, {8.88, "header_8_88"}};
+  for (const auto& v : versions) {
+    kuv::g_dDesignFileVersion = v.version;
+    Seed("kuv_design_header", v.name, Join({0}, Archived([&](CArchive& ar) {
+           kuv::SerializeDesignHeader(ar, &state, &header, nullptr, false);
+         })));
+  }
+  kuv::g_dDesignFileVersion = kuv::kCurrentDesignFileVersion;
+  kuv::tagDocEditState::ReleaseMembers(&state);
+
+  // Preview pictures, alone and inside a block of version 2.0.
+  plat::Dib trueColour(3, 2, 24);
+  std::fill(trueColour.Bits().begin(), trueColour.Bits().end(), BYTE(0x80));
+  const Bytes bmp = trueColour.ToBmpBytes();
+  Seed("kuv_design_header", "preview_24", Join({1}, bmp));
+  plat::Dib paletted(3, 2, 8, {{0, 0, 255, 0}, {255, 255, 255, 0}});
+  paletted.Bits()[1] = 1;
+  Seed("kuv_design_header", "preview_8", Join({1}, paletted.ToBmpBytes()));
+  Seed("kuv_design_header", "block_with_preview", Join({0}, Archived([&](CArchive& ar) {
+         ar << 2.0 << INT(1) << INT(6) << 0.2 << 0.3 << INT(bmp.size());
+         ar.Write(bmp.data(), UINT(bmp.size()));
+       })));
+}
+
 void PlintorSeeds() {
   for (BYTE index = 0; index < std::size(fuzz::kPlintorRecords); ++index) {
     char name[32];
@@ -488,6 +530,7 @@ int main(int argc, char** argv) {
   LibrarySeeds();
   OptionSeeds();
   ParameterSeeds();
+  DesignHeaderSeeds();
   PlintorSeeds();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_repaint.h"
 #include "kuv/model/current_parameters.h"
+#include "kuv/model/design_images.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"

@@ -21,4 +21,8 @@ CString FormatVersionText(const ProgramVersion& version);
 // The texts of the file and the product version.
 void GetFileVersions(CString& fileVersion, CString& productVersion);
 
+// The application's variant number (0 unless set) and its version text, as the design file stamp names them.
+BYTE ApplicationVariantNumber();
+CString ApplicationVersionText();
+
 }  // namespace kuv

@@ -1,5 +1,7 @@
 #include "platform/io/archive.h"
 
+#include "platform/io/archive_text.h"
+
 #include <algorithm>
 #include <string>
 
@@ -366,10 +368,13 @@ CArchive& operator>>(CArchive& ar, const CObject*& object) {
 
 // ---- strings ----
 
-CArchive& operator<<(CArchive& ar, const CString& text) {
-  const DWORD length = DWORD(text.GetLength());
+namespace {
+
+// The length prefix: BYTE below 255, else FF + WORD below 0xFFFE, else FF + FFFF + DWORD; the wide form puts the
+// marker FF FFFE in front.
+void WriteTextLength(CArchive& ar, DWORD length, bool wide) {
   BYTE header[10] = {0xFF, 0xFE, 0xFF};
-  std::size_t size = 3;
+  std::size_t size = wide ? 3 : 0;
   if (length < 0xFF) {
     header[size++] = BYTE(length);
   } else if (length < 0xFFFE) {
@@ -383,6 +388,13 @@ CArchive& operator<<(CArchive& ar, const CString& text) {
     for (int shift = 0; shift < 32; shift += 8) header[size++] = BYTE(length >> shift);
   }
   ar.Write(header, UINT(size));
+}
+
+}  // namespace
+
+CArchive& operator<<(CArchive& ar, const CString& text) {
+  const DWORD length = DWORD(text.GetLength());
+  WriteTextLength(ar, length, true);
   // UTF-16LE is the units as they lie on a little-endian host.
   const char16_t* units = text.GetString();
   for (DWORD written = 0; written < length;) {
@@ -394,6 +406,21 @@ CArchive& operator<<(CArchive& ar, const CString& text) {
 }
 
 CArchive& operator>>(CArchive& ar, CString& text) {
+  plat::ReadText(ar, text, 0);
+  return ar;
+}
+
+void plat::WriteNarrowText(CArchive& ar, const CString& text, int codePage) {
+  const std::string bytes = ToAnsi(text.str(), codePage);
+  WriteTextLength(ar, DWORD(bytes.size()), false);
+  for (std::size_t written = 0; written < bytes.size();) {
+    const std::size_t n = std::min<std::size_t>(bytes.size() - written, kStringChunk);
+    ar.Write(bytes.data() + written, UINT(n));
+    written += n;
+  }
+}
+
+void plat::ReadText(CArchive& ar, CString& text, int codePage) {
   bool wide = false;
   DWORD length = 0;
   BYTE small;
@@ -436,9 +463,8 @@ CArchive& operator>>(CArchive& ar, CString& text) {
       ar.EnsureRead(bytes.data() + read, n);
       read += n;
     }
-    text.str() = plat::FromAnsi(bytes);
+    text.str() = plat::FromAnsi(bytes, codePage);
   }
-  return ar;
 }
 
 // ---- geometry ----

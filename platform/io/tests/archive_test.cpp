@@ -9,6 +9,7 @@
 
 #include "platform/base/array.h"
 #include "platform/base/list.h"
+#include "platform/io/archive_text.h"
 #include "platform/testkit/testkit.h"
 
 using plat::test::Bytes;
@@ -278,6 +279,34 @@ TEST(ArchiveStrings, NarrowFormReadsThroughTheAnsiCodePage) {
     BYTE extra;
     EXPECT_EQ(in.ar.Read(&extra, 1), 0u);  // everything consumed
   }
+}
+
+TEST(ArchiveStrings, NarrowTextInAFixedCodePageRoundTrips) {
+  const struct {
+    CString text;
+    const char* bytes;
+  } cases[] = {
+      {u"ab", "02 61 62"},
+      {u"", "00"},
+      {u"花版", "04 BB A8 B0 E6"},  // GBK
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.ToUtf8());
+    const ByteVector bytes = Stored([&](CArchive& ar) { plat::WriteNarrowText(ar, c.text, 936); });
+    EXPECT_BYTES_EQ(bytes, Bytes(c.bytes));
+    Loading in(bytes);
+    CString back;
+    plat::ReadText(in.ar, back, 936);
+    EXPECT_TRUE(back == c.text);
+  }
+  const ByteVector longText = Stored([](CArchive& ar) { plat::WriteNarrowText(ar, CString(u'x', 300), 936); });
+  EXPECT_BYTES_EQ(ByteVector(longText.begin(), longText.begin() + 3), Bytes("FF 2C 01"));
+  EXPECT_EQ(longText.size(), 303u);
+  // The wide form is read whatever the code page.
+  Loading wide(Bytes("FF FE FF 01 2D 4E"));
+  CString back;
+  plat::ReadText(wide.ar, back, 936);
+  EXPECT_TRUE(back == u"中");
 }
 
 TEST(ArchiveStrings, ATruncatedStringLeavesTheTargetAlone) {
