@@ -171,6 +171,28 @@ class PenSink : public IStitchImageSink {
   CPen* previous_ = nullptr;
 };
 
+// The design's stitches in sewing order with their extent: the list the view prepared for the previews when it is
+// ready, else the stitches collected now.
+struct DesignStitches {
+  DesignStitches(tagDocEditState& state, CDesignContent& canvas)
+      : collected(10), prepared(canvas.m_bPreviewListReady != 0), canvas_(canvas) {
+    if (prepared) {
+      extent = {canvas.m_dPreviewMinX, canvas.m_dPreviewMinY, canvas.m_dPreviewMaxX, canvas.m_dPreviewMaxY};
+    } else {
+      canvas.CollectStitchesInOrder(canvas.m_pHead, collected, &state, 0);
+      extent = MeasureStitches(canvas, collected);
+    }
+  }
+  const StitchPointList& List() const { return prepared ? canvas_.m_PreviewStitches : collected; }
+
+  StitchPointList collected;
+  bool prepared;
+  Extent extent;
+
+ private:
+  CDesignContent& canvas_;
+};
+
 // A picture of the stitches at 150 dpi on white, as the preview and the printed pictures start from.
 struct Picture150 {
   Extent extent;
@@ -233,14 +255,10 @@ void FitInto(CDC& target, INT targetW, INT targetH, CDC& source, INT w, INT h) {
 
 void RenderDesignPreview(tagDocEditState& state, CDesignContent& canvas, tagDesignFileHeader& header) {
   EnsureSymbolImages(state, canvas);
-  StitchPointList collected(10);
-  const bool prepared = canvas.m_bPreviewListReady != 0;
-  const StitchPointList& stitches = prepared ? canvas.m_PreviewStitches : collected;
-  if (!prepared) canvas.CollectStitchesInOrder(canvas.m_pHead, collected, &state, 0);
-
-  Extent extent = prepared ? Extent{canvas.m_dPreviewMinX, canvas.m_dPreviewMinY, canvas.m_dPreviewMaxX,
-                                    canvas.m_dPreviewMaxY}
-                           : MeasureStitches(canvas, stitches);
+  const DesignStitches sewn(state, canvas);
+  const StitchPointList& stitches = sewn.List();
+  const bool prepared = sewn.prepared;
+  const Extent extent = sewn.extent;
   Picture150 picture = MakePicture150(extent);
   INT changes = 0;
   if (!stitches.IsEmpty()) {
@@ -461,13 +479,9 @@ BITMAPINFOHEADER Info24(INT width, INT height, LONG pelsPerMeter) {
 
 void WriteDesignBmp(CDesignContent& canvas, CFile& file, tagDocEditState& state) {
   EnsureSymbolImages(state, canvas);
-  StitchPointList collected(10);
-  const bool prepared = canvas.m_bPreviewListReady != 0;
-  const StitchPointList& stitches = prepared ? canvas.m_PreviewStitches : collected;
-  if (!prepared) canvas.CollectStitchesInOrder(canvas.m_pHead, collected, &state, 0);
-  const Extent extent = prepared ? Extent{canvas.m_dPreviewMinX, canvas.m_dPreviewMinY, canvas.m_dPreviewMaxX,
-                                          canvas.m_dPreviewMaxY}
-                                 : MeasureStitches(canvas, stitches);
+  const DesignStitches sewn(state, canvas);
+  const StitchPointList& stitches = sewn.List();
+  const Extent extent = sewn.extent;
   const INT width = std::max<INT>(INT(std::floor((extent.maxX - extent.minX + 4) * kImageScale150)), 1);
   const INT height = std::max<INT>(INT(std::floor((extent.maxY - extent.minY + 4) * kImageScale150)), 1);
   plat::RasterDC dc(width, height, kWhite, kDisplayDpi);

@@ -370,6 +370,7 @@ void ApplyTextureToColumnStitches(const tagStitchParamBlock& params, StitchPoint
   const double cy = (bounds.minY + bounds.maxY) / 2;
   // A grid so fine that a row or the row count would exceed this is a broken value, not a texture.
   constexpr double kMostGridPoints = 1e6;
+  constexpr double kMostGridCells = 2e7;
   const double span = std::max(bounds.maxX - bounds.minX, bounds.maxY - bounds.minY) + 2 * kAxisOverhang;
   if (!std::isfinite(span) || span / step > kMostGridPoints || span / rowSpacing > kMostGridPoints) return;
   DesignPointList axis;
@@ -384,6 +385,9 @@ void ApplyTextureToColumnStitches(const tagStitchParamBlock& params, StitchPoint
   tagsu_dBOX patternBox;
   PathToPolylineWithBox(pattern, patternBox, 0);
   const double patternHeight = patternBox.max.y - patternBox.min.y;
+  // The rows reach half the pattern's height beyond the box, and every row is divided along the whole axis.
+  const double rowCount = (span + patternHeight) / rowSpacing;
+  if (!(rowCount <= kMostGridPoints && rowCount * (span / step) <= kMostGridCells)) return;
 
   const tagsu_dPOINT corners[4] = {PlainPoint(bounds.minX, bounds.minY), PlainPoint(bounds.maxX, bounds.minY),
                                    PlainPoint(bounds.maxX, bounds.maxY), PlainPoint(bounds.minX, bounds.maxY)};

@@ -221,7 +221,8 @@ TEST(TextureColumnSplit, UnusableGridsLeaveTheStitchesAsTheWorkerMadeThem) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
     double rowSpacing, step, sizeY;
-  } cases[] = {{0, 2.5, 1}, {2, -1, 1}, {nan, 2.5, 1}, {2, 2.5, 0}, {2, 1e-12, 1}};
+  } cases[] = {{0, 2.5, 1}, {2, -1, 1}, {nan, 2.5, 1}, {2, 2.5, 0}, {2, 1e-12, 1},
+               {0.01, 0.01, 1e7}};  // a texture so tall that its rows would never end
   for (const Case& c : cases) {
     TexturedColumn column;
     column.parm.m_Texture.m_dRowSpacing = c.rowSpacing;
