@@ -85,7 +85,7 @@ bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
 
-// --- input tool dispatch (K06-3) ---
+// --- input tool dispatch ---
 
 // Stand-ins: no tool takes the event.
 INT OnToolButtonDown(tagDocEditState&) { return 0; }
@@ -95,7 +95,7 @@ INT OnToolSecondButtonUp(tagDocEditState&) { return 0; }
 INT OnToolMouseMove(tagDocEditState&) { return 0; }
 INT OnToolKeyDown(tagDocEditState&) { return 0; }
 
-// --- current parameters and the selection transform (K05-6), the selection drag (K05-7) ---
+// --- current parameters, the selection transform and the selection drag ---
 
 // Stand-ins: nothing is carried into the selection, nothing is recorded.
 INT ApplyCurrentParameters(tagDocEditState&, bool, BYTE, tagStitchParmSet*) { return 0; }
