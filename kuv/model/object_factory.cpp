@@ -47,7 +47,9 @@ void ReportUnregistered(INT code) {
                int(code));
 }
 
-void WidenExtent(CDrawObject& object, BYTE& first, double& minX, double& minY, double& maxX, double& maxY) {
+}  // namespace
+
+void WidenExtentByOutline(CDrawObject& object, BYTE& first, double& minX, double& minY, double& maxX, double& maxY) {
   const DesignPointList* points = object.GetOutlineList();
   if (points == nullptr) return;
   for (const tagsu_dPOINT& p : *points) {
@@ -63,8 +65,6 @@ void WidenExtent(CDrawObject& object, BYTE& first, double& minX, double& minY, d
     if (p.y > maxY) maxY = p.y;
   }
 }
-
-}  // namespace
 
 void RegisterObjectConstructor(INT code, ObjectConstructor make) {
   if (IsClassCode(code)) Constructors()[code] = make;
@@ -107,29 +107,32 @@ void ReadObjectListWithExtent(CArchive& ar, tagDocEditState& state, CObList& lis
       return;
     }
     std::unique_ptr<CDrawObject> object(MakeAndLoad(make, state, ar, code, version));
-    if (code != INT(ObjectType::Combined)) WidenExtent(*object, first, minX, minY, maxX, maxY);
+    if (code != INT(ObjectType::Combined)) WidenExtentByOutline(*object, first, minX, minY, maxX, maxY);
     if (version >= 2.43) ar >> object->AuxX >> object->AuxY;
     list.AddTail(object.release());
   }
 }
 
+void OffsetObjectWithLinks(CDrawObject& object, tagDocEditState& state, double dx, double dy) {
+  state.m_ptDragPoint.x = dx;
+  state.m_ptDragPoint.y = dy;
+  object.ApplyNudgeOffset(state);
+  if (!object.HasStitches()) return;
+  CDrawObject* entryLink = object.GetEntryLink();
+  if (entryLink != nullptr && entryLink->HasStitches()) entryLink->OffsetStitches(dx, dy);
+  tagLineObjData* lineData = object.GetLineData();
+  if (object.Kind == INT(ObjectKind::RawStitch) && lineData != nullptr)
+    OffsetLineStitches(*lineData, dx, dy);
+  else
+    object.OffsetStitches(dx, dy);
+  CDrawObject* exitLink = object.GetExitLink();
+  if (exitLink != nullptr && exitLink->HasStitches()) exitLink->OffsetStitches(dx, dy);
+}
+
 void OffsetObjectList(CObList& list, tagDocEditState& state, double dx, double dy) {
   for (CObject* entry : list) {
     auto* object = static_cast<CDrawObject*>(entry);
-    if (object == nullptr) continue;
-    state.m_ptDragPoint.x = dx;
-    state.m_ptDragPoint.y = dy;
-    object->ApplyNudgeOffset(state);
-    if (!object->HasStitches()) continue;
-    CDrawObject* entryLink = object->GetEntryLink();
-    if (entryLink != nullptr && entryLink->HasStitches()) entryLink->OffsetStitches(dx, dy);
-    tagLineObjData* lineData = object->GetLineData();
-    if (object->Kind == INT(ObjectKind::RawStitch) && lineData != nullptr)
-      OffsetLineStitches(*lineData, dx, dy);
-    else
-      object->OffsetStitches(dx, dy);
-    CDrawObject* exitLink = object->GetExitLink();
-    if (exitLink != nullptr && exitLink->HasStitches()) exitLink->OffsetStitches(dx, dy);
+    if (object != nullptr) OffsetObjectWithLinks(*object, state, dx, dy);
   }
 }
 

@@ -34,6 +34,13 @@ BOOL CreateObjectFromArchive(CDrawObject*& object, tagDocEditState& state, CArch
 void ReadObjectListWithExtent(CArchive& ar, tagDocEditState& state, CObList& list, double version, BYTE& first,
                               double& minX, double& minY, double& maxX, double& maxY);
 
+// Widens the extent by every input point of the object; `first` set means the extent holds no point yet.
+void WidenExtentByOutline(CDrawObject& object, BYTE& first, double& minX, double& minY, double& maxX, double& maxY);
+
+// Moves the object by (dx, dy): its outline through the state's pending move offset, its stitches and those of its
+// link lines.
+void OffsetObjectWithLinks(CDrawObject& object, tagDocEditState& state, double dx, double dy);
+
 // Moves every object of the list by (dx, dy): its outline through the state's pending move offset, its stitches
 // and those of its link lines.
 void OffsetObjectList(CObList& list, tagDocEditState& state, double dx, double dy);
