@@ -1,11 +1,15 @@
-// The blocks of a design file beside its objects: the layer table, the stitch order tree, the object groups, and
-// the older object list that the object factory fills while it measures the objects. The first byte picks the
-// block, the next the file version.
+// The blocks of a design file beside its objects: the layer table, the stitch order tree, the object groups, the
+// older object list that the object factory fills while it measures the objects, and the object chain records
+// (with their leading byte, and as a merged design stores them). The first byte picks the block, the next the file
+// version.
 #include "fuzz/fuzz_support.h"
 #include "fuzz/kuv_versions.h"
+#include "kuv/model/chain_records.h"
+#include "kuv/model/content.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_factory.h"
 #include "kuv/model/side_blocks.h"
+#include "kuv/model/store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const BYTE block = fuzz::TakeByte(data, size);
@@ -15,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kuv::StitchOrderList order;
   kuv::GroupList groups;
   CObList objects;
+  kuv::CDesignContent canvas;
   fuzz::Refusing([&] {
     CArchive ar(&input.File(), CArchive::load);
-    switch (block % 4) {
+    BYTE first = 1;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    switch (block % 6) {
       case 0:
         kuv::SerializeLayerTable(ar, state);
         break;
@@ -27,16 +34,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 2:
         kuv::SerializeGroupList(groups, ar);
         break;
-      default: {
-        BYTE first = 1;
-        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+      case 3:
         kuv::ReadObjectListWithExtent(ar, state, objects, version, first, minX, minY, maxX, maxY);
-      }
+        break;
+      case 4:
+        kuv::SerializeObjectChain(ar, canvas, state, version);
+        break;
+      default:
+        kuv::ReadObjectChainWithBounds(ar, canvas, state, version, first, minX, minY, maxX, maxY);
     }
   });
   kuv::FreeLayerTable(state.m_aLayers);
   kuv::FreeStitchTreeList(order);
   kuv::FreeGroupList(groups);
   for (CObject* object : objects) delete object;
+  kuv::FreeObjectChain(canvas.m_pHead);
   return 0;
 }

@@ -20,6 +20,8 @@
 #include "kuv/geometry/text/tests/font_file_writer.h"
 #include "kuv/model/design_file_info.h"
 #include "kuv/model/design_header.h"
+#include "kuv/model/chain_records.h"
+#include "kuv/model/content.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/default_table.h"
@@ -27,6 +29,7 @@
 #include "kuv/model/parm/style_records.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/side_blocks.h"
+#include "kuv/model/store.h"
 #include "kuv/model/stitch_line.h"
 #include "kuv/resources/accelerator_table.h"
 #include "kuv/resources/file_dialog_memory.h"
@@ -238,7 +241,8 @@ void RecordSeeds() {
 }
 
 void SideBlockSeeds() {
-  // Selector bytes: the block (0 layers, 1 stitch order, 2 groups, 3 older object list), then the version.
+  // Selector bytes: the block (0 layers, 1 stitch order, 2 groups, 3 older object list, 4 object chain, 5 merged
+  // object chain), then the version.
   const double v = 8.88;
   kuv::tagDocEditState state;
   state.m_aLayers = new kuv::LayerArray;
@@ -300,6 +304,29 @@ void SideBlockSeeds() {
                                                 ar << 1.0 << 2.0;
                                                 ar << INT(15) << CString(u"ObjectWrite");
                                               })));
+
+  // Two raw stitch objects in the chain, the second a branch of the first.
+  kuv::CDesignContent canvas;
+  for (INT number = 1; number <= 2; ++number) {
+    auto* copy = new kuv::CStitchLine(&state);
+    copy->m_LineData.m_StitchList.AddTail(&line.m_LineData.m_StitchList);
+    copy->RefreshStitchDisplay();
+    copy->ObjectNumber = number;
+    auto* node = new kuv::CDrawObjectNew;
+    node->pObject = copy;
+    node->pPrev = canvas.m_pTail;
+    if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
+    if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
+    canvas.m_pTail = node;
+  }
+  canvas.m_pHead->pBranches = new kuv::NodeList(10);
+  canvas.m_pHead->pBranches->AddTail(canvas.m_pTail);
+  canvas.m_pTail->nParentNo = 1;
+  canvas.m_pTail->nInsertIndex = 1;
+  Seed("kuv_side_blocks", "object_chain", Join({4, VersionIndex(v)}, Archived([&](CArchive& ar) {
+                                                 kuv::SerializeObjectChain(ar, canvas, state, v);
+                                               })));
+  kuv::FreeObjectChain(canvas.m_pHead);
 }
 
 void MotifSeeds() {
