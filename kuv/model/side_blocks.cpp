@@ -156,9 +156,7 @@ void StoreGroups(GroupList& groups, CArchive& ar) {
   }
   ar << withMembers;
   for (CCombine* group : groups) {
-    if (group->Members.IsEmpty()) continue;
-    ar << BYTE(group->bSelected ? 1 : 0) << INT(group->Members.GetCount());
-    for (long member : group->Members) ar << INT(member);
+    if (!group->Members.IsEmpty()) StoreGroupRecord(ar, *group);
   }
 }
 
@@ -206,6 +204,11 @@ void SerializeStitchOrder(CArchive& ar, StitchOrderList& list, double version) {
     StoreOrderList(ar, list, version);
   else
     LoadOrderList(ar, list, version, 0);
+}
+
+void StoreGroupRecord(CArchive& ar, const CCombine& group) {
+  ar << BYTE(group.bSelected ? 1 : 0) << INT(group.Members.GetCount());
+  for (long member : group.Members) ar << INT(member);
 }
 
 void SerializeGroupList(GroupList& groups, CArchive& ar) {

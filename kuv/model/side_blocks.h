@@ -28,5 +28,7 @@ void SerializeStitchOrder(CArchive& ar, StitchOrderList& list, double version);
 
 // Stores the groups that have members, or loads groups (a group read without members is not kept) onto `groups`.
 void SerializeGroupList(GroupList& groups, CArchive& ar);
+// One group's record: its selected flag as one byte, the member count and the member numbers in list order.
+void StoreGroupRecord(CArchive& ar, const CCombine& group);
 
 }  // namespace kuv

@@ -10,52 +10,39 @@ constexpr double kTypeTableVersion = 2.638;
 constexpr double kMarkerVersion = 2.639;
 constexpr double kStoredDoublesVersion = 2.43;
 
-[[noreturn]] void RefuseLoading(CArchive &ar) {
-  const CFile *file = ar.GetFile();
-  throw CArchiveException(CArchiveException::readOnly,
-                          file ? file->GetFilePath() : CString());
+[[noreturn]] void RefuseLoading(CArchive& ar) {
+  const CFile* file = ar.GetFile();
+  throw CArchiveException(CArchiveException::readOnly, file ? file->GetFilePath() : CString());
 }
 
-} // namespace
+}  // namespace
 
-BOOL WriteObjectListForFile(CArchive &ar, CObList &objects,
-                            const double *version) {
-  if (!ar.IsStoring())
-    return FALSE;
+BOOL WriteObjectListForFile(CArchive& ar, CObList& objects, const double* version) {
+  if (!ar.IsStoring()) return FALSE;
   const double v = *version;
   ar << INT(objects.GetCount());
   if (v >= kTypeTableVersion) {
-    for (CObject *entry : objects)
-      ar << static_cast<CDrawObject *>(entry)->GetObjType();
+    for (CObject* entry : objects) ar << static_cast<CDrawObject*>(entry)->GetObjType();
   }
-  for (CObject *entry : objects) {
-    auto *object = static_cast<CDrawObject *>(entry);
+  for (CObject* entry : objects) {
+    auto* object = static_cast<CDrawObject*>(entry);
     ar << object->GetObjType();
-    if (v >= kMarkerVersion)
-      ar << CString(u"ObjectWrite");
+    if (v >= kMarkerVersion) ar << CString(u"ObjectWrite");
     object->SerializeObject(ar, version);
-    if (v >= kStoredDoublesVersion)
-      ar << object->AuxX << object->AuxY;
+    if (v >= kStoredDoublesVersion) ar << object->AuxX << object->AuxY;
   }
   return TRUE;
 }
 
-void WriteStitchOrder(CArchive &ar, StitchOrderList &list,
-                      const double *version) {
-  if (!ar.IsStoring())
-    RefuseLoading(ar);
+void WriteStitchOrder(CArchive& ar, StitchOrderList& list, const double* version) {
+  if (!ar.IsStoring()) RefuseLoading(ar);
   SerializeStitchOrder(ar, list, *version);
 }
 
-void WriteGroupList(GroupList &groups, CArchive &ar) {
-  if (!ar.IsStoring())
-    RefuseLoading(ar);
+void WriteGroupList(GroupList& groups, CArchive& ar) {
+  if (!ar.IsStoring()) RefuseLoading(ar);
   ar << INT(groups.GetCount());
-  for (const CCombine *group : groups) {
-    ar << BYTE(group->bSelected != 0 ? 1 : 0) << INT(group->Members.GetCount());
-    for (const long member : group->Members)
-      ar << INT(member);
-  }
+  for (const CCombine* group : groups) StoreGroupRecord(ar, *group);
 }
 
-} // namespace kuv
+}  // namespace kuv
