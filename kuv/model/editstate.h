@@ -111,6 +111,26 @@ struct tagKeyMoveSteps {
 // Per command id, 1 (enabled) or 3 (enabled and checked), for the menu and tool-bar update handlers.
 struct tagCommandStateMap : CMap<UINT, UINT, BYTE, BYTE> {
   tagCommandStateMap() : CMap(10) { InitHashTable(17, FALSE); }
+  // An editing state built by value takes the states along.
+  tagCommandStateMap(tagCommandStateMap&& other) noexcept : tagCommandStateMap() { TakeFrom(other); }
+  tagCommandStateMap& operator=(tagCommandStateMap&& other) noexcept {
+    if (this != &other) {
+      RemoveAll();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+
+ private:
+  void TakeFrom(tagCommandStateMap& other) {
+    for (POSITION pos = other.GetStartPosition(); pos != nullptr;) {
+      UINT command = 0;
+      BYTE state = 0;
+      other.GetNextAssoc(pos, command, state);
+      SetAt(command, state);
+    }
+    other.RemoveAll();
+  }
 };
 
 // The pens and brushes the document makes from the display colours ("XOR" ones show their colour when drawn in

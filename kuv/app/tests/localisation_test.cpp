@@ -234,6 +234,48 @@ TEST_F(LocalisationTest, ModuleLanguagesTakeTheModulesMenuAndTheBuiltInLanguageR
   EXPECT_EQ(MenuText(menu, kHelp, MF_BYCOMMAND), u"关于");
 }
 
+TEST_F(LocalisationTest, LongSectionNamesAreCutAndTooDeepMenusEndTheWalk) {
+  UseLanguageFile("[ABCDEFGHIJKLMNOPQRSTUVWXYZ01234]\n1001=Cut\n");
+  CDialog dialog(kDialogId);
+  ASSERT_TRUE(dialog.Create(kDialogId));
+  TranslateDialogTexts(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", &dialog);
+  EXPECT_EQ(Text(dialog.GetDlgItem(kButton)), u"Cut");
+  dialog.DestroyWindow();
+
+  // A template nested 40 levels deep, each level a popup and the command 990300 + depth.
+  static std::vector<std::u16string> texts;
+  texts.clear();
+  for (int depth = 0; depth < 40; ++depth) texts.push_back(u"T" + std::u16string(1, char16_t(u'A' + depth % 26)));
+  plat::MenuItem innermost{texts[39].c_str(), UINT(990300 + 39)};
+  std::vector<plat::MenuItem> level{innermost};
+  for (int depth = 38; depth >= 0; --depth) {
+    plat::MenuItem popup{texts[depth].c_str(), 0, 0, level};
+    level = {plat::MenuItem{texts[depth].c_str(), UINT(990300 + depth)}, popup};
+  }
+  static std::vector<plat::LanguageBundle> bundles;
+  static std::vector<plat::MenuTemplate> deep;
+  deep = {plat::MenuTemplate{kMenuId, level}};
+  bundles = {plat::LanguageBundle{1033, {}, deep}};
+  LanguageResourceModule = &bundles.front();
+  // The live menu has the same shape with other texts.
+  CMenu menu;
+  ASSERT_TRUE(menu.CreateMenu());
+  HMENU holder = menu.m_hMenu;
+  for (int depth = 0; depth < 40; ++depth) {
+    ::AppendMenu(holder, MF_STRING, 990300 + depth, u"old");
+    if (depth == 39) break;
+    HMENU inner = ::CreatePopupMenu();
+    ::AppendMenu(holder, MF_POPUP, UINT_PTR(inner), u"old");
+    holder = inner;
+  }
+  g_CurrentLanguageId = 1033;
+  TranslateMenu(kMenuId, &menu);
+  EXPECT_EQ(MenuText(menu, 990300, MF_BYCOMMAND), texts[0].c_str());
+  EXPECT_EQ(MenuText(menu, 990300 + 31, MF_BYCOMMAND), texts[31].c_str());
+  EXPECT_EQ(MenuText(menu, 990300 + 32, MF_BYCOMMAND), u"old");
+  EXPECT_EQ(MenuText(menu, 990300 + 39, MF_BYCOMMAND), u"old");
+}
+
 TEST_F(LocalisationTest, SettingAnItemsTextKeepsItsState) {
   CMenu menu;
   ASSERT_TRUE(menu.LoadMenu(kMenuId));
