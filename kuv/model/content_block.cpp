@@ -105,11 +105,11 @@ int LoadObjectList(CArchive& ar, tagDocEditState& state, CObList& list, double v
       if (!CreateObjectFromArchive(object, state, ar, code, version)) return 0;
       if (object == nullptr) return 1;
       if (version >= kStoredDoublesFrom) ar >> object->AuxX >> object->AuxY;
+      list.AddTail(object);
     } catch (...) {
       delete object;
       return 1;
     }
-    list.AddTail(object);
   }
   return 1;
 }

@@ -371,6 +371,11 @@ TEST(ContentBlock, CutShortBlocksEndAtTheEndOfFileKeepingWhatWasReadAndLeakNothi
 }
 
 TEST(ContentBlock, ImpossibleObjectCountsFailBeforeAnythingIsRead) {
+  // A first load makes what the program keeps for its whole run, so that the counts below see only the loads.
+  testing::MemStream empty;
+  empty.Write([](CArchive& ar) { ar << 8.88; });
+  Design warm;
+  LoadBlock(empty, warm);
   for (const INT count : {-1, 3, 20'000'000, INT(0x7FFFFFFF)}) {
     testing::MemStream stream;
     stream.Write([&](CArchive& ar) {
