@@ -14,6 +14,7 @@
 #include "kuv/model/chain_drawing.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/design_repaint.h"
+#include "kuv/model/frame_placement.h"
 #include "kuv/model/object_color_list.h"
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
@@ -579,6 +580,9 @@ struct tagDocEditState {
   // While set, a commit leaves its filed insert atom here too, so that a compound command can extend the step.
   BYTE m_bCaptureInsertAtom = 0;
   tagUNREDO_ATOM* m_pCapturedInsertAtom = nullptr;  // owned by its undo step
+
+  // --- Frame placement, stored with the design's content ---
+  tagFramePlacement m_FramePlacement;
 };
 
 // Classes of the editing state without data of their own.
