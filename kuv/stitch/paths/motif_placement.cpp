@@ -25,10 +25,6 @@ bool EndsRun(BYTE kind, bool stepped) {
   return kind == kPointBezier || kind == kPointLine || (!stepped && kind == kPointArcStart);
 }
 
-void MapAll(DesignPointList& points, const PatternFrame& frame, const tagFirework& motif) {
-  MapPatternPointList(points, frame, motif);
-}
-
 }  // namespace
 
 double NormaliseMotifAngle(double angle) {
@@ -92,7 +88,7 @@ int ReadMotifSegment(std::span<const tagsu_dPOINT> points, int index, const Moti
           break;
         }
       }
-      MapAll(curve, frames.fixed, frames.motif);
+      MapPatternPointList(curve, frames.fixed, frames.motif);
       if (stepped) {
         stepCurve(curve);
       } else {
@@ -104,7 +100,7 @@ int ReadMotifSegment(std::span<const tagsu_dPOINT> points, int index, const Moti
       if (index + 2 >= count) return -1;
       DesignPointList arc;
       FlattenQuadraticBezier(p, points[index + 1], points[index + 2], arc, tagsu_dPOINT{});
-      MapAll(arc, frames.fixed, frames.motif);
+      MapPatternPointList(arc, frames.fixed, frames.motif);
       if (stepped) {
         stepCurve(arc);
       } else {
@@ -126,7 +122,7 @@ int ReadMotifSegment(std::span<const tagsu_dPOINT> points, int index, const Moti
       DesignPointList curve;
       columnengine::FlattenFourPointCurve(before, p, points[index + 1], points[index + 2], kFourPointTolerance,
                                           curve);
-      MapAll(curve, frames.fixed, frames.motif);
+      MapPatternPointList(curve, frames.fixed, frames.motif);
       segment.AddTail(&curve);
       return index + 3;
     }

@@ -164,6 +164,39 @@ TEST_F(SkeletonTatami, RowsRunByTheirLineParityAndReturnRowsChooseWhatBackwardRo
   }
 }
 
+TEST_F(SkeletonTatami, LinkedSubRegionsJoinByATravelOthersRetraceToTheNearestCorner) {
+  parm.m_Tatami.m_dLength = 5;
+  const std::vector<XY> secondRegion = {{0, 8}, {50, 8}, {100, 8}, {100, 12}, {50, 12}, {0, 12}};
+  for (bool linked : {true, false}) {
+    SkPointList* l0 = AddLine(0, {V(0, 0, 2, 1), V(100, 0, 1, 2)});
+    SkPointList* l1 = AddLine(1, {V(0, 4, 1, 4), V(100, 4, 1, 3)});
+    SkPointList* l2 = AddLine(2, {V(0, 8, 1, 5), V(100, 8, 1, 6)});
+    SkPointList* l3 = AddLine(3, {V(0, 12, 1, 8), V(100, 12, 1, 7)});
+    AddRegion(1, 2, {{0, l0}, {1, l1}});
+    AddRegion(2, 0, {{2, l2}, {3, l3}});
+    if (linked) {
+      regions.GetHead().neighbours->AddTail(2);
+      regions.GetHead().vertexTable->AddTail(5);
+    }
+    out.RemoveAll();
+    Fill();
+    std::vector<XY> points = PointsOf(out);
+    ASSERT_GT(points.size(), secondRegion.size());
+    ExpectPoints(std::vector<XY>(points.end() - secondRegion.size(), points.end()), secondRegion);
+    int retraced = 0, connectors = 0;
+    for (const tagSTITCH_PT& s : out) {
+      retraced += s.x == 50 && s.y == 0;
+      connectors += s.role == 6 && s.y == 4;
+    }
+    EXPECT_EQ(retraced, linked ? 1 : 2) << linked;
+    EXPECT_EQ(connectors, linked ? 0 : 2) << linked;
+    if (linked) {
+      ExpectPoints(std::vector<XY>(points.begin(), points.end() - secondRegion.size()),
+                   {{0, 0}, {50, 0}, {100, 0}, {100, 4}, {50, 4}, {0, 4}});
+    }
+  }
+}
+
 TEST_F(SkeletonTatami, ARandomExtensionOfOneStepShortensByHalfTheRange) {
   settings.m_ShortStitch.m_bOn = 1;
   settings.m_ShortStitch.m_byMaxCount = 1;
