@@ -1,8 +1,11 @@
 // The motif made of design objects, repeated along the path piece by piece (segment line) or at even spacing along
 // the whole path.
+#include "kuv/stitch/paths/motif_paths.h"
+
 #include <cmath>
 #include <vector>
 
+#include "kuv/formats/arc_points.h"
 #include "kuv/geometry/curves/spline_runs.h"
 #include "kuv/geometry/paths/outline_polylines.h"
 #include "kuv/geometry/paths/path_division.h"
@@ -11,13 +14,11 @@
 #include "kuv/geometry/points/design_distances.h"
 #include "kuv/geometry/points/planar_primitives.h"
 #include "kuv/geometry/points/point_list_utilities.h"
-#include "kuv/formats/arc_points.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_codes.h"
 #include "kuv/model/parm/generation_blocks.h"
 #include "kuv/stitch/columnengine/path_pieces.h"
-#include "kuv/stitch/paths/motif_paths.h"
 #include "kuv/stitch/paths/motif_placement.h"
 #include "kuv/stitch/paths/path_entries.h"
 

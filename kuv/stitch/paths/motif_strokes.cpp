@@ -1,5 +1,7 @@
 // The motif drawn as strokes of its own points, repeated at even spacing along every path segment, a jump before
 // each stroke piece.
+#include "kuv/stitch/paths/motif_paths.h"
+
 #include <cmath>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "kuv/geometry/points/point_list_utilities.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/parm/generation_blocks.h"
-#include "kuv/stitch/paths/motif_paths.h"
 #include "kuv/stitch/paths/motif_placement.h"
 #include "kuv/stitch/paths/path_entries.h"
 

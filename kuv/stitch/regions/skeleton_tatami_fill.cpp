@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kuv/model/parm/generation_blocks.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/model/parm/generation_blocks.h"
 #include "platform/base/crand.h"
 
 namespace kuv {
