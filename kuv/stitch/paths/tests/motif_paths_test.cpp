@@ -261,6 +261,15 @@ TEST_F(MotifStrokes, CopiesAfterACornerTurnWithThePath) {
   ExpectPoints(Generate(Polyline({{0, 0}, {100, 0}, {100, 100}})), {{0, 0}, {20, 0}, {100, 0}, {100, 0}, {100, 20}});
 }
 
+TEST_F(MotifStrokes, TheAnchorOffsetIsScaledEvenWhenThePointsKeepTheirSize) {
+  UseStrokes({{0, 0}, {20, 0}}, {1});
+  motif.dSizeX = 4;  // twice the points' 20 units
+  motif.dRefX = 10;
+  ExpectPoints(Generate(Polyline({{50, 0}, {90, 0}})), {{30, 0}, {50, 0}});
+  motif.bOriginalSize = 0;
+  ExpectPoints(Generate(Polyline({{50, 0}, {90, 0}})), {{30, 0}, {70, 0}});
+}
+
 TEST_F(MotifStrokes, AMotifWithoutWidthHasNoAnchorOffsetAcross) {
   UseStrokes({{5, 0}, {5, 20}}, {1});
   motif.dRefX = 7;
