@@ -389,6 +389,8 @@ struct tagDocEditState {
   // The pixel thread renderer, also called the realistic renderer's cache (tagTrueViewCache); owned, null while
   // there is none.
   tagStitchShader* m_pStitchShader = nullptr;
+  // --- Shade ramp cache (the ramps themselves are the blocks of m_mapOwnedBlocks, keyed by colour index) ---
+  BYTE m_bShadeRampReset = 0;  // set when colours or display settings change; the next ramp request rebuilds all
   BYTE m_bUseAlternateState = 0;  // the realistic colour list and tile cache come from m_pAlternateState
   tagDocEditState* m_pAlternateState = nullptr;  // the partner state (of an embedded design); not owned
 
