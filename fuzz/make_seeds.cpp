@@ -22,6 +22,7 @@
 #include "kuv/model/design_header.h"
 #include "kuv/model/chain_records.h"
 #include "kuv/model/content.h"
+#include "kuv/model/content_block.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/default_table.h"
@@ -242,7 +243,7 @@ void RecordSeeds() {
 
 void SideBlockSeeds() {
   // Selector bytes: the block (0 layers, 1 stitch order, 2 groups, 3 older object list, 4 object chain, 5 merged
-  // object chain), then the version.
+  // object chain, 0xF0 and up the content block), then the version.
   const double v = 8.88;
   kuv::tagDocEditState state;
   state.m_aLayers = new kuv::LayerArray;
@@ -326,6 +327,22 @@ void SideBlockSeeds() {
   Seed("kuv_side_blocks", "object_chain", Join({4, VersionIndex(v)}, Archived([&](CArchive& ar) {
                                                  kuv::SerializeObjectChain(ar, canvas, state, v);
                                                })));
+
+  // The whole content block over that chain, with a layer and a guide line, at the current version and in the
+  // older format; the selector 0xF0 reads it plainly.
+  state.m_pCanvas = &canvas;
+  state.m_aLayers = new kuv::LayerArray;
+  state.m_aLayers->Add(new kuv::tagLayerInfo);
+  canvas.m_GuideLine.m_Lines.AddTail(kuv::tagsu_dPOINT{100, 200});
+  for (const double written : {v, 2.2}) {
+    kuv::g_dDesignFileVersion = written;
+    Seed("kuv_side_blocks", written == v ? "content_block" : "content_block_2_2",
+         Join({0xF0, VersionIndex(v)}, Archived([&](CArchive& ar) { kuv::SerializeDesignContent(ar, &state); })));
+  }
+  kuv::g_dDesignFileVersion = kuv::kCurrentDesignFileVersion;
+  kuv::FreeLayerTable(state.m_aLayers);
+  canvas.m_GuideLine.m_Lines.RemoveAll();
+  state.m_pCanvas = nullptr;
   kuv::FreeObjectChain(canvas.m_pHead);
 }
 

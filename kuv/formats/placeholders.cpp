@@ -20,3 +20,13 @@ namespace kuv {
 void UpdateKindDefaultParms(INT, const tagStitchParmSet*, tagDocEditState*, BYTE) {}
 
 }  // namespace kuv
+
+// --- lettering text records ---
+#include "kuv/formats/lettering_text_records.h"
+
+namespace kuv {
+
+// Stand-in: no lettering text records are written or read.
+void SerializeLetteringTextRecords(CArchive&, tagDocEditState&, double) {}
+
+}  // namespace kuv

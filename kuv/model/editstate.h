@@ -14,6 +14,7 @@
 #include "kuv/model/chain_drawing.h"
 #include "kuv/model/custom_shapes.h"
 #include "kuv/model/design_repaint.h"
+#include "kuv/model/frame_placement.h"
 #include "kuv/model/object_color_list.h"
 #include "kuv/model/object_schemes.h"
 #include "kuv/model/ordered_node_map.h"
@@ -435,6 +436,8 @@ struct tagDocEditState {
   // The pixel thread renderer, also called the realistic renderer's cache (tagTrueViewCache); owned, null while
   // there is none.
   tagStitchShader* m_pStitchShader = nullptr;
+  // --- Shade ramp cache (the ramps themselves are the blocks of m_mapOwnedBlocks, keyed by colour index) ---
+  BYTE m_bShadeRampReset = 0;  // set when colours or display settings change; the next ramp request rebuilds all
   BYTE m_bUseAlternateState = 0;  // the realistic colour list and tile cache come from m_pAlternateState
   tagDocEditState* m_pAlternateState = nullptr;  // the partner state (of an embedded design); not owned
 
@@ -626,6 +629,9 @@ struct tagDocEditState {
   // While set, a commit leaves its filed insert atom here too, so that a compound command can extend the step.
   BYTE m_bCaptureInsertAtom = 0;
   tagUNREDO_ATOM* m_pCapturedInsertAtom = nullptr;  // owned by its undo step
+
+  // --- Frame placement, stored with the design's content ---
+  tagFramePlacement m_FramePlacement;
 
   // --- Document set-up: display options, drawing resources, tools and commands ---
   BYTE m_bDesignOpen = 0;  // the design content is initialised; until then the view ignores pointer input

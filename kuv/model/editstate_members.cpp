@@ -38,7 +38,8 @@ INT tagDocEditState::CreateMembers(tagDocEditState* state) {
   state->m_pEditTypeExch = new CEditTypeExch;
   state->m_pTrueViewColors = new tagTrueViewColorList;
   state->m_pTrueView = new CTrueView2;
-  state->m_pStitchShader = CreateStitchShader();
+  state->m_pStitchShader = new tagStitchShader;
+  InitStitchShader(*state->m_pStitchShader);
   FillTrueViewAngleTables(*state->m_pTrueView);
   state->m_pGridLine = new CGridLine;
   ResetGrid(*state->m_pGridLine);
@@ -82,8 +83,8 @@ void tagDocEditState::ReleaseMembers(tagDocEditState* state) {
   DeleteAndClear(state->m_pTrueViewColors);
   if (state->m_pTrueView != nullptr) FreeThreadTiles(*state->m_pTrueView, 1);
   DeleteAndClear(state->m_pTrueView);
-  ReleaseStitchShader(state->m_pStitchShader);
-  state->m_pStitchShader = nullptr;
+  if (state->m_pStitchShader != nullptr) ReleaseStitchShader(*state->m_pStitchShader);
+  DeleteAndClear(state->m_pStitchShader);
   for (auto& [key, block] : state->m_mapOwnedBlocks) delete[] block;
   std::unordered_map<UINT, BYTE*>().swap(state->m_mapOwnedBlocks);
   DeleteAndClear(state->m_pGridLine);

@@ -128,11 +128,8 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
   const tagQuiltMachineParm* head = QuiltingHeadInUse(ctx);
   const double repeat = ctx.m_pCanvas != nullptr ? ctx.m_pCanvas->m_dRepeatDistance : 0.0;
   const bool pixels = ctx.m_nRealisticStyle == kPixelThreads && ctx.m_pStitchShader != nullptr;
-  tagThreadPixelColor threadShades, unsewnShades;
-  if (pixels) {
-    PrepareThreadPixelColor(threadShades, ctx, colour);
-    PrepareThreadPixelColor(unsewnShades, ctx, kUnsewnColour);
-  }
+  const COLORREF* threadShades = pixels ? GetStitchShadeRamp(ctx, colour) : nullptr;
+  const COLORREF* unsewnShades = pixels ? GetStitchShadeRamp(ctx, kUnsewnColour) : nullptr;
   SequinFormCache cache;
   INT number = running;
   auto drawSegment = [&](const tagSTITCH_PT& p, const tagSTITCH_PT& c) {
@@ -146,7 +143,7 @@ void DrawSimulatedDisplay(tagLineObjData& data, tagDocEditState& ctx, CDC& dc, I
     DesignPointToScreenTruncRound(Offset(c, ctx), ctx, b);
     const bool unsewn = ctx.m_bShowFuncMarks && ctx.m_nSimPos < number;
     if (pixels) {
-      ViewDrawThreadPixels(a, b, ctx, unsewn ? unsewnShades.shades : threadShades.shades);
+      ViewDrawThreadPixels(a, b, ctx, unsewn ? unsewnShades : threadShades);
     } else {
       ViewDrawRealisticStitch(ctx, a, b, unsewn ? kUnsewnColour : colour);
     }
@@ -206,9 +203,7 @@ void DrawStitchListPicture(CDC& dc, const StitchPointList& list, tagDocEditState
     return POINT{LONG(std::floor(scale * (s.x - origin.x))), LONG(std::floor(scale * (s.y - origin.y)))};
   };
   const bool pixels = ctx.m_nRealisticStyle == kPixelThreads && ctx.m_pStitchShader != nullptr;
-  tagThreadPixelColor shades;
-  if (pixels) PrepareThreadPixelColor(shades, ctx, colour);
-  const tagThreadPixelRecord pixelRecord{&dc, &ctx, shades.shades};
+  const tagThreadPixelRecord pixelRecord{&dc, &ctx, pixels ? GetStitchShadeRamp(ctx, colour) : nullptr};
   ThreadWalk walk(SimulationJumpLimit(ctx), 0);
   for (const tagSTITCH_PT& s : list) {
     if (!walk.Started()) {

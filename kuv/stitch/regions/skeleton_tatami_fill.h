@@ -52,8 +52,22 @@ struct Sk_Region {
 };
 using SkRegionList = CList<Sk_Region, Sk_Region>;
 
-// Appends the fill of the sub-regions to `out` and consumes the owned contents of both lists.
+// Appends the fill of the sub-regions to `out` and consumes the owned contents of both lists. A stitch length or
+// travel length that is not positive, a random extension of no steps or a phase table without entries makes
+// nothing.
 void SkeletonTatamiFill(const tagEffectParamBlock& settings, const tagStitchParamBlock& parm, SkRegionList& regions,
                         SkDirLineList& dirLines, StitchPointList& out);
+
+// How far along the stitch length each direction line's needle points are shifted: the offset mode's values, or
+// the phase table whose neighbouring entries give the shift.
+struct SkPhaseValues {
+  double values[16] = {};
+  int count = 0;
+  bool table = false;
+};
+// The values of the tatami record for stitch length `length` (design units); false when the table is empty.
+bool GetSkeletonPhaseValues(const tagStitchParamBlock& parm, double length, SkPhaseValues& phases);
+// The phase, as a share of the stitch length, of a line that takes entry `k` and is walked forwards or not.
+double SkeletonLinePhase(const SkPhaseValues& phases, int k, bool forward);
 
 }  // namespace kuv

@@ -55,6 +55,20 @@ TEST(RegionDispatch, StitchTypeEightGivesTheRegionNoStitches) {
   EXPECT_TRUE(out.IsEmpty());
 }
 
+TEST(RegionDispatch, SkeletonTatamiMethodsGetNoSubRegionsAndAddNothing) {
+  for (INT method : {1, 2}) {
+    Region region(BYTE(GeometryKind::Region));
+    region.Contour({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    region.geometry.m_nMidlineTail = method;
+    tagStitchParamBlock parm;
+    parm.m_byStitchType = BYTE(StitchType::Tatami);
+    tagEffectParamBlock settings;
+    StitchPointList out;
+    GenerateRegionStitches(parm, region.input, nullptr, region.geometry, settings, out);
+    EXPECT_TRUE(out.IsEmpty()) << method;
+  }
+}
+
 TEST(RegionDispatch, ASimpleTowelSkipsTheSubdivisionOnlyForItsOwnGeneration) {
   tagDocEditState state;
   tagEffectParamBlock settings;
