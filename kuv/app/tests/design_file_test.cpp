@@ -8,8 +8,14 @@
 
 #include "kuv/app/tarvellon_doc.h"
 #include "kuv/app/tests/app_test_util.h"
+#include "kuv/model/content.h"
 #include "kuv/model/design_file_info.h"
+#include "kuv/model/drawobject.h"
 #include "kuv/model/globals.h"
+#include "kuv/model/object_codes.h"
+#include "kuv/model/object_factory.h"
+#include "kuv/model/parm/archive.h"
+#include "kuv/model/store.h"
 #include "platform/gfx/gdi_objects.h"
 #include "platform/io/archive.h"
 #include "platform/testkit/archive_bytes.h"
@@ -22,6 +28,46 @@ using testing::Sandbox;
 
 const char16_t kRefused[] = u"文件版本读取失败!";
 const char16_t kBroken[] = u"不支持的文件格式！";
+
+constexpr INT kTestObjectCode = INT(ObjectType::Text);
+
+// An object that stores its number and its outline points.
+class TestObject : public CDrawObject {
+ public:
+  TestObject() {
+    ObjType = kTestObjectCode;
+    Kind = INT(ObjectKind::Text);
+  }
+  DesignPointList* GetOutlineList() override { return &points; }
+  void SerializeObject(CArchive& ar, const double* version) override {
+    double v = *version;
+    if (ar.IsStoring()) ar << ObjectNumber;
+    else ar >> ObjectNumber;
+    SerializeSuDPointList(&points, ar, v);
+  }
+  DesignPointList points;
+};
+
+CDrawObject* MakeTestObject(tagDocEditState&) { return new TestObject; }
+
+void AddObject(CDesignContent& canvas, INT number) {
+  auto* node = new CDrawObjectNew;
+  auto* object = new TestObject;
+  object->ObjectNumber = number;
+  object->points.AddTail(tagsu_dPOINT{double(number), double(-10 * number)});
+  node->pObject = object;
+  object->ChainEntry = node;
+  node->pPrev = canvas.m_pTail;
+  if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
+  if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
+  canvas.m_pTail = node;
+}
+
+std::vector<INT> ChainNumbers(const CDesignContent& canvas) {
+  std::vector<INT> numbers;
+  for (const CDrawObjectNew* n = canvas.m_pHead; n != nullptr; n = n->pNext) numbers.push_back(n->pObject->ObjectNumber);
+  return numbers;
+}
 
 // A document that writes at a version of the test's choice.
 class VersionedDoc : public CTarvellonDoc {
@@ -65,6 +111,8 @@ void GiveInfo(tagDocEditState& state, const char16_t* name) {
 
 class DesignFileTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() { RegisterObjectConstructor(kTestObjectCode, MakeTestObject); }
+  static void TearDownTestSuite() { RegisterObjectConstructor(kTestObjectCode, nullptr); }
   ByteVector Write(CTarvellonDoc& doc) {
     BOOL done = FALSE;
     ByteVector bytes = plat::test::Stored([&](CArchive& ar) { done = doc.ArchiveDesign(ar, FALSE); });
@@ -101,6 +149,8 @@ TEST_F(DesignFileTest, OptionsPaletteAndDesignInformationReadBackEqual) {
   doc.m_ThreadPalette.AddTail(Thread(101, u"Poly"));
   doc.m_ThreadPalette.AddTail(Thread(102, u"人造丝"));
   GiveInfo(doc.m_EditState, u"花版一");
+  AddObject(*doc.m_EditState.m_pCanvas, 1);
+  AddObject(*doc.m_EditState.m_pCanvas, 2);
   const ByteVector bytes = Write(doc);
 
   CTarvellonDoc back{CTarvellonDoc::ReaderOnly{}};
@@ -108,6 +158,10 @@ TEST_F(DesignFileTest, OptionsPaletteAndDesignInformationReadBackEqual) {
   ASSERT_TRUE(Read(back, bytes, FALSE, &allRead));
   EXPECT_TRUE(allRead);
   EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(ChainNumbers(*back.m_EditState.m_pCanvas), (std::vector<INT>{1, 2}));
+  const auto* second = static_cast<const TestObject*>(back.m_EditState.m_pCanvas->m_pTail->pObject);
+  ASSERT_EQ(second->points.GetCount(), 1);
+  EXPECT_EQ(second->points.GetHead().y, -20);
   const tagSystemOptions& r = back.m_SystemOptions;
   EXPECT_EQ(r.m_clrBackground, 0x112233u);
   EXPECT_EQ(r.m_clrSelectedControlPointFill, 0x445566u);
@@ -122,17 +176,17 @@ TEST_F(DesignFileTest, OptionsPaletteAndDesignInformationReadBackEqual) {
   EXPECT_EQ(back.m_EditState.m_nBackupMinutes, 25);
 
   ASSERT_EQ(back.m_ThreadPalette.GetCount(), 2);
-  const tagThread_Para& second = back.m_ThreadPalette.GetTail();
-  EXPECT_EQ(second.nNumber, 1020);
-  EXPECT_EQ(second.strFileName, u"1.tdb");
-  EXPECT_EQ(second.strName, u"丝线");
-  EXPECT_EQ(second.nCode, 102);
-  EXPECT_EQ(second.strType, u"人造丝");
-  EXPECT_EQ(second.dThickness, 0.4);
-  EXPECT_EQ(second.nRed, 102);
-  EXPECT_EQ(second.nColorValid, 1);
-  EXPECT_EQ(second.strFolder, ProgramPaletteFolder());  // the first text becomes the palette folder
-  EXPECT_EQ(second.nColorIndex, 0);                      // not stored
+  const tagThread_Para& thread = back.m_ThreadPalette.GetTail();
+  EXPECT_EQ(thread.nNumber, 1020);
+  EXPECT_EQ(thread.strFileName, u"1.tdb");
+  EXPECT_EQ(thread.strName, u"丝线");
+  EXPECT_EQ(thread.nCode, 102);
+  EXPECT_EQ(thread.strType, u"人造丝");
+  EXPECT_EQ(thread.dThickness, 0.4);
+  EXPECT_EQ(thread.nRed, 102);
+  EXPECT_EQ(thread.nColorValid, 1);
+  EXPECT_EQ(thread.strFolder, ProgramPaletteFolder());  // the first text becomes the palette folder
+  EXPECT_EQ(thread.nColorIndex, 0);                      // not stored
 
   const tagDesignFileInfo* info = back.m_EditState.m_pFileInfo;
   ASSERT_NE(info, nullptr);
@@ -255,6 +309,8 @@ TEST_F(DesignFileTest, BrokenFilesFailWithTheirMessage) {
   CTarvellonDoc doc{CTarvellonDoc::ReaderOnly{}};
   GiveInfo(doc.m_EditState, u"附件");
   doc.m_ThreadPalette.AddTail(Thread(1, u"A"));
+  AddObject(*doc.m_EditState.m_pCanvas, 1);
+  AddObject(*doc.m_EditState.m_pCanvas, 2);
   const ByteVector bytes = Write(doc);
 
   ByteVector attachmentTooLong = bytes;
@@ -276,6 +332,7 @@ TEST_F(DesignFileTest, BrokenFilesFailWithTheirMessage) {
       ByteVector(bytes.begin(), bytes.end() - 2),
       ByteVector(bytes.begin(), bytes.end() - 4 - entryBytes / 2),
       ByteVector(bytes.begin(), bytes.begin() + 40),
+      ByteVector(bytes.begin(), bytes.begin() + std::ptrdiff_t(countAt) - 40),  // inside the content
       attachmentTooLong,
       paletteTooLong,
   };
