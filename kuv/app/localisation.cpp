@@ -50,8 +50,7 @@ void TranslateTree(CWnd* wnd, const CString& section) {
 }
 
 // Walks one level of the module's template against the live menu; false once the nesting is too deep.
-bool WalkTemplateLevel(HMENU live, HMENU root, const std::vector<plat::MenuItem>& items, int firstPosition,
-                       int depth) {
+bool WalkTemplateLevel(HMENU live, const std::vector<plat::MenuItem>& items, int firstPosition, int depth) {
   if (depth > kMaxMenuLevels) return false;
   int position = firstPosition;
   for (const plat::MenuItem& item : items) {
@@ -59,10 +58,10 @@ bool WalkTemplateLevel(HMENU live, HMENU root, const std::vector<plat::MenuItem>
       if (item.text) SetMenuItemString(live, UINT(position), MF_BYPOSITION, item.text);
       const HMENU submenu = GetSubMenu(live, position);
       ++position;
-      if (submenu && !WalkTemplateLevel(submenu, submenu, item.items, 0, depth + 1)) return false;
+      if (submenu && !WalkTemplateLevel(submenu, item.items, 0, depth + 1)) return false;
     } else {
       // Command items are found by their id below the level's menu; separators carry no text.
-      if (item.id != 0 && item.text) SetMenuItemString(root, item.id, MF_BYCOMMAND, item.text);
+      if (item.id != 0 && item.text) SetMenuItemString(live, item.id, MF_BYCOMMAND, item.text);
       ++position;
     }
   }
@@ -176,7 +175,7 @@ void TranslateMenuFromResource(CMenu* menu, UINT menuId) {
   int first = 0;
   const int count = menu->GetMenuItemCount();
   while (first < count && menu->GetMenuItemID(first) == 0 && menu->GetSubMenu(first) == nullptr) ++first;
-  WalkTemplateLevel(menu->m_hMenu, menu->m_hMenu, found->items, first, 1);
+  WalkTemplateLevel(menu->m_hMenu, found->items, first, 1);
 }
 
 BOOL SetMenuItemText(CMenu* menu, UINT item, BOOL byPosition, const char16_t* text) {
