@@ -16,6 +16,7 @@
 #include "fuzz/kuv_record_table.h"
 #include "fuzz/kuv_versions.h"
 #include "fuzz/plintor_record_table.h"
+#include "kuv/app/tarvellon_doc.h"
 #include "kuv/geometry/points/byte_scrambling.h"
 #include "kuv/geometry/text/tests/font_file_writer.h"
 #include "kuv/model/design_file_info.h"
@@ -483,6 +484,27 @@ void ParameterSeeds() {
   Seed("kuv_parameter_files", "object_parm", Join({3}, FileBytes(folder / "Parm" / "ObjectParm.opt")));
 }
 
+void DesignFileSeeds() {
+  // The current version as a document writes it (with its preview picture), and the older flavour written without
+  // a canvas, so that it stays small.
+  for (const bool older : {false, true}) {
+    kuv::CTarvellonDoc doc{kuv::CTarvellonDoc::ReaderOnly{}};
+    doc.m_bWriteV5 = older ? 1 : 0;
+    kuv::tagThread_Para thread;
+    kuv::ResetThreadEntry(thread);
+    thread.strName = u"丝线";
+    thread.nCode = 101;
+    doc.m_ThreadPalette.AddTail(thread);
+    doc.m_EditState.m_pFileInfo = new kuv::tagDesignFileInfo;
+    doc.m_EditState.m_pFileInfo->strName = u"花版";
+    kuv::CDesignContent* canvas = doc.m_EditState.m_pCanvas;
+    if (older) doc.m_EditState.m_pCanvas = nullptr;
+    Seed("kuv_design_file", older ? "design_v5" : "design_8_88",
+         Join({0}, Archived([&](CArchive& ar) { doc.ArchiveDesign(ar, FALSE); })));
+    doc.m_EditState.m_pCanvas = canvas;
+  }
+}
+
 void DesignHeaderSeeds() {
   // Blocks of the header's writer (no canvas, so no preview) with the default table and the file information.
   kuv::tagDocEditState state;
@@ -575,6 +597,7 @@ int main(int argc, char** argv) {
   OptionSeeds();
   ParameterSeeds();
   DesignHeaderSeeds();
+  DesignFileSeeds();
   PlintorSeeds();
   return 0;
 }

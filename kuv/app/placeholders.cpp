@@ -2,12 +2,8 @@
 // service deletes its stand-in here.
 #include "kuv/app/crash_dumps.h"
 #include "kuv/app/language_list.h"
-#include "kuv/app/localisation.h"
 
 namespace kuv {
-
-// Stand-in: the interface keeps the texts it has.
-void InitLanguage(HRESMODULE) {}
 
 // Stand-in: no language is listed.
 void BuildLanguageList() {}

@@ -1,6 +1,7 @@
 #include "kuv/model/design_header.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -112,6 +113,11 @@ int ReadHeader(CArchive& ar, tagDocEditState* state, tagDesignFileHeader& header
   double version = 0;
   ar >> version;
   if (pVersion != nullptr) *pVersion = version;
+  // A version that is no number, or below zero, is no file of this program.
+  if (!std::isfinite(version) || version < 0) {
+    if (!bQuiet) ShowVersionRefused();
+    return 0;
+  }
   if (Within(version, kMarkerFrom)) {
     CString marker;
     ar >> marker;

@@ -29,8 +29,10 @@
 #include "kuv/model/parm/style_lists.h"
 #include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/model/snap_points.h"
+#include "kuv/resources/options.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry.h"
+#include "platform/base/map.h"
 #include "platform/base/ptr_collections.h"
 #include "platform/base/types.h"
 
@@ -65,6 +67,7 @@ struct tagUNREDO_ATOM;
 struct tagMarkerBitmap {
   CBitmap* Bitmap = nullptr;  // not owned; null while there is none
   COLORREF TransparentColor = 0;
+  CBitmap* SecondBitmap = nullptr;  // the picture that goes with it (not owned)
 };
 struct tagFirework;
 struct tagSpecialModeRecord;
@@ -104,6 +107,50 @@ struct tagKeyMoveSteps {
   INT Right = 1;
   INT Up = 1;
   INT Down = 1;
+};
+
+// Per command id, 1 (enabled) or 3 (enabled and checked), for the menu and tool-bar update handlers.
+struct tagCommandStateMap : CMap<UINT, UINT, BYTE, BYTE> {
+  tagCommandStateMap() : CMap(10) { InitHashTable(17, FALSE); }
+  // An editing state built by value takes the states along.
+  tagCommandStateMap(tagCommandStateMap&& other) noexcept : tagCommandStateMap() { TakeFrom(other); }
+  tagCommandStateMap& operator=(tagCommandStateMap&& other) noexcept {
+    if (this != &other) {
+      RemoveAll();
+      TakeFrom(other);
+    }
+    return *this;
+  }
+
+ private:
+  void TakeFrom(tagCommandStateMap& other) {
+    for (POSITION pos = other.GetStartPosition(); pos != nullptr;) {
+      UINT command = 0;
+      BYTE state = 0;
+      other.GetNextAssoc(pos, command, state);
+      SetAt(command, state);
+    }
+    other.RemoveAll();
+  }
+};
+
+// The pens and brushes the document makes from the display colours ("XOR" ones show their colour when drawn in
+// the not-XOR mode over the background).
+enum StateDrawingObject : int {
+  kObjectPen,               // solid, object colour
+  kObjectDotPen,            // dotted, object colour
+  kSelectionXorPen,         // solid, XOR for the selection colour
+  kSelectionXorDotPen,      // dotted, XOR for the selection colour
+  kSelectionPen,            // solid, selection colour
+  kSelectionDotPen,         // dotted, selection colour
+  kHandleXorPen,            // solid, XOR for the handle colour
+  kHandleXorBrush,          // XOR for the handle colour
+  kSelectedFillXorPen,      // solid, XOR for the selected handle fill colour
+  kSelectedFillXorBrush,    // XOR for the selected handle fill colour
+  kObjectXorDotPen,         // dotted, XOR for the object colour
+  kBluePen,                 // solid, 16711680
+  kGreyPen,                 // solid, the grey colour
+  kStateDrawingCount
 };
 
 struct tagDocEditState {
@@ -585,6 +632,37 @@ struct tagDocEditState {
 
   // --- Frame placement, stored with the design's content ---
   tagFramePlacement m_FramePlacement;
+
+  // --- Document set-up: display options, drawing resources, tools and commands ---
+  BYTE m_bDesignOpen = 0;  // the design content is initialised; until then the view ignores pointer input
+  COLORREF m_clrHandle = 0;              // "clrQuadColor"
+  COLORREF m_clrSelectedHandle = 0;      // "clrQuadSelColor"
+  COLORREF m_clrHandleFill = 0;          // "clrQuadBrushColor"
+  COLORREF m_clrSelectedHandleFill = 0;  // "clrQuadSelBrushColor"
+  COLORREF m_clrGrey = 13948116;         // the grey pen's colour
+  COLORREF m_clrNewObject = RGB(255, 0, 0);  // new objects are drawn in it ("ObjNewColor")
+  INT m_bSnapToGrid = 0;
+  INT m_bSnapToInflexion = 0;
+  INT m_nPixelSize = 0;      // "Pixel": how near in pixels a point counts as hit
+  INT m_bBeep = 0;
+  INT m_nControlPoint = 1;
+  double m_dPixelRatio = 0;  // "dRatio": pixels per 25.4 mm of the screen
+  INT m_nBackupMinutes = 10; // the automatic backup interval
+  double m_dBaseScale[2] = {};  // pixel ratio / 254, like the zoom's start value, but never zoomed
+  INT m_bShowRuler = 0;
+  INT m_bShowImage = 0;
+  INT m_nShowUnused = 0;     // the display switch that no option sets
+  INT m_nRefreshMode = 0;
+  BYTE m_bPrinting = 0;
+  BYTE m_bSimulationPlaying = 0;
+  INT m_nToolClass = 0;
+  INT m_nToolStep = -4;
+  INT m_nPaintBusy = 0;
+  tagDisplayOptions m_EditOptions;  // the edit values of the system options (offsets, paste, snaps, ruler, filters)
+  CGdiObject* m_pStateDrawing[kStateDrawingCount] = {};  // owned by the document (CreateStatePens)
+  CPen* m_pNewObjectPen = nullptr;  // solid, in the new-object colour; owned by the document
+  std::unordered_map<INT, COLORREF> m_ColorIndexMap;  // colour list position -> its thread colour
+  tagCommandStateMap m_CommandStates;
 };
 
 // Classes of the editing state without data of their own.

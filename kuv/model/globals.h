@@ -40,6 +40,14 @@ inline BYTE g_byColumnOverride = 0;
 // Generators compare it to reproduce the stitches of designs saved by older versions.
 inline constexpr double kCurrentDesignFileVersion = 8.88;
 inline double g_dDesignFileVersion = kCurrentDesignFileVersion;
+// The version a design file is written in when its writer chose the older flavour of the format.
+inline constexpr double kV5DesignFileVersion = 2.2;
+// How far the design file being written got, for its failure message: 0 before the header, 1 header, 2 content
+// (11 to 13 inside it), 3 thread palette.
+inline INT g_nDesignFileProgress = 0;
+
+// The display switches of the open design: entries 6 to 15 hold "ShowFunc" to "ShowStartEnd" in key order.
+inline INT g_nDisplaySwitches[16] = {};
 
 // The pen colours of the second and third needle rows of a quilting head, set on the quilting page; the simulated
 // display draws the copies of those rows in them.

@@ -2,6 +2,7 @@
 // service deletes its stand-in here.
 #include "kuv/model/colors.h"
 #include "kuv/model/content.h"
+#include "kuv/model/design_colour_list.h"
 #include "kuv/model/design_repaint.h"
 #include "kuv/model/current_parameters.h"
 #include "kuv/model/design_images.h"
@@ -18,6 +19,9 @@
 #include "kuv/model/undo.h"
 
 namespace kuv {
+
+// Stand-in until the realistic renderer takes colour lists: it keeps the colours it has.
+void SetRendererColours(tagDocEditState&) {}
 
 // Stand-in until the compound fill object is built: its group outlines stay as they are.
 void PrepareGroupOutlines(CDrawObject&) {}

@@ -111,6 +111,7 @@ KUV_LOCKED(int, GetCurrentInputStyle, (const CString& indexName, CString& styleN
 // Thread palettes and colour ways.
 KUV_LOCKED(int, GetPaletteColorCount, (const tagThread_Para& para), para)
 KUV_LOCKED(int, FindPaletteByName, (tagThread_Para& para), para)
+KUV_LOCKED(int, ReadPaletteColor, (tagThread_Para& para, int k), KUV_ARGS(para, k))
 KUV_LOCKED(int, AddPalette, (const CString& name), name)
 KUV_LOCKED(void, DeletePalette, (const CString& name), name)
 KUV_LOCKED(BOOL, SetCurrentColorway, (const CString& name), name)

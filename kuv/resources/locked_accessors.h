@@ -82,6 +82,7 @@ int LockedGetCurrentInputStyle(const CString& indexName, CString& styleName);
 // Thread palettes and colour ways.
 int LockedGetPaletteColorCount(const tagThread_Para& para);
 int LockedFindPaletteByName(tagThread_Para& para);
+int LockedReadPaletteColor(tagThread_Para& para, int k);
 int LockedAddPalette(const CString& name);
 void LockedDeletePalette(const CString& name);
 BOOL LockedSetCurrentColorway(const CString& name);

@@ -1,12 +1,8 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
-#include "kuv/resources/lang.h"
 #include "kuv/resources/program_version.h"
 
 namespace kuv {
-
-// Stand-in: no id has a text yet.
-const TCHAR* GetLangString(UINT) { return nullptr; }
 
 // Stand-ins until the application keeps them: fixed values.
 BYTE ApplicationVariantNumber() { return 0; }

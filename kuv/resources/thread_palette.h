@@ -10,7 +10,10 @@
 #pragma once
 
 #include "platform/base/cstring.h"
+#include "platform/base/list.h"
 #include "platform/base/types.h"
+
+class CArchive;
 
 namespace kuv {
 
@@ -30,6 +33,18 @@ struct tagThread_Para {
   INT nBlue = 0;
   INT nColorValid = 0;     // the entry's "isvalide"
 };
+
+// A design's threads, as the design file stores them.
+using ThreadEntryList = CList<tagThread_Para, const tagThread_Para&>;
+
+// A fresh entry: number 0, no texts, valid 0, colour index 0, code 1, thickness 0.5, green.
+void ResetThreadEntry(tagThread_Para& entry);
+// Stores or loads one entry of a design file's thread palette at the current design file version. The folder and
+// the colour index are not stored: a loaded entry keeps its own.
+void ArchiveThreadEntry(tagThread_Para& entry, CArchive& ar);
+// Copies the entries into `out` one after the other and stops after the one whose colour index is `id`: without
+// a match `out` holds the last entry, and for an empty list it is left as it was.
+void FindThreadEntryById(const ThreadEntryList& entries, tagThread_Para& out, INT id);
 
 // --- Palettes of a folder (the record's folder) ---
 // 1 with the file name, name and valid fields of slot `nNumber` when it is in use; else 0 with only valid set.

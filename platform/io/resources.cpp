@@ -66,9 +66,11 @@ LANGID Resources::GetActiveLanguage() const {
   return m_active;
 }
 
-const char16_t* Resources::FindString(UINT id) const {
+const char16_t* Resources::FindString(UINT id) const { return FindStringIn(GetActiveLanguage(), id); }
+
+const char16_t* Resources::FindStringIn(LANGID language, UINT id) const {
   std::shared_lock lock(m_mutex);
-  if (auto lang = m_languages.find(m_active); lang != m_languages.end())
+  if (auto lang = m_languages.find(language); lang != m_languages.end())
     if (const char16_t* text = Lookup(lang->second.strings, id)) return text;
   return Lookup(m_strings, id);
 }
@@ -80,9 +82,11 @@ const DialogTemplate* Resources::FindDialog(UINT id) const {
   return Lookup(m_dialogs, id);
 }
 
-const MenuTemplate* Resources::FindMenu(UINT id) const {
+const MenuTemplate* Resources::FindMenu(UINT id) const { return FindMenuIn(GetActiveLanguage(), id); }
+
+const MenuTemplate* Resources::FindMenuIn(LANGID language, UINT id) const {
   std::shared_lock lock(m_mutex);
-  if (auto lang = m_languages.find(m_active); lang != m_languages.end())
+  if (auto lang = m_languages.find(language); lang != m_languages.end())
     if (const MenuTemplate* menu = Lookup(lang->second.menus, id)) return menu;
   return Lookup(m_menus, id);
 }

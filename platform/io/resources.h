@@ -138,6 +138,9 @@ class Resources {
 
   // Absent ids give null (or empty).
   const char16_t* FindString(UINT id) const;
+  // As FindString and FindMenu with `language` in place of the active language.
+  const char16_t* FindStringIn(LANGID language, UINT id) const;
+  const MenuTemplate* FindMenuIn(LANGID language, UINT id) const;
   CString LoadString(UINT id) const;
   const DialogTemplate* FindDialog(UINT id) const;
   const MenuTemplate* FindMenu(UINT id) const;

@@ -41,3 +41,7 @@ enum : int { SM_CXSCREEN = 0, SM_CYSCREEN = 1, SM_CXVSCROLL = 2, SM_CYHSCROLL = 
              SM_CXHSCROLL = 21 };
 // The few system metrics the program asks for; 0 for any other index.
 int GetSystemMetrics(int index);
+
+// The user's language as a Windows language id, from the locale variables (LC_ALL, LC_MESSAGES, LANG); English
+// (1033) when none names a language this table knows.
+WORD GetUserDefaultLangID();

@@ -473,6 +473,13 @@ int GetMenuString(HMENU menu, UINT item, char16_t* text, int maxChars, UINT flag
   return n;
 }
 
+BOOL SetMenuItemString(HMENU menu, UINT item, UINT flags, const char16_t* text) {
+  Slot slot;
+  if (!plat::Locate(menu, item, flags, slot)) return FALSE;
+  plat::SetItemText(slot.menu, UINT(slot.index), CString(text));
+  return TRUE;
+}
+
 HMENU GetSubMenu(HMENU menu, int position) {
   if (!plat::IsLive(menu) || position < 0 || std::size_t(position) >= menu->items.size()) return nullptr;
   HMENU popup = menu->items[std::size_t(position)].popup;

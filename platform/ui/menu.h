@@ -155,6 +155,9 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position);
 int GetMenuString(HMENU menu, UINT item, char16_t* text, int maxChars, UINT flags);
+// Replaces only the item's text (as SetMenuItemInfo with the string alone): its flags, popup, owner-draw data and
+// check marks stay. FALSE when there is no such item.
+BOOL SetMenuItemString(HMENU menu, UINT item, UINT flags, const char16_t* text);
 HMENU GetSubMenu(HMENU menu, int position);
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, const CBitmap* unchecked, const CBitmap* checked);
 // Without TPM_RETURNCMD: TRUE, and the chosen command is posted to `owner` as WM_COMMAND (as the system posts it

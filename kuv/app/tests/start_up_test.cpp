@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "kuv/app/tarvellon_doc.h"
 #include "kuv/app/tests/app_test_util.h"
 #include "platform/sys/system_info.h"
 #include "platform/sys/thread.h"
@@ -205,7 +206,11 @@ TEST(SingleInstance, TheRunningInstanceOpensOnlyFilesThatExist) {
   plat::UiDispatcher::Drain();
   const CString missing = sandbox.m_program / u"missing.emf";
   const CString present = sandbox.m_program / u"present.emf";
-  sandbox.WriteFile(u"present.emf", "");
+  {
+    // A design file the document can read: an empty file is a broken design and is not opened.
+    CTarvellonDoc design{CTarvellonDoc::ReaderOnly{}};
+    ASSERT_TRUE(design.OnSaveDocument(present));
+  }
   std::int32_t answer = 0;
   ASSERT_TRUE(plat::InstanceChannel::Send("EmbroideryClassName", 1024, missing.str(), &answer));
   EXPECT_EQ(answer, 1);
