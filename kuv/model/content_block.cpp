@@ -141,6 +141,7 @@ void StoreOrderFromChain(CArchive& ar, CDesignContent& canvas, double version) {
 void StoreObjectLists(CArchive& ar, CDesignContent& canvas, tagDocEditState& state, double& version) {
   if (version == kOldFormatVersion) {
     // The lists borrow the chain's objects.
+    g_nDesignFileProgress = 28;
     CObList pictures(10);
     CObList others(10);
     for (CDrawObjectNew* node = canvas.m_pHead; node != nullptr; node = node->pNext) {
@@ -152,29 +153,38 @@ void StoreObjectLists(CArchive& ar, CDesignContent& canvas, tagDocEditState& sta
     return;
   }
   CObList none(10);
+  g_nDesignFileProgress = 28;
   SerializeObjectList(ar, &state, &canvas.m_Objects, &version);
   SerializeObjectList(ar, &state, &none, &version);
+  g_nDesignFileProgress = 29;
   if (version >= kChainFrom) SerializeObjectChain(ar, canvas, state, version);
 }
 
 void StoreBody(CDesignContent& canvas, tagDocEditState& state, CArchive& ar, double version) {
+  g_nDesignFileProgress = 21;
   StoreObjectLists(ar, canvas, state, version);
 
   tagSequinFormTable fallback;
   tagSequinFormTable* forms = state.m_pDocDefaults ? &state.m_pDocDefaults->m_SequinForms : &fallback;
+  g_nDesignFileProgress = 22;
   SerializeSequinFormTable(forms, ar, version);
 
+  g_nDesignFileProgress = 23;
   ar << state.m_nStartEndOption << state.m_nStartMode << state.m_nEndMode;
   for (tagsu_dPOINT& point : state.m_aStartEndPts) SerializeSuDPoint(&point, ar, version);
   ar << state.m_nNextNumber;
 
+  g_nDesignFileProgress = 24;
   if (version == kOldFormatVersion)
     StoreOrderFromChain(ar, canvas, version);
   else
     SerializeStitchOrder(ar, canvas.m_StitchOrder, version);
+  g_nDesignFileProgress = 25;
   SerializeGroupList(canvas.m_Groups, ar);
   if (version > kGuideLinesAbove) SerializeSuDPointList(&canvas.m_GuideLine.m_Lines, ar, version);
+  g_nDesignFileProgress = 26;
   if (version >= kLayerTableFrom) SerializeLayerTable(ar, state);
+  g_nDesignFileProgress = 27;
   if (version >= kFramePlacementFrom) SerializeFramePlacement(ar, state.m_FramePlacement);
 }
 
@@ -372,6 +382,7 @@ void SerializeContentBody(CDesignContent* canvas, tagDocEditState* state, CArchi
 
 void SerializeDesignContent(CArchive& ar, tagDocEditState* state) {
   double version = g_dDesignFileVersion;
+  if (ar.IsStoring()) g_nDesignFileProgress = 11;
   if (ar.IsStoring())
     ar << version;
   else
@@ -383,6 +394,7 @@ void SerializeDesignContent(CArchive& ar, tagDocEditState* state) {
     else
       fault = LoadBody(*state->m_pCanvas, *state, ar, version);
   }
+  if (ar.IsStoring()) g_nDesignFileProgress = 12;
   if (!ar.IsStoring() && state->m_pEditObjList != nullptr) {
     SelectObjectsByFilter(*state, nullptr, kFilterClear, 0);
     FinishToolAndRefresh(*state, 0);
@@ -394,6 +406,7 @@ void SerializeDesignContent(CArchive& ar, tagDocEditState* state) {
     throw CArchiveException(CArchiveException::badClass, file ? file->GetFilePath() : CString());
   }
   if (version >= kTextRecordsFrom) SerializeLetteringTextRecords(ar, *state, version);
+  if (ar.IsStoring()) g_nDesignFileProgress = 13;
 }
 
 }  // namespace kuv

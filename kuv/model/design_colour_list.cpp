@@ -1,6 +1,7 @@
 #include "kuv/model/design_colour_list.h"
 
 #include "kuv/model/editstate.h"
+#include "kuv/model/realistic/true_view_colors.h"
 #include "kuv/resources/locked_accessors.h"
 
 namespace kuv {

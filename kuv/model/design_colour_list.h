@@ -12,7 +12,4 @@ struct tagDocEditState;
 // renderer then takes the new colours when the state has its colour list.
 void BuildFromPalette(ColorSelPalList& list, tagDocEditState& state);
 
-// Hands the design's colours to the realistic renderer.
-void SetRendererColours(tagDocEditState& state);
-
 }  // namespace kuv

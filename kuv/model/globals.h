@@ -43,7 +43,7 @@ inline double g_dDesignFileVersion = kCurrentDesignFileVersion;
 // The version a design file is written in when its writer chose the older flavour of the format.
 inline constexpr double kV5DesignFileVersion = 2.2;
 // How far the design file being written got, for its failure message: 0 before the header, 1 header, 2 content
-// (11 to 13 inside it), 3 thread palette.
+// (11 to 13 around its block, 21 to 29 inside its body), 3 thread palette.
 inline INT g_nDesignFileProgress = 0;
 
 // The display switches of the open design: entries 6 to 15 hold "ShowFunc" to "ShowStartEnd" in key order.

@@ -20,9 +20,6 @@
 
 namespace kuv {
 
-// Stand-in until the realistic renderer takes colour lists: it keeps the colours it has.
-void SetRendererColours(tagDocEditState&) {}
-
 // Stand-in until the compound fill object is built: its group outlines stay as they are.
 void PrepareGroupOutlines(CDrawObject&) {}
 

@@ -43,6 +43,10 @@ void BuildTrueViewColors(tagTrueViewColorList& list, const tagDocEditState& stat
   list.m_bBuilt = 1;
 }
 
+void SetRendererColours(tagDocEditState& state) {
+  if (state.m_pTrueViewColors != nullptr) BuildTrueViewColors(*state.m_pTrueViewColors, state);
+}
+
 bool LookupTrueViewColor(INT index, const tagTrueViewColorList& list, TRUEVIEW_COLOR& out) {
   const INT_PTR size = list.m_Colors.GetCount();
   if (index == -1) index = 0;

@@ -37,6 +37,10 @@ TRUEVIEW_COLOR MakeTrueViewColor(INT index, COLORREF colour);
 // entry carries is left out); marks it built when the colour list is not empty.
 void BuildTrueViewColors(tagTrueViewColorList& list, const tagDocEditState& state);
 
+// Hands the design's colours to the realistic renderer: the state's realistic colour list, when it has one, is
+// rebuilt from its colour list.
+void SetRendererColours(tagDocEditState& state);
+
 // The record of colour number `index` (-1 counts as 0, numbers at or beyond the list's size wrap); false when no
 // record carries it, `out` then holding the last record.
 bool LookupTrueViewColor(INT index, const tagTrueViewColorList& list, TRUEVIEW_COLOR& out);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "kuv/model/chain_records.h"
@@ -413,6 +414,46 @@ TEST(ContentBlock, TheCentringReadMovesTheDesignOntoTheMiddleOfTheArea) {
   const auto& first = static_cast<TestObject*>(read.Node(1)->pObject)->points.GetHead();
   EXPECT_DOUBLE_EQ(first.x, 100 + 34800);
   EXPECT_DOUBLE_EQ(first.y, 100 + 34850);
+}
+
+}  // namespace
+}  // namespace kuv
+
+namespace kuv {
+namespace {
+
+// A save that fails says how far it got: the numbers follow the block's stages in the order they are written.
+TEST(ContentBlock, AFailedSaveLeavesTheStageItReached) {
+  const std::vector<INT> stages{11, 21, 28, 29, 22, 23, 24, 25, 26, 27, 12, 13};
+  Design written;
+  written.Add(1, kShapeCode, true);
+  written.FillSettings(7);
+  written.AddLayer(u"layer");
+  testing::MemStream full;
+  const ULONGLONG length = full.Write([&](CArchive& ar) { SerializeDesignContent(ar, &written.state); });
+  EXPECT_EQ(g_nDesignFileProgress, 13);
+
+  size_t reached = 0;
+  for (ULONGLONG room = 0; room < length; room += 4) {
+    std::vector<BYTE> buffer(static_cast<size_t>(room) + 1);
+    CMemFile file(buffer.data(), UINT(room));  // a file that cannot grow: the write past `room` fails
+    g_nDesignFileProgress = 0;
+    bool failed = false;
+    try {
+      CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete, 8);
+      SerializeDesignContent(ar, &written.state);
+      ar.Close();
+    } catch (CException&) {
+      failed = true;
+    }
+    EXPECT_TRUE(failed) << room;
+    const auto at = std::find(stages.begin(), stages.end(), g_nDesignFileProgress);
+    ASSERT_NE(at, stages.end()) << room << " " << g_nDesignFileProgress;
+    const size_t stage = size_t(at - stages.begin());
+    EXPECT_GE(stage, reached) << room;  // more room never reports an earlier stage
+    reached = stage;
+  }
+  EXPECT_GE(reached, size_t(7)) << "the last failures come late in the block";
 }
 
 }  // namespace

@@ -83,6 +83,16 @@ TEST(TrueViewColours, TheListFollowsTheColourNumbersAndLookupsWrap) {
   EXPECT_EQ(found.index, 2);
   EXPECT_FALSE(LookupTrueViewColor(-100, list, found));
   EXPECT_EQ(found.index, 2);  // the last record visited
+
+  // A new colour list reaches the state's realistic list; without one nothing is built.
+  SetRendererColours(state);
+  tagTrueViewColorList owned;
+  state.m_pTrueViewColors = &owned;
+  AddColour(state, 3, RGB(0, 0, 10));
+  SetRendererColours(state);
+  state.m_pTrueViewColors = nullptr;
+  EXPECT_EQ(owned.m_Colors.GetCount(), 4);
+  EXPECT_EQ(owned.m_bBuilt, 1);
 }
 
 // --- gradient threads ---
