@@ -89,6 +89,10 @@ void RefreshStitchAngleWindow(tagDocEditState& state) {
   if (IViewNotify* sink = SinkFor(state)) sink->RefreshStitchAngleWindow(*state.m_pView);
 }
 
+void RefreshLayerList(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->RefreshLayerList(*state.m_pView);
+}
+
 void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }
 
 bool IsColourBarEntryShown(INT colourNumber) {

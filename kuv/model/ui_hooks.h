@@ -54,6 +54,8 @@ class IViewNotify {
   virtual void SetStitchAngleRow(CWnd& view, INT row, double angle) {}
   // Invalidates the stitch angle window and updates it at once.
   virtual void RefreshStitchAngleWindow(CWnd& view) {}
+  // The layer window shows its list again after the layer table changed under it.
+  virtual void RefreshLayerList(CWnd& view) {}
 };
 
 // Null removes the sink. The sink is not owned.
@@ -78,6 +80,7 @@ void RefreshObjectColorList(tagDocEditState& state, bool withWaitCursor, INT fil
 bool HasStitchAngleWindow(tagDocEditState& state);
 void SetStitchAngleRow(tagDocEditState& state, INT row, double angle);
 void RefreshStitchAngleWindow(tagDocEditState& state);
+void RefreshLayerList(tagDocEditState& state);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {

@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/content.h"
+#include "kuv/model/layers.h"
 #include "kuv/model/store.h"
 #include "platform/base/array.h"
 #include "platform/base/list.h"
@@ -55,6 +56,7 @@ enum UndoOperation : INT {
   kUndoNodePair = 131,
   kUndoStitchAngles = 137,
   kUndoPleat = 138,
+  kUndoLayerTable = 119,
 };
 
 // One recorded part of a step. Its lists hold the design objects the part is about (or copies of them); what
@@ -281,6 +283,13 @@ using StitchAngleArray = CArray<tagStitchAngleEntry*, tagStitchAngleEntry*>;
 struct tagPleatRecord {
   CArray<CDrawObject*, CDrawObject*> Objects;  // owned
   CArray<CDrawObjectNew*, CDrawObjectNew*> Nodes;
+};
+
+// The layer table exchanged with a stored one (operation 119), with the nodes the edit took out.
+struct tagLayerTableSwap {
+  BYTE bApplied = 1;
+  LayerArray Layers;                  // the entries to put back, owned
+  tagUNREDO_ATOM* pDelete = nullptr;  // payload: a delete information list; may be null
 };
 
 // The undo and redo store of a design.

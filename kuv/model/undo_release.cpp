@@ -171,6 +171,13 @@ void FreeStructuralPayload(CEditBackUp* store, tagUNREDO_ATOM& atom) {
     case kUndoPleat:
       FreePleat(static_cast<tagPleatRecord*>(payload));
       break;
+    case kUndoLayerTable: {
+      auto* record = static_cast<tagLayerTableSwap*>(payload);
+      for (INT_PTR i = 0; i < record->Layers.GetSize(); ++i) delete record->Layers.GetAt(i);
+      FreeDeleteSubAtom(store, record->pDelete, true);
+      delete record;
+      break;
+    }
     case kUndoNumberedObjects:
       FreeNumberedObjects(static_cast<NumberedObjectList*>(payload));
       break;

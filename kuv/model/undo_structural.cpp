@@ -17,6 +17,7 @@
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/store.h"
 #include "kuv/model/store_walks.h"
+#include "kuv/model/ui_hooks.h"
 #include "kuv/model/undo.h"
 #include "kuv/model/undo_apply.h"
 #include "kuv/objects/adjust/link_line.h"
@@ -682,7 +683,7 @@ bool ApplyStructuralAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEd
   switch (code) {
     case kUndoNumberedObjects: case kUndoDeleteList: case kUndoInsertRecord: case kUndoNodeMove:
     case kUndoNodeMoves: case kUndoShapingPair: case 110: case 111: case 112: case 114: case 115:
-    case kUndoGroupPair: case kUndoUngroupPair: case 119: case kUndoReorderPair: case kUndoPairList:
+    case kUndoGroupPair: case kUndoUngroupPair: case kUndoLayerTable: case kUndoReorderPair: case kUndoPairList:
     case kUndoPartialPair: case kUndoAppliedPair: case 133: case 135: case 136:
       break;
     default:
@@ -743,9 +744,27 @@ bool ApplyStructuralAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEd
     case kUndoPairList:
       ApplyPairList(atom, inverse, state, direction, kind);
       return true;
+    case kUndoLayerTable: {
+      auto& record = *static_cast<tagLayerTableSwap*>(atom.pPayload);
+      record.bApplied = direction == kApplyUndo ? 0 : 1;
+      if (LayerArray* layers = state.m_aLayers) {
+        LayerArray current;
+        current.Copy(*layers);
+        layers->Copy(record.Layers);
+        record.Layers.Copy(current);
+        RefreshLayerList(state);
+      }
+      if (record.pDelete != nullptr && record.pDelete->pPayload != nullptr) {
+        ApplyDeleteInfoList(state, direction, kind, *static_cast<DeleteInfoList*>(record.pDelete->pPayload));
+      }
+      MovePayloadToInverse(atom, inverse);
+      FullRecalc(state);
+      NotifyNoRepaint(state, kDesignColorsChanged);
+      return true;
+    }
     default:
-      // The value lists, layer exchanges, replaced anchors and knife cuts of the remaining codes carry records
-      // this store does not build yet: such an atom applies nothing.
+      // The value lists, replaced anchors and knife cuts of the remaining codes carry records this store does not
+      // build yet: such an atom applies nothing.
       return true;
   }
 }

@@ -157,6 +157,42 @@ TEST(UndoStructural, ObjectsByNumberAreRecreatedAsFreshCopies) {
   (void)objects;
 }
 
+TEST(UndoStructural, ALayerTableStepExchangesTheTableAndPutsItsNodesBack) {
+  UndoDesign d;
+  std::vector<UndoObject*> objects = d.Build(3);
+  auto layer = [](const char16_t* name) {
+    auto* made = new tagLayerInfo;
+    made->strName = name;
+    return made;
+  };
+  LayerArray layers;
+  layers.Add(layer(u"A"));
+  d.state.m_aLayers = &layers;
+  auto* record = new tagLayerTableSwap;
+  record->Layers.Add(layer(u"B"));
+  record->Layers.Add(layer(u"C"));
+  record->pDelete = new tagUNREDO_ATOM;
+  auto* deletes = new DeleteInfoList(10);
+  CDrawObjectNew* two = objects[1]->ChainEntry;
+  UnlinkNode(&d.canvas, &d.state, deletes, &two, &d.canvas.m_pHead, &d.canvas.m_pTail, false);
+  record->pDelete->pPayload = deletes;
+  d.File(0, kUndoLayerTable, record);
+  auto names = [&layers] {
+    std::vector<CString> out;
+    for (INT_PTR i = 0; i < layers.GetSize(); ++i) out.push_back(layers[i]->strName);
+    return out;
+  };
+  ASSERT_TRUE(d.store.Undo(d.state, false));
+  EXPECT_EQ(names(), (std::vector<CString>{u"B", u"C"}));
+  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 2, 3}));
+  ASSERT_TRUE(d.store.Redo(d.state, false));
+  EXPECT_EQ(names(), std::vector<CString>{u"A"});
+  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 3}));
+  d.store.ClearUndoList();
+  for (INT_PTR i = 0; i < layers.GetSize(); ++i) delete layers[i];
+  d.state.m_aLayers = nullptr;
+}
+
 TEST(UndoStitchAtoms, AnOffsetMovesBackAndForthByExactlyTheOffset) {
   for (const double dx : {3.0, 0.0}) {
     UndoDesign d;

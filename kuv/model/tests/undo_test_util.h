@@ -95,6 +95,7 @@ struct UndoDesign : LineDesign {
     // The steps go before the chain: nodes and objects out of the design belong to them.
     store.ClearUndoList();
     store.ClearRedoList();
+    FreeGroupList(canvas.m_Groups);
   }
   // Objects 1 to n with four stitches each; the next number follows them.
   std::vector<UndoObject*> Build(int count) {
