@@ -520,7 +520,30 @@ void ApplyPairList(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditStat
     }
   }
   MovePayloadToInverse(atom, inverse);
-  RecalcObjectLinks(state, 1, kind == kEditKindTracked ? 10 : 0);
+  if (kind != kEditKindTracked) {
+    RecalcObjectLinks(state, 1, 0);
+    NotifyNoRepaint(state, kDesignColorsChanged);
+    return;
+  }
+  // The tracked form: every object the pairs moved keeps its stitches, stale, and only the links are redone.
+  std::unordered_set<CDrawObject*> touched;
+  for (tagEditPair* pair : order) {
+    if (tagChainInsertRecord* record = InsertPart(*pair)) {
+      ForEachRunNode(*record, [&touched](CDrawObjectNew* node) { touched.insert(node->pObject); });
+    }
+    if (DeleteInfoList* list = DeletePart(*pair)) {
+      for (const tagObjectNew_DelInfo* info : *list) {
+        if (info->pNode != nullptr) touched.insert(info->pNode->pObject);
+      }
+    }
+  }
+  for (CDrawObject* object : touched) {
+    if (object == nullptr) continue;
+    object->SetGenerateMode(1);
+    object->SetStitchesOutdated(1);
+    object->SetHasStoredStitches(0);
+  }
+  RecalcObjectLinks(state, 1, 10);
   NotifyNoRepaint(state, kDesignColorsChanged);
 }
 

@@ -193,6 +193,29 @@ TEST(UndoStructural, ALayerTableStepExchangesTheTableAndPutsItsNodesBack) {
   d.state.m_aLayers = nullptr;
 }
 
+TEST(UndoStructural, TrackedPairListsKeepTheMovedStitches) {
+  UndoDesign d;
+  std::vector<UndoObject*> objects = d.Build(3);
+  auto* deletes = new DeleteInfoList(10);
+  CDrawObjectNew* three = objects[2]->ChainEntry;
+  UnlinkNode(&d.canvas, &d.state, deletes, &three, &d.canvas.m_pHead, &d.canvas.m_pTail, false);
+  auto* pair = new tagEditPair;
+  pair->pDelete = new tagUNREDO_ATOM;
+  pair->pDelete->pPayload = deletes;
+  auto* sub = new tagUNREDO_ATOM;
+  sub->pPayload = pair;
+  auto* pairs = new AtomList(10);
+  pairs->AddTail(sub);
+  d.File(94, kUndoPairList, pairs);
+  objects[2]->storedFlag = 1;
+  ASSERT_TRUE(d.store.Undo(d.state, false));
+  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 2, 3}));
+  EXPECT_EQ(objects[2]->generateMode, 1);  // the next generation keeps the stitches
+  EXPECT_EQ(objects[2]->storedFlag, 0);
+  ASSERT_TRUE(d.store.Redo(d.state, false));
+  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 2}));
+}
+
 TEST(UndoStitchAtoms, AnOffsetMovesBackAndForthByExactlyTheOffset) {
   for (const double dx : {3.0, 0.0}) {
     UndoDesign d;

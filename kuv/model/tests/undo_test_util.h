@@ -31,6 +31,7 @@ class UndoObject : public LineObject {
       s.y += dy;
     }
   }
+  void SetGenerateMode(BYTE mode) override { generateMode = mode; }
   bool IsStitchEditActive() const override { return editActive; }
   INT IsStitchListChanged() override { return spare && spare->GetCount() != stitches.GetCount() ? 1 : 0; }
   StitchPointList* TakeSpareStitchList() override { return spare.release(); }
@@ -46,6 +47,7 @@ class UndoObject : public LineObject {
 
   INT content = 0;  // what an edit changes
   BYTE storedFlag = 0;
+  BYTE generateMode = 0;
   bool editActive = false;
   std::unique_ptr<StitchPointList> spare;
 
