@@ -199,9 +199,17 @@ TEST(UndoStructural, TrackedPairListsKeepTheMovedStitches) {
   auto* deletes = new DeleteInfoList(10);
   CDrawObjectNew* three = objects[2]->ChainEntry;
   UnlinkNode(&d.canvas, &d.state, deletes, &three, &d.canvas.m_pHead, &d.canvas.m_pTail, false);
+  auto* moved = new tagChainInsertRecord;  // 3 moved to the front
+  moved->nCase = kSpliceNoAnchor;
+  moved->pFirst = moved->pLast = three;
+  three->pNext = d.canvas.m_pHead;
+  d.canvas.m_pHead->pPrev = three;
+  d.canvas.m_pHead = three;
   auto* pair = new tagEditPair;
   pair->pDelete = new tagUNREDO_ATOM;
   pair->pDelete->pPayload = deletes;
+  pair->pInsert = new tagUNREDO_ATOM;
+  pair->pInsert->pPayload = moved;
   auto* sub = new tagUNREDO_ATOM;
   sub->pPayload = pair;
   auto* pairs = new AtomList(10);
@@ -213,7 +221,7 @@ TEST(UndoStructural, TrackedPairListsKeepTheMovedStitches) {
   EXPECT_EQ(objects[2]->generateMode, 1);  // the next generation keeps the stitches
   EXPECT_EQ(objects[2]->storedFlag, 0);
   ASSERT_TRUE(d.store.Redo(d.state, false));
-  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 2}));
+  EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{3, 1, 2}));
 }
 
 TEST(UndoStitchAtoms, AnOffsetMovesBackAndForthByExactlyTheOffset) {
