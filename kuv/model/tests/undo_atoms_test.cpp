@@ -202,6 +202,7 @@ TEST(UndoStructural, TrackedPairListsKeepTheMovedStitches) {
   auto* moved = new tagChainInsertRecord;  // 3 moved to the front
   moved->nCase = kSpliceNoAnchor;
   moved->pFirst = moved->pLast = three;
+  three->pPrev = nullptr;
   three->pNext = d.canvas.m_pHead;
   d.canvas.m_pHead->pPrev = three;
   d.canvas.m_pHead = three;
@@ -215,6 +216,7 @@ TEST(UndoStructural, TrackedPairListsKeepTheMovedStitches) {
   auto* pairs = new AtomList(10);
   pairs->AddTail(sub);
   d.File(94, kUndoPairList, pairs);
+  ASSERT_EQ(ChainOrder(d.canvas), (std::vector<INT>{3, 1, 2}));
   objects[2]->storedFlag = 1;
   ASSERT_TRUE(d.store.Undo(d.state, false));
   EXPECT_EQ(ChainOrder(d.canvas), (std::vector<INT>{1, 2, 3}));
