@@ -10,6 +10,7 @@
 #include "kuv/geometry/paths/stitch_length_division.h"
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/planar_primitives.h"
+#include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/colors.h"
 #include "kuv/model/chain_drawing.h"
 #include "kuv/model/custom_shapes.h"
@@ -663,6 +664,24 @@ struct tagDocEditState {
   CPen* m_pNewObjectPen = nullptr;  // solid, in the new-object colour; owned by the document
   std::unordered_map<INT, COLORREF> m_ColorIndexMap;  // colour list position -> its thread colour
   tagCommandStateMap m_CommandStates;
+
+  // --- Undo and redo: what recording and replaying a step read, set and clear beside the design ---
+  BYTE m_bDesignModified = 0;  // set when a recording takes stitch lists over
+  // The stitch-edit markers: with all three set and a line object in the chain a step repaints the whole design.
+  BYTE m_bStitchEditShown = 0;
+  const void* m_pStitchEditFirst = nullptr;
+  const void* m_pStitchEditLast = nullptr;
+  std::vector<tagSTITCH_PT> m_PendingStitchEdits;  // edits of single stitches not filed yet
+  INT m_nPendingEditMark = 0;
+  BYTE m_bPendingEditMark = 0;
+  BYTE m_bStitchDragging = 0;
+  // The stitch selection: its flag, count and point buffers.
+  BYTE m_bStitchSelection = 0;
+  INT m_nStitchSelectionCount = 0;
+  std::vector<tagsu_dPOINT> m_StitchSelectionBuffers[4];
+  INT m_nLockStitchChange = 0;  // 10 or 11 when a replayed step changed lock stitches or end stitch lists
+  INT m_nStitchTotalChanged = 0;  // 1 when a replayed step changed the stitch total
+  INT m_nOneShotRefresh = 0;  // 12: the stitch angle window was refreshed already; the next undo or redo skips it
 };
 
 // Classes of the editing state without data of their own.

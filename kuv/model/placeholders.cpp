@@ -17,6 +17,7 @@
 #include "kuv/model/tool_dispatch.h"
 #include "kuv/model/transform_record.h"
 #include "kuv/model/undo.h"
+#include "kuv/model/undo_apply.h"
 
 namespace kuv {
 
@@ -26,11 +27,11 @@ void PrepareGroupOutlines(CDrawObject&) {}
 // Stand-in: nothing is hit; the cursor stays where it is.
 void HitTestObjectsAtPoint(tagDocEditState&) {}
 
+// Stand-in until the compound fill object is built: no outline is saved, nothing is restored.
+bool RestoreSavedOutline(CDrawObject&) { return false; }
+
 // Stand-in: the link records need no update.
 void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
-
-// Stand-in: nothing is recorded.
-bool RecordSelectionUndo(CEditBackUp*, tagDocEditState&, INT, void*) { return false; }
 
 // --- object links ---
 

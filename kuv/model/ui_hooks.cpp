@@ -76,6 +76,23 @@ void RefreshObjectColorList(tagDocEditState& state, bool withWaitCursor, INT fil
   sink->RefreshObjectColorList(*state.m_pView, fillMode, noCommand);
 }
 
+bool HasStitchAngleWindow(tagDocEditState& state) {
+  IViewNotify* sink = SinkFor(state);
+  return sink != nullptr && sink->HasStitchAngleWindow(*state.m_pView);
+}
+
+void SetStitchAngleRow(tagDocEditState& state, INT row, double angle) {
+  if (IViewNotify* sink = SinkFor(state)) sink->SetStitchAngleRow(*state.m_pView, row, angle);
+}
+
+void RefreshStitchAngleWindow(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->RefreshStitchAngleWindow(*state.m_pView);
+}
+
+void RefreshLayerList(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->RefreshLayerList(*state.m_pView);
+}
+
 void InstallColourBar(IColourBar* bar) { g_colourBar.store(bar); }
 
 bool IsColourBarEntryShown(INT colourNumber) {

@@ -48,6 +48,14 @@ class IViewNotify {
   // The object colour window refills itself from the editing state's object colour list with `fillMode`; unless
   // `noCommand` is set the frame then hears its follow-up command.
   virtual void RefreshObjectColorList(CWnd& view, INT fillMode, BYTE noCommand) {}
+  // True while the view's stitch angle window is open.
+  virtual bool HasStitchAngleWindow(CWnd& view) { return false; }
+  // Writes an angle into row `row` of the stitch angle window's list.
+  virtual void SetStitchAngleRow(CWnd& view, INT row, double angle) {}
+  // Invalidates the stitch angle window and updates it at once.
+  virtual void RefreshStitchAngleWindow(CWnd& view) {}
+  // The layer window shows its list again after the layer table changed under it.
+  virtual void RefreshLayerList(CWnd& view) {}
 };
 
 // Null removes the sink. The sink is not owned.
@@ -67,6 +75,12 @@ void SetToolCursor(tagDocEditState& state, INT flag);
 bool HasObjectColorPane(tagDocEditState& state);
 // The object colour window's refill, under the wait cursor when `withWaitCursor` is set.
 void RefreshObjectColorList(tagDocEditState& state, bool withWaitCursor, INT fillMode, BYTE noCommand);
+
+// The sink's stitch angle window for the editing state's view; nothing (false) without a view or a sink.
+bool HasStitchAngleWindow(tagDocEditState& state);
+void SetStitchAngleRow(tagDocEditState& state, INT row, double angle);
+void RefreshStitchAngleWindow(tagDocEditState& state);
+void RefreshLayerList(tagDocEditState& state);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {

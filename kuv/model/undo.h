@@ -5,6 +5,7 @@
 #include "kuv/geometry/points/design_point.h"
 #include "kuv/geometry/points/stitch_point.h"
 #include "kuv/model/content.h"
+#include "kuv/model/layers.h"
 #include "kuv/model/store.h"
 #include "platform/base/array.h"
 #include "platform/base/list.h"
@@ -43,6 +44,19 @@ enum UndoOperation : INT {
   kUndoPairList = 121,
   kUndoPartialPair = 123,
   kUndoAppliedPair = 124,
+  kUndoObjectVersions = 41,
+  kUndoObjectVersionsLinked = 90,
+  kUndoStitchListSwapLinked = 113,
+  kUndoStitchOffset = 105,
+  kUndoStitchListReplace = 106,
+  kUndoObjectJoin = 107,
+  kUndoObjectConversion = 109,
+  kUndoObjectSlot = 118,
+  kUndoNodeOrder = 122,
+  kUndoNodePair = 131,
+  kUndoStitchAngles = 137,
+  kUndoPleat = 138,
+  kUndoLayerTable = 119,
 };
 
 // One recorded part of a step. Its lists hold the design objects the part is about (or copies of them); what
@@ -186,6 +200,98 @@ struct tagEditPair {
   tagUNREDO_ATOM* pDelete = nullptr;  // payload: a delete information list
 };
 
+// --- Records of the object and stitch atoms ---
+
+// One stored version of a design object (operations 41 and 90); kind 7 is the only kind written.
+struct tagObjectInsert_Info {
+  BYTE nKind = 7;
+  INT nReserved = 0;
+  CDrawObject* pObject = nullptr;  // owned while the entry is on the undo or redo side
+};
+using ObjectInsertList = CList<tagObjectInsert_Info*, tagObjectInsert_Info*>;
+
+// Stitches moved by an offset (operation 105): each entry names an object and its two links.
+struct tagStitchOffsetEntry {
+  CDrawObject* pObject = nullptr;
+  CDrawObject* pLeadIn = nullptr;
+  CDrawObject* pLeadOut = nullptr;
+};
+struct tagStitchOffsetRecord {
+  CArray<tagStitchOffsetEntry, const tagStitchOffsetEntry&> Entries;
+  double dx = 0.0;  // negated by every application
+  double dy = 0.0;
+};
+
+// A stitch list replaced by a stitch edit (operation 106).
+struct tagStitchMoveInfoNew {
+  CDrawObject** ppObject = nullptr;       // the node's object field
+  StitchPointList* pStitches = nullptr;   // the list to put back, owned
+};
+using StitchMoveArray = CArray<tagStitchMoveInfoNew*, tagStitchMoveInfoNew*>;
+
+// Objects joined into one (operation 107).
+struct tagObjectSwapEntry {
+  INT nCount = 0;                   // entries with 0 are skipped
+  CDrawObject* pStored = nullptr;   // owned
+  CDrawObject** ppObject = nullptr;  // the node's object field
+  tagUNREDO_ATOM* pDelete = nullptr;  // payload: a delete information list; may be null
+};
+struct tagObjectJoinRecord {
+  BYTE bApplied = 1;
+  CArray<tagObjectSwapEntry*, tagObjectSwapEntry*> Entries;
+};
+
+// An object converted to another shape or stitch type (operation 109). `pBefore` always holds the version that is
+// out of the design; `pAfter` the one in it.
+struct tagObjectExchTo {
+  CDrawObjectNew* pNode = nullptr;
+  CDrawObject* pBefore = nullptr;
+  CDrawObject* pAfter = nullptr;
+  CDrawObjectNew* pFollower = nullptr;  // a node the conversion added after the node; owned while out
+};
+struct tagObjectConversion {
+  BYTE bApplied = 1;
+  INT nCount = 0;
+  CArray<tagObjectExchTo*, tagObjectExchTo*> Entries;
+};
+
+// One node's object replaced (operation 118); the version not in the slot is owned by the record.
+struct tagObjectSlotReplace {
+  BYTE bApplied = 1;
+  CDrawObject** ppSlot = nullptr;
+  CDrawObject* pUndone = nullptr;
+  CDrawObject* pDone = nullptr;
+};
+
+// The sewing order permuted (operation 122): node i of one array and node i of the other exchange places.
+struct tagNodeOrderRecord {
+  CArray<CDrawObjectNew*, CDrawObjectNew*> Leave;
+  CArray<CDrawObjectNew*, CDrawObjectNew*> Take;
+};
+
+// Stitch angles set (operation 137): per entry the lead-in, own and lead-out lists with the angles to put back.
+struct tagStitchAngleEntry {
+  CDrawObject** ppObject = nullptr;
+  StitchPointList* pLists[3] = {nullptr, nullptr, nullptr};  // owned
+  INT nStart[3] = {0, 0, 0};                                   // where the angle window's list starts
+  CArray<INT, INT>* pIndexes[3] = {nullptr, nullptr, nullptr};  // owned; the window rows of selected stitches
+  BYTE bSelectedOnly = 0;
+};
+using StitchAngleArray = CArray<tagStitchAngleEntry*, tagStitchAngleEntry*>;
+
+// Pleat embroidery (operation 138): stored object i belongs to node i.
+struct tagPleatRecord {
+  CArray<CDrawObject*, CDrawObject*> Objects;  // owned
+  CArray<CDrawObjectNew*, CDrawObjectNew*> Nodes;
+};
+
+// The layer table exchanged with a stored one (operation 119), with the nodes the edit took out.
+struct tagLayerTableSwap {
+  BYTE bApplied = 1;
+  LayerArray Layers;                  // the entries to put back, owned
+  tagUNREDO_ATOM* pDelete = nullptr;  // payload: a delete information list; may be null
+};
+
 // The undo and redo store of a design.
 class CEditBackUp {
  public:
@@ -210,6 +316,10 @@ class CEditBackUp {
   void RecordStitchOrderStep(StitchOrderList* orderCopy);
   // Forwards to RecordSelectionUndo with this store.
   bool RecordSelection(CDrawObject* object, INT kind, tagDocEditState& state);
+  // Applies the newest step of the undo (redo) list, files its inverse on the other list and refreshes by its
+  // kind; false when the list is empty. `nested` is set only for the partner step of a 90/55 pair.
+  bool Undo(tagDocEditState& state, bool nested);
+  bool Redo(tagDocEditState& state, bool nested);
 
   INT m_nNextId = 1;
   INT m_nEditCount = 0;  // steps filed or redone since the last automatic backup
@@ -224,9 +334,13 @@ class CEditBackUp {
 // Releases the atom's data through the store and deletes it.
 void DeleteUndoAtom(CEditBackUp* store, tagUNREDO_ATOM* atom, bool ownsObjects);
 
+// The subjects of the recording kinds 500 and 503 (store nodes) and 501 and 502 (design objects).
+using UndoNodeArray = CArray<CDrawObjectNew*, CDrawObjectNew*>;
+using UndoObjectArray = CArray<CDrawObject*, CDrawObject*>;
+
 // Files the edit of the selected objects (their back-up copies, or copies taken now for edit kind 10) as one undo
-// step of the given edit kind. `subject` is an object or null, for kinds 500 to 503 an array. True when a step was
-// filed.
+// step of the given edit kind. `subject` is an object or null, for kinds 500 and 503 an UndoNodeArray, for 501
+// and 502 an UndoObjectArray. True when a step was filed.
 bool RecordSelectionUndo(CEditBackUp* store, tagDocEditState& state, INT kind, void* subject);
 
 }  // namespace kuv

@@ -2,6 +2,7 @@
 // The records of the structural operations say by their applied byte which versions are out of the design; the
 // other operations follow the owns-objects flag of the caller.
 #include "kuv/model/drawobject.h"
+#include "kuv/model/store_walks.h"
 #include "kuv/model/undo.h"
 
 namespace kuv {
@@ -70,12 +71,113 @@ void FreeNumberedObjects(NumberedObjectList* list) {
   delete list;
 }
 
+void FreeObjectVersions(ObjectInsertList* list) {
+  for (tagObjectInsert_Info* entry : *list) {
+    delete entry->pObject;
+    delete entry;
+  }
+  delete list;
+}
+
+void FreeStitchMoves(StitchMoveArray* entries) {
+  for (INT_PTR i = 0; i < entries->GetSize(); ++i) {
+    if (tagStitchMoveInfoNew* entry = entries->GetAt(i)) {
+      delete entry->pStitches;
+      delete entry;
+    }
+  }
+  delete entries;
+}
+
+void FreeJoinRecord(CEditBackUp* store, tagObjectJoinRecord* record) {
+  for (INT_PTR i = 0; i < record->Entries.GetSize(); ++i) {
+    tagObjectSwapEntry* entry = record->Entries.GetAt(i);
+    if (entry == nullptr) continue;
+    delete entry->pStored;
+    FreeDeleteSubAtom(store, entry->pDelete, true);
+    delete entry;
+  }
+  delete record;
+}
+
+// The version out of the design waits in each entry's before field; an undone conversion also owns its followers.
+void FreeConversion(tagObjectConversion* record) {
+  for (INT_PTR i = 0; i < record->Entries.GetSize(); ++i) {
+    tagObjectExchTo* entry = record->Entries.GetAt(i);
+    if (entry == nullptr) continue;
+    delete entry->pBefore;
+    if (!record->bApplied) FreeChainNode(entry->pFollower);
+    delete entry;
+  }
+  delete record;
+}
+
+void FreeAngleEntries(StitchAngleArray* entries) {
+  for (INT_PTR i = 0; i < entries->GetSize(); ++i) {
+    tagStitchAngleEntry* entry = entries->GetAt(i);
+    if (entry == nullptr) continue;
+    for (int part = 0; part < 3; ++part) {
+      delete entry->pLists[part];
+      delete entry->pIndexes[part];
+    }
+    delete entry;
+  }
+  delete entries;
+}
+
+void FreePleat(tagPleatRecord* record) {
+  for (INT_PTR i = 0; i < record->Objects.GetSize(); ++i) delete record->Objects.GetAt(i);
+  delete record;
+}
+
 void FreeStructuralPayload(CEditBackUp* store, tagUNREDO_ATOM& atom) {
   void* payload = atom.pPayload;
   switch (atom.nOperation) {
     case kUndoStitchListSwap:
+    case kUndoStitchListSwapLinked:
       delete static_cast<tagStitchListSwap*>(payload);
       break;
+    case kUndoObjectVersions:
+    case kUndoObjectVersionsLinked:
+      FreeObjectVersions(static_cast<ObjectInsertList*>(payload));
+      break;
+    case kUndoStitchOffset:
+      delete static_cast<tagStitchOffsetRecord*>(payload);
+      break;
+    case kUndoStitchListReplace:
+      FreeStitchMoves(static_cast<StitchMoveArray*>(payload));
+      break;
+    case kUndoObjectJoin:
+      FreeJoinRecord(store, static_cast<tagObjectJoinRecord*>(payload));
+      break;
+    case kUndoObjectConversion:
+      FreeConversion(static_cast<tagObjectConversion*>(payload));
+      break;
+    case kUndoObjectSlot: {
+      auto* record = static_cast<tagObjectSlotReplace*>(payload);
+      delete (record->bApplied ? record->pUndone : record->pDone);
+      delete record;
+      break;
+    }
+    case kUndoNodeOrder:
+      delete static_cast<tagNodeOrderRecord*>(payload);
+      break;
+    case kUndoNodePair:
+      delete static_cast<tagStoreEntryPair*>(payload);
+      break;
+    case kUndoStitchAngles:
+      FreeAngleEntries(static_cast<StitchAngleArray*>(payload));
+      break;
+    case kUndoPleat:
+      FreePleat(static_cast<tagPleatRecord*>(payload));
+      break;
+    case kUndoLayerTable: {
+      auto* record = static_cast<tagLayerTableSwap*>(payload);
+      for (INT_PTR i = 0; i < record->Layers.GetSize(); ++i) delete record->Layers.GetAt(i);
+      FreeDeleteSubAtom(store, record->pDelete, true);
+      delete record;
+      break;
+    }
     case kUndoNumberedObjects:
       FreeNumberedObjects(static_cast<NumberedObjectList*>(payload));
       break;
