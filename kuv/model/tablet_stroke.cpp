@@ -26,12 +26,14 @@ void ReadPointList(CArchive& ar, DesignPointList& list) {
 std::unique_ptr<tagStrokePicture> ReadPicture(CArchive& ar) {
   auto picture = std::make_unique<tagStrokePicture>();
   ar >> picture->Width >> picture->Height;
-  const LONGLONG row = (LONGLONG(picture->Width) * 3 + 3) & ~LONGLONG(3);
-  const LONGLONG size = row * picture->Height;
   // The sizes come from the file: a negative one, or one the file cannot hold, would have the buffer ask for
-  // gigabytes before the short read is noticed.
-  if (picture->Width < 0 || picture->Height < 0 || ULONGLONG(size) > archive_io::BytesLeft(ar))
+  // gigabytes before the short read is noticed. The product is checked by division so that it cannot overflow.
+  if (picture->Width < 0 || picture->Height < 0)
     throw CArchiveException(CArchiveException::endOfFile, {}, u"picture larger than the file");
+  const ULONGLONG row = (ULONGLONG(picture->Width) * 3 + 3) & ~ULONGLONG(3);
+  if (picture->Height != 0 && row > archive_io::BytesLeft(ar) / ULONGLONG(picture->Height))
+    throw CArchiveException(CArchiveException::endOfFile, {}, u"picture larger than the file");
+  const LONGLONG size = LONGLONG(row * ULONGLONG(picture->Height));
   if (size > 0) {
     picture->Pixels = std::make_unique<BYTE[]>(size_t(size));
     ar.EnsureRead(picture->Pixels.get(), UINT(size));

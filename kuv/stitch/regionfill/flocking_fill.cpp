@@ -72,7 +72,7 @@ std::vector<RECT> FillAreaRectangles(const std::vector<Polygon>& polygons) {
   RGNDATAHEADER header;
   std::memcpy(&header, buffer.data(), sizeof header);
   rects.resize(header.nCount);
-  std::memcpy(rects.data(), buffer.data() + sizeof(RGNDATAHEADER), rects.size() * sizeof(RECT));
+  if (!rects.empty()) std::memcpy(rects.data(), buffer.data() + sizeof(RGNDATAHEADER), rects.size() * sizeof(RECT));
   return rects;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "platform/io/archive.h"
 #include "platform/io/file.h"
@@ -30,7 +31,13 @@ constexpr int kCircleKind = 15;
 constexpr int kCurrentVersion = 2;
 constexpr double kDefaultStartAngle = 180.0;
 
-RECT BoundsAbout(POINT c, int r) { return RECT{c.x - r, c.y - r, c.x + r, c.y + r}; }
+// Far-off centres and huge radii from a file saturate instead of wrapping.
+LONG Saturated(long long value) {
+  return LONG(std::clamp<long long>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+RECT BoundsAbout(POINT c, int r) {
+  return RECT{Saturated(0LL + c.x - r), Saturated(0LL + c.y - r), Saturated(0LL + c.x + r), Saturated(0LL + c.y + r)};
+}
 
 double Distance(POINT a, POINT b) { return IntPointDistanceXY(a.x, a.y, b.x, b.y); }
 

@@ -68,7 +68,7 @@ TEST(CutPathBySegment, BezierCrossedInItsSecondHalfGivesTheCurvePoint) {
   CutInfoList cuts;
   CutPathBySegment(path, Whole(path, 0), Pt(80, -10), Pt(80, 100), cuts, 0);
   ASSERT_EQ(cuts.GetCount(), 1);
-  const tagCUT_INFO& cut = cuts.GetHead();
+  const tagCUT_INFO cut = cuts.GetHead();  // a copy: the next search empties the list
   EXPECT_EQ(cut.piece, path.GetHeadPosition());
   EXPECT_GT(cut.t, 0.5);
   EXPECT_LT(cut.t, 1);
