@@ -119,6 +119,9 @@ struct StoneFixture {
     effects.m_RhinestoneSchemes.m_byFitMode = mode;
     for (const auto& [code, size] : entries) effects.m_RhinestoneSchemes.m_Entries.AppendNew() = Entry(code, size);
   }
+  ~StoneFixture() { effects.m_RhinestoneSchemes.m_Entries.DeleteAll(); }  // the effect block only borrows them
+  StoneFixture(const StoneFixture&) = delete;
+  StoneFixture& operator=(const StoneFixture&) = delete;
   std::vector<Placed> Place(StitchPointList& list) {
     PlaceSatinTravelRhinestones(region, effects, list);
     return Read(list);

@@ -20,6 +20,7 @@ void ExpectAt(const tagSTITCH_PT& s, double x, double y, BYTE kind = 0) {
 
 class SequinTackExpansion : public ::testing::Test {
  protected:
+  ~SequinTackExpansion() override { set.m_Schemes.DeleteAll(); }  // the effect block only borrows them
   SquareSequinShape shape;
   tagEffectParamBlock settings;
   tagSequinSchemeSet& set = settings.m_SequinSchemes;
