@@ -382,11 +382,12 @@ void SerializeContentBody(CDesignContent* canvas, tagDocEditState* state, CArchi
 
 void SerializeDesignContent(CArchive& ar, tagDocEditState* state) {
   double version = g_dDesignFileVersion;
-  if (ar.IsStoring()) g_nDesignFileProgress = 11;
-  if (ar.IsStoring())
+  if (ar.IsStoring()) {
+    g_nDesignFileProgress = 11;
     ar << version;
-  else
+  } else {
     ar >> version;
+  }
   BodyFault fault;
   if (state->m_pCanvas != nullptr) {
     if (ar.IsStoring())
