@@ -72,6 +72,11 @@ void RegisterObjectConstructor(INT code, ObjectConstructor make) {
 
 ObjectConstructor FindObjectConstructor(INT code) { return IsClassCode(code) ? Constructors()[code] : nullptr; }
 
+CDrawObject* NewRegisteredObject(INT code, tagDocEditState& state) {
+  const ObjectConstructor make = FindObjectConstructor(code);
+  return make ? make(state) : nullptr;
+}
+
 BOOL CreateObjectFromArchive(CDrawObject*& object, tagDocEditState& state, CArchive& ar, INT code, double version) {
   object = nullptr;
   const ObjectConstructor make = FindObjectConstructor(code);

@@ -21,6 +21,8 @@ using ObjectConstructor = CDrawObject* (*)(tagDocEditState& state);
 // outside 1 to 17 have no class and are refused; null unregisters.
 void RegisterObjectConstructor(INT code, ObjectConstructor make);
 ObjectConstructor FindObjectConstructor(INT code);
+// A new object of the code's registered class; null when none is registered.
+CDrawObject* NewRegisteredObject(INT code, tagDocEditState& state);
 
 // Creates the object of the code and lets it read its data with the file version. FALSE and a null object for a
 // code without a registered class (a code whose class is missing also says so on stderr). An exception while the

@@ -1,5 +1,8 @@
 // Stand-ins for services whose own code is not written yet. Each gives a neutral result; the code that builds the
 // service deletes its stand-in here.
+#include "kuv/model/object_codes.h"
+#include "kuv/model/object_factory.h"
+#include "kuv/objects/adjust/makers.h"
 
 // --- link line ---
 #include "kuv/objects/adjust/link_line.h"
@@ -80,5 +83,15 @@ void CLinkLine::CloneForBackUp(tagDocEditState&, CDrawObject*& target) {
   link->m_Stitches.AddTail(&m_Stitches);
 }
 void CLinkLine::CopyStitchesFrom(tagDocEditState& ctx, CDrawObject*& target) { CloneForBackUp(ctx, target); }
+
+// --- object makers ---
+// Stand-ins until the classes are written: an object comes only from a constructor registered for the class's
+// type code (none is, so far, outside tests).
+CDrawObject* NewAdjustLine(tagDocEditState& state) {
+  return NewRegisteredObject(static_cast<INT>(ObjectType::Adjust), state);
+}
+CDrawObject* NewInlayLine(tagDocEditState& state) {
+  return NewRegisteredObject(static_cast<INT>(ObjectType::Inlay), state);
+}
 
 }  // namespace kuv

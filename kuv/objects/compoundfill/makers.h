@@ -1,0 +1,15 @@
+// The compound fill and combined objects, made new for the drawing tools and for conversion between object classes.
+// Each answers null when the object cannot be made; callers treat that as a failed allocation.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace kuv {
+
+class CDrawObject;
+struct tagDocEditState;
+
+CDrawObject* NewSunkenLine(tagDocEditState& state);
+CDrawObject* NewUniteLine(tagDocEditState& state);
+
+}  // namespace kuv
