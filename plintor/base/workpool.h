@@ -58,6 +58,14 @@ class CWorkMemPool {
   // count*size bytes at the low end. The product is taken in 64 bits, so no request wraps into a small one.
   // Not fitting ends the computation with 1 and leaves the low pointer moved past the high pointer.
   BYTE* AllocLow(int count, int size) { return TakeLow(static_cast<long long>(count) * size); }
+  // count records of T at the low end, the low pointer first moved up to T's alignment; give them back by setting
+  // the low pointer to a mark taken before.
+  template <class T>
+  T* AllocLowOf(int count) {
+    const auto at = reinterpret_cast<std::uintptr_t>(m_pLow);
+    TakeLow(static_cast<long long>((alignof(T) - at % alignof(T)) % alignof(T)));
+    return reinterpret_cast<T*>(AllocLow(count, static_cast<int>(sizeof(T))));
+  }
   // Gives n bytes back at the low end, unchecked.
   void FreeLow(int n) { m_pLow -= n; }
   BYTE* GetLowPtr() const { return m_pLow; }

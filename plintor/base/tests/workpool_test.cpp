@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace plintor {
@@ -126,6 +127,21 @@ TEST_F(WorkPool, MarksAndReleasesAtTheLowEnd) {
   pool_.AllocLow(8, 2);
   pool_.FreeLow(6);
   EXPECT_EQ(pool_.GetLowPtr(), mark + 10);
+  pool_.SetLowPtr(mark);
+  EXPECT_EQ(pool_.GetFreeSize(), 64u);
+}
+
+TEST_F(WorkPool, TypedLowBlocksStartOnTheirAlignment) {
+  BYTE* mark = pool_.GetLowPtr();
+  pool_.AllocLow(3, 1);
+  int* ints = pool_.AllocLowOf<int>(2);
+  const auto at = reinterpret_cast<std::uintptr_t>(ints);
+  EXPECT_EQ(at % alignof(int), 0u);
+  EXPECT_GE(reinterpret_cast<BYTE*>(ints), mark + 3);
+  EXPECT_LT(reinterpret_cast<BYTE*>(ints), mark + 3 + alignof(int));
+  EXPECT_EQ(pool_.GetLowPtr(), reinterpret_cast<BYTE*>(ints + 2));
+  // The padding counts against the free space like any request.
+  EXPECT_EQ(Run([&] { pool_.AllocLowOf<double>(8); }), WORKMEM_LOW_FULL);
   pool_.SetLowPtr(mark);
   EXPECT_EQ(pool_.GetFreeSize(), 64u);
 }

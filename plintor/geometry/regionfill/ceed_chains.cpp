@@ -92,7 +92,7 @@ int CEED::TraceChain(tagCEED_POINT* points, int count, int contour) {
   if (count < 1) return -1;
   int lowest = 0, highest = 0;
   int* rowStart = IndexRows(points, count, lowest, highest);
-  auto* trace = reinterpret_cast<tagCEED_POINT*>(AllocBottom(0, kPointBytes));
+  auto* trace = AllocBottomOf<tagCEED_POINT>(0);
   int length = 0;
   const auto append = [&](const tagCEED_POINT& p) {
     tagCEED_POINT& t = *reinterpret_cast<tagCEED_POINT*>(AllocBottom(1, kPointBytes));

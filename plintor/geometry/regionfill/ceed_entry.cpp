@@ -21,7 +21,7 @@ tagCEED_POINT* CEED::Run(int& count) {
   AttachBlock(m_pBlock, m_nBlockSize);
   // A block too small for the fill points ends the fill like any exit of the passes.
   if (RunGuarded([this] { CollectFillPoints(); }) != 0) return nullptr;
-  const int n = Generate(m_pFillPts, reinterpret_cast<tagCEED_POINT*>(GetBottom()), m_nFillPts, m_dDensity);
+  const int n = Generate(m_pFillPts, AllocBottomOf<tagCEED_POINT>(0), m_nFillPts, m_dDensity);
   if (n < 1) return nullptr;
   MoveOutputTo(reinterpret_cast<tagCEED_POINT*>(m_pBlock));
   count = n;
@@ -77,7 +77,7 @@ bool CEED::BuildFillBorder(tagCEED_POINT* input, tagCEED_POINT* work, int inputC
 }
 
 void CEED::StitchContourPass(tagCEED_POINT* work) {
-  m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
+  m_pOut = AllocBottomOf<tagCEED_POINT>(0);
   m_nOut = 0;
   m_nOutTotal = StitchContours();
   MoveOutputTo(work);

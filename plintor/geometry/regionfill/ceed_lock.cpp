@@ -241,7 +241,7 @@ tagCEED_POINT* CEED::EndLockRun(int& n) {
 tagCEED_POINT* CEED::EndLockAcross(int& n) {
   const double len = m_lock.dLength;
   const POINT p = m_endLockPts[0], a = m_endLockPts[1], b = m_endLockPts[2], d = m_endLockPts[3];
-  auto* first = reinterpret_cast<tagCEED_POINT*>(GetBottom());
+  auto* first = AllocBottomOf<tagCEED_POINT>(0);
   int count = 0;
   if (m_lock.nCount > 1) {
     count = EndLockZigzag(p, a, b, d, len, m_lock.nCount);

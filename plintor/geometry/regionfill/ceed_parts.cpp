@@ -10,8 +10,6 @@ namespace plintor {
 
 namespace {
 
-constexpr int kIntBytes = static_cast<int>(sizeof(int));
-
 int SquaredDistance(int x1, int y1, int x2, int y2) {
   const long long dx = static_cast<long long>(x1) - x2, dy = static_cast<long long>(y1) - y2;
   const long long d = dx * dx + dy * dy;
@@ -84,18 +82,21 @@ int CEED::NearestUnitOutside(int x, int y, int& border, int unit) {
 }
 
 int CEED::CountUnitGroups() {
+  // Marks, not byte counts: the group lists start on an int boundary behind the flags.
+  BYTE* const start = GetBottom();
   BYTE* flags = AllocBottom(m_nUnits, 1);
   std::fill(flags, flags + m_nUnits, BYTE{0});
+  BYTE* const listStart = GetBottom();
   int groups = 0;
   for (int u = 0; u < m_nUnits; ++u) {
     if (flags[u]) continue;
     int count = 0;
     const int* group = ReachableUnits(u, count);
     for (int i = 0; i < count; ++i) flags[group[i]] = 1;
-    FreeBottom(count * kIntBytes);
+    SetBottom(listStart);
     ++groups;
   }
-  FreeBottom(m_nUnits);
+  SetBottom(start);
   return groups;
 }
 

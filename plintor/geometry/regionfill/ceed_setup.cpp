@@ -133,7 +133,7 @@ void CEED::CollectFillPoints() {
     if (m_pOutlines[i].nKind == CEED_OUTLINE_REGION) total += m_pOutlines[i].nPoints;
   // More points than an int counts cannot be placed: the request fails as an overflow.
   m_nFillPts = total > INT_MAX ? INT_MAX : static_cast<int>(total);
-  m_pFillPts = reinterpret_cast<tagCEED_POINT*>(AllocTop(m_nFillPts, sizeof(tagCEED_POINT)));
+  m_pFillPts = AllocTopOf<tagCEED_POINT>(m_nFillPts);
   const tagCEED_POINT* in = m_pInPts;
   tagCEED_POINT* out = m_pFillPts;
   for (int i = 0; i < m_nOutlines; ++i) {

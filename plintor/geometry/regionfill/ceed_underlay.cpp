@@ -150,7 +150,7 @@ class UnderlayFrame {
 }  // namespace
 
 int CEED::FillParts() {
-  m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
+  m_pOut = AllocBottomOf<tagCEED_POINT>(0);
   m_nOut = 0;
   switch (m_nUnderlay) {
     case 1:

@@ -15,8 +15,8 @@ constexpr int kIntBytes = static_cast<int>(sizeof(int));
 template <class Lowered>
 void Propagate(CEED& e, const signed char* matrix, int n, int from, int* dist, Lowered&& lowered) {
   BYTE* const mark = e.m_block.GetTop();
-  int* stack = reinterpret_cast<int*>(e.AllocTop(n, kIntBytes));
-  int* entered = reinterpret_cast<int*>(e.AllocTop(n, kIntBytes));
+  int* stack = e.AllocTopOf<int>(n);
+  int* entered = e.AllocTopOf<int>(n);
   std::fill(dist, dist + n, CEED_UNREACHABLE);
   std::fill(entered, entered + n, 0);
   dist[from] = 0;
@@ -88,7 +88,7 @@ void CEED::UnitDistances(const signed char* matrix, int n, int from, int* dist) 
 int CEED::PrevOnShortestPath(const signed char* matrix, int n, int from, int to) {
   if (matrix[TriIndex(from, to)] == 1) return -1;
   BYTE* const mark = m_block.GetTop();
-  int* dist = reinterpret_cast<int*>(AllocTop(n, kIntBytes));
+  int* dist = AllocTopOf<int>(n);
   int prev = -2;
   Propagate(*this, matrix, n, from, dist, [&](int p, int j) {
     if (j == to) prev = p;
@@ -117,7 +117,7 @@ int CEED::ShortestUnitPath(const signed char* matrix, int n, int from, int to, i
 int CEED::RestStaysConnected(int position, const signed char* matrix, int n, const int* list) {
   if (position < 0 || position >= n || m_pUnits[ListUnit(list, position)].nState != 0) return 0;
   BYTE* const mark = m_block.GetTop();
-  int* dist = reinterpret_cast<int*>(AllocTop(n, kIntBytes));
+  int* dist = AllocTopOf<int>(n);
   UnitDistances(matrix, n, position, dist);
   int connected = 1;
   for (int j = 0; j < n && connected; ++j)
@@ -129,7 +129,7 @@ int CEED::RestStaysConnected(int position, const signed char* matrix, int n, con
 int CEED::IsUnitReachable(int from, int to) {
   BYTE* const mark = m_block.GetTop();
   const signed char* matrix = BuildUnitAdjacency(m_nUnits, nullptr, 1);
-  int* dist = reinterpret_cast<int*>(AllocTop(m_nUnits, kIntBytes));
+  int* dist = AllocTopOf<int>(m_nUnits);
   UnitDistances(matrix, m_nUnits, from, dist);
   const int reachable = dist[to] != CEED_UNREACHABLE ? 1 : 0;
   SetTop(mark);
@@ -137,10 +137,10 @@ int CEED::IsUnitReachable(int from, int to) {
 }
 
 int* CEED::ReachableUnits(int from, int& count) {
-  int* result = reinterpret_cast<int*>(AllocBottom(0, kIntBytes));
+  int* result = AllocBottomOf<int>(0);
   BYTE* const mark = m_block.GetTop();
   const signed char* matrix = BuildUnitAdjacency(m_nUnits, nullptr, 1);
-  int* dist = reinterpret_cast<int*>(AllocTop(m_nUnits, kIntBytes));
+  int* dist = AllocTopOf<int>(m_nUnits);
   UnitDistances(matrix, m_nUnits, from, dist);
   count = 0;
   for (int j = 0; j < m_nUnits; ++j) {
@@ -153,7 +153,7 @@ int* CEED::ReachableUnits(int from, int& count) {
 }
 
 int* CEED::OrderPartUnits(const int* list, int n, int from, int to, int& ok) {
-  int* order = reinterpret_cast<int*>(AllocBottom(n, kIntBytes));
+  int* order = AllocBottomOf<int>(n);
   int* deadEnds = reinterpret_cast<int*>(AllocBottom(n, kIntBytes));
   ok = 0;
   const auto unitAt = [&](int position) -> tagCEED_UNIT& { return m_pUnits[ListUnit(list, position)]; };

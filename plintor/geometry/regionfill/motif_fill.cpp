@@ -106,7 +106,7 @@ void MotifFill::AppendMotifRecord(int x, int y, BYTE kind, BYTE flag) {
 }
 
 int MotifFill::FillRegion(tagCEED_POINT* points, int count) {
-  m_pOut = reinterpret_cast<tagCEED_POINT*>(GetBottom());
+  m_pOut = AllocBottomOf<tagCEED_POINT>(0);
   m_nOut = 0;
   for (int i = 0; i < count; ++i) {
     const tagCEED_POINT& p = points[i];

@@ -52,7 +52,7 @@ int CPolygon::MaxStarStep(int n) {
 // ---- generation ----
 
 POINT* CPolygon::GenerateBaseVertices(CWorkMemPool& pool, int n) {
-  auto* base = reinterpret_cast<POINT*>(pool.AllocLow(n + 1, sizeof(POINT)));
+  auto* base = pool.AllocLowOf<POINT>(n + 1);
   const double step = g_TwoPi / n;
   const auto vertex = [&](int j) {
     const double a = g_Pi / 2 - j * step;
@@ -62,7 +62,7 @@ POINT* CPolygon::GenerateBaseVertices(CWorkMemPool& pool, int n) {
   int k = 0;
   int* order = nullptr;
   if (IsStar() && m_nSharpness >= 1) {
-    order = reinterpret_cast<int*>(pool.AllocLow(n, sizeof(int)));
+    order = pool.AllocLowOf<int>(n);
     BYTE* visited = pool.AllocLow(n, 1);
     // An unusable step is lowered in place; -1 turns the star back into plain vertices.
     k = m_nSharpness = FindStarOrder(m_nSharpness, n, order, visited);
@@ -104,7 +104,7 @@ int CPolygon::Generate() {
     pool.Attach(buffer->m_pBase, static_cast<int>(buffer->m_nSize), &exit);
     outer = GenerateBaseVertices(pool, n);
     if (withInner) {
-      inner = reinterpret_cast<POINT*>(pool.AllocLow(n + 1, sizeof(POINT)));
+      inner = pool.AllocLowOf<POINT>(n + 1);
       for (int i = 0; i < n; ++i) InterpolatePoint(inner[i], outer[i].x, outer[i].y, outer[i + 1].x, outer[i + 1].y, 0.5);
       inner[n] = inner[0];
     }

@@ -72,7 +72,7 @@ class CeedWalk : public ::testing::Test {
     e_.m_ptEndB = At(e_.m_iEndB);
   }
   void BeginOutput() {
-    e_.m_pOut = reinterpret_cast<tagCEED_POINT*>(e_.GetBottom());
+    e_.m_pOut = e_.AllocBottomOf<tagCEED_POINT>(0);
     e_.m_nOut = 0;
   }
   // Parts from the start to the end, each walked.
