@@ -198,6 +198,27 @@ TEST(UndoOrderAtoms, PiecesEnterBehindTheirObjectInGroupOrderAndLeaveAgain) {
   EXPECT_TRUE(pieceFreed);
 }
 
+// Which pieces a released step frees follows its flag, not the caller's ownership: pieces in the design stay alive
+// even when the store releases everything, as it does when it is destroyed.
+TEST(UndoOrderAtoms, ReleasingPiecesFreesOnlyThoseOutOfTheDesign) {
+  OrderDesign d;
+  d.Fill(1);
+  bool pieceFreed = false;
+  bool storedFreed = false;
+  UndoObject* piece = d.Make(4, &pieceFreed);
+  d.canvas.m_Objects.AddTail(piece);
+  auto* record = new tagObjectPiecesRecord;  // flag clear: the next application takes the piece out
+  auto* group = new UndoObjectCopies;
+  group->Add(d.Make(1, &storedFreed));
+  group->Add(piece);
+  record->Groups.Add(group);
+  d.FileAtom(kUndoObjectPieces, record);
+  d.store.ClearUndoList();
+  EXPECT_TRUE(storedFreed);
+  EXPECT_FALSE(pieceFreed);
+  EXPECT_EQ(d.ListOrder(), (std::vector<INT>{1, 4}));
+}
+
 TEST(UndoOrderAtoms, ObjectSetReplaceWithAnchorMinusOnePutsTheCopyFirst) {
   OrderDesign d;
   d.Fill(2);
