@@ -633,6 +633,10 @@ struct tagDocEditState {
 
   // --- Frame placement, stored with the design's content ---
   tagFramePlacement m_FramePlacement;
+  // The frame's marker at a second pair of distances (millimetres) while the byte is 1; the anchor then stays.
+  BYTE m_bAltFrameMarker = 0;
+  float m_fAltMarkerX = 0;
+  float m_fAltMarkerY = 0;
 
   // --- Document set-up: display options, drawing resources, tools and commands ---
   BYTE m_bDesignOpen = 0;  // the design content is initialised; until then the view ignores pointer input

@@ -114,6 +114,11 @@ inline INT g_nMarkEnlargement = 0;
 // "StitchParm" / "parm31": while it is not 0 a newly made, selected raw stitch object is not highlighted.
 inline INT g_nStitchParmSwitch31 = 0;
 
+// Set by an object while the selection's outline summary is gathered, when it may only be transformed alone;
+// cleared again when more than one object is selected.
+inline BYTE g_bSingleObjectMark1 = 0;
+inline BYTE g_bSingleObjectMark2 = 0;
+
 // The offset of the last preview of a stitch drag, in design units: drawing it again erases that preview, and the
 // drag's end applies it to the marked stitches.
 inline double g_dPendingStitchOffsetX = 0.0;

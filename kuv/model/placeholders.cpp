@@ -102,7 +102,6 @@ INT OnToolKeyDown(tagDocEditState&) { return 0; }
 // Stand-ins: nothing is carried into the selection, nothing is recorded.
 INT ApplyCurrentParameters(tagDocEditState&, bool, BYTE, tagStitchParmSet*) { return 0; }
 void ApplyLineEffect(tagDocEditState&) {}
-bool ApplySelectionTransform(tagDocEditState&, const tagTransformRecord&) { return false; }
 void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
 
 // --- selection mirror: no owner specifies it ---

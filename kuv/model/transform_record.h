@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
+#include "kuv/model/objectbase/outline_info.h"
 #include "platform/base/types.h"
 
 namespace kuv {
@@ -23,8 +24,20 @@ struct tagTransformRecord {
 };
 
 struct tagDocEditState;
+class CDrawObject;
 
-// Carries a confirmed record into every selected object; true when it was applied.
+// What the transform dialogs show of the selection: its outline summary (size and position in millimetres).
+using tagSelectionInfo = tagOutlineInfo;
+
+// Every field zero, the points' bytes included.
+void ClearTransformRecord(tagTransformRecord& record);
+
+// Fills `info` from the selected objects: their outline summary, with the size of the box the objects measure
+// themselves. `special`, when given, ends as the last object visited when that one is a fill or column whose
+// transform dialog needs it. False (info untouched) when there is nothing to show.
+bool GetSelectionTransform(tagDocEditState& state, tagSelectionInfo* info, CDrawObject** special);
+// Carries a confirmed record into every selected object; true when it was applied. A record that moves by at
+// most 0.01 mm, keeps the scale and turns nothing changes nothing.
 bool ApplySelectionTransform(tagDocEditState& state, const tagTransformRecord& record);
 
 }  // namespace kuv

@@ -69,6 +69,15 @@ bool ApplyObjectAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditSt
 // The compound fill's outline list rebuilt from its saved copy, the object marked clean; true when it had one.
 bool RestoreSavedOutline(CDrawObject& compoundFill);
 
+// --- Order, replacement and piece atoms (codes 12, 14, 15, 18, 20, 21, 22, 26, 27, 31) ---
+// First pass of those codes; false when the code is not one of them.
+bool ApplyOrderAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditState& state, BYTE direction,
+                    INT kind);
+// Second pass of codes 12 and 14; false for other codes.
+bool FinishOrderAtom(tagDocEditState& state, INT kind, tagUNREDO_ATOM& atom);
+// Releases the payload of those codes; false for other codes (the payload is then left alone).
+bool FreeOrderAtomPayload(tagUNREDO_ATOM& atom, bool ownsObjects);
+
 // Appends a new atom of the code to the inverse step and moves the payload over to it.
 tagUNREDO_ATOM* MovePayloadToInverse(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse);
 

@@ -4,6 +4,7 @@
 #include "kuv/model/drawobject.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/undo.h"
+#include "kuv/model/undo_apply.h"
 
 namespace kuv {
 namespace {
@@ -315,6 +316,7 @@ void CEditBackUp::FreeAtomData(tagUNREDO_ATOM* atom, bool ownsObjects) {
       DeleteAtomObjects(*atom);
       break;
     default:
+      if (FreeOrderAtomPayload(*atom, ownsObjects)) break;
       if (atom->pPayload != nullptr) FreeStructuralPayload(this, *atom);
       break;
   }

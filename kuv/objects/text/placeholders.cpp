@@ -3,8 +3,13 @@
 #include "kuv/model/object_codes.h"
 #include "kuv/model/object_factory.h"
 #include "kuv/objects/text/makers.h"
+#include "kuv/objects/text/text_layout.h"
 
 namespace kuv {
+
+// --- layout record ---
+// Stand-in until the class is written: the characters stay as they are.
+void RebuildTextFromLayout(CDrawObject&, tagDocEditState&) {}
 
 // --- object makers ---
 // Stand-ins until the classes are written: an object comes only from a constructor registered for the class's
