@@ -4,6 +4,7 @@
 #include "kuv/model/drawobject.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/undo.h"
+#include "kuv/model/undo_content_records.h"
 
 namespace kuv {
 namespace {
@@ -315,7 +316,7 @@ void CEditBackUp::FreeAtomData(tagUNREDO_ATOM* atom, bool ownsObjects) {
       DeleteAtomObjects(*atom);
       break;
     default:
-      if (atom->pPayload != nullptr) FreeStructuralPayload(this, *atom);
+      if (atom->pPayload != nullptr && !FreeContentAtomPayload(*atom)) FreeStructuralPayload(this, *atom);
       break;
   }
   atom->pPayload = nullptr;
