@@ -155,6 +155,31 @@ TEST(UndoContentAtoms, StitchListsAndFlagsByNumberExchangeAndComeBack) {
   EXPECT_EQ(objects[1]->storedFlag, 0);
 }
 
+TEST(UndoContentAtoms, StitchListsByPositionAndByMapAreExchangedAndComeBack) {
+  UndoDesign d;
+  std::vector<UndoObject*> objects = d.Build(2);
+  auto* flags = new tagStitchListFlagsRecord;
+  flags->Keys.Add(0);
+  flags->Flags.Add(1);
+  flags->Lists.Add(ListAt({7, 8}));
+  d.File(0, kUndoStitchListFlags, flags);
+  auto* lists = new StitchListMap;
+  lists->SetAt(2, ListAt({5}));
+  lists->SetAt(9, ListAt({6}));  // no such object: its list goes with the step
+  d.File(0, kUndoStitchListMap, lists);
+
+  ASSERT_TRUE(d.store.Undo(d.state, false));
+  EXPECT_EQ(Xs(objects[1]->stitches), std::vector<double>{5});
+  ASSERT_TRUE(d.store.Undo(d.state, false));
+  EXPECT_EQ(Xs(objects[0]->stitches), (std::vector<double>{7, 8}));
+  EXPECT_EQ(objects[0]->storedFlag, 1);
+  ASSERT_TRUE(d.store.Redo(d.state, false));
+  ASSERT_TRUE(d.store.Redo(d.state, false));
+  EXPECT_EQ(Xs(objects[0]->stitches), (std::vector<double>{100, 101, 102, 103}));
+  EXPECT_EQ(objects[0]->storedFlag, 0);
+  EXPECT_EQ(Xs(objects[1]->stitches), (std::vector<double>{200, 201, 202, 203}));
+}
+
 TEST(UndoContentAtoms, SavedStitchListsAreWrittenBackByPositionAndMissingObjectsAreSkipped) {
   UndoDesign d;
   std::vector<UndoObject*> objects = d.Build(2);
@@ -267,6 +292,46 @@ struct NamingLayerWindow : ILayerWindow {
   int removed = 0;
   int redraws = 0;
 };
+
+TEST(UndoContentAtoms, ALayerWithItsObjectsComesBackOnUndoAndLeavesAgainOnRedo) {
+  struct RebuildingWindow : ILayerWindow {
+    RebuildingWindow() { InstallLayerWindow(this); }
+    ~RebuildingWindow() override { InstallLayerWindow(nullptr); }
+    void RebuildLayerTable(tagDocEditState&, const tagLayerNamesRecord& record) override {
+      names = record.Names.GetSize();
+    }
+    INT_PTR names = -1;
+  } window;
+  UndoDesign d;
+  d.Build(2);
+  LayerArray layers;
+  d.state.m_aLayers = &layers;
+  bool deleted = false;
+  auto* atom = new tagUNREDO_ATOM;
+  atom->nOperation = kUndoLayerObjects;
+  atom->Objects.AddTail(new UndoObject(3, {}, &deleted));
+  atom->Numbers.AddTail(1);
+  auto* record = new tagLayerObjectsRecord;
+  record->Layers.Names.Add(CString("one"));
+  record->bObjectsOut = 1;
+  atom->pPayload = record;
+  d.store.AddUndoItem(0, atom, nullptr);
+
+  auto order = [&d] {
+    std::vector<INT> numbers;
+    for (CObject* item : d.canvas.m_Objects) numbers.push_back(static_cast<CDrawObject*>(item)->ObjectNumber);
+    return numbers;
+  };
+  ASSERT_TRUE(d.store.Undo(d.state, false));
+  EXPECT_EQ(order(), (std::vector<INT>{1, 3, 2}));
+  EXPECT_EQ(window.names, 1);
+  ASSERT_TRUE(d.store.Redo(d.state, false));
+  EXPECT_EQ(order(), (std::vector<INT>{1, 2}));
+  EXPECT_FALSE(deleted);  // the undo side holds it again
+  d.store.ClearUndoList();
+  EXPECT_TRUE(deleted);
+  d.state.m_aLayers = nullptr;
+}
 
 TEST(UndoContentAtoms, LayerEntriesAndNamesGoThroughTheLayerWindow) {
   NamingLayerWindow window;
