@@ -175,8 +175,8 @@ void ApplyUndoAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, CEditBackUp& s
       break;
   }
   if (ApplyContentAtom(atom, inverse, state, direction, kind)) return;
-  // Codes 10 to 38 change object content, layers and the object list order in place; their routines are not
-  // part of this store yet, so such atoms apply nothing.
+  // The other codes of 10 to 38 change the object order or replace objects; without their routines they apply
+  // nothing.
   if (code >= 10 && code <= 38) return;
   if (ApplyStructuralAtom(atom, inverse, state, direction, kind)) return;
   ApplyObjectAtom(atom, inverse, state, direction, kind);
