@@ -686,6 +686,14 @@ struct tagDocEditState {
   INT m_nLockStitchChange = 0;  // 10 or 11 when a replayed step changed lock stitches or end stitch lists
   INT m_nStitchTotalChanged = 0;  // 1 when a replayed step changed the stitch total
   INT m_nOneShotRefresh = 0;  // 12: the stitch angle window was refreshed already; the next undo or redo skips it
+
+  // --- Lock stitches and column sub-types ---
+  double m_dStartLockLength = 0.0;  // millimetres; 0.01 or less repeats stitches instead of placing them
+  double m_dEndLockLength = 0.0;
+  // The column sub-type last set on an opposite-edge, double-edge and centre-line object.
+  BYTE m_byOppositeSubtype = 0;
+  BYTE m_byTwainSubtype = 0;
+  BYTE m_byMiddleSubtype = 0;
 };
 
 // Classes of the editing state without data of their own.

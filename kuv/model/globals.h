@@ -124,4 +124,8 @@ inline BYTE g_bSingleObjectMark2 = 0;
 inline double g_dPendingStitchOffsetX = 0.0;
 inline double g_dPendingStitchOffsetY = 0.0;
 
+// How many times a lock stitch run is sewn at an object's end and at its start; below 2 means once.
+inline INT g_nEndLockRepeat = 1;
+inline INT g_nStartLockRepeat = 1;
+
 }  // namespace kuv

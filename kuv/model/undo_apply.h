@@ -66,6 +66,11 @@ void ApplyStitchListSwap(tagStitchListSwap& record);
 bool ApplyObjectAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditState& state, BYTE direction,
                      INT kind);
 
+// --- Content atoms: lock stitches, stitch lists, offsets, copies, column sub-types and layers ---
+// Routines of the content operation codes; false when the code is not one of them.
+bool ApplyContentAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditState& state, BYTE direction,
+                      INT kind);
+
 // The compound fill's outline list rebuilt from its saved copy, the object marked clean; true when it had one.
 bool RestoreSavedOutline(CDrawObject& compoundFill);
 

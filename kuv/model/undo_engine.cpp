@@ -174,9 +174,9 @@ void ApplyUndoAtom(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, CEditBackUp& s
     default:
       break;
   }
+  if (ApplyContentAtom(atom, inverse, state, direction, kind)) return;
   if (ApplyOrderAtom(atom, inverse, state, direction, kind)) return;
-  // Codes 10 to 38 change object content, layers and the object list order in place; their routines are not
-  // part of this store yet, so such atoms apply nothing.
+  // The other codes of 10 to 38 have no routine and apply nothing.
   if (code >= 10 && code <= 38) return;
   if (ApplyStructuralAtom(atom, inverse, state, direction, kind)) return;
   ApplyObjectAtom(atom, inverse, state, direction, kind);

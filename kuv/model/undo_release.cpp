@@ -5,6 +5,7 @@
 #include "kuv/model/store_walks.h"
 #include "kuv/model/undo.h"
 #include "kuv/model/undo_apply.h"
+#include "kuv/model/undo_content_records.h"
 
 namespace kuv {
 namespace {
@@ -317,7 +318,7 @@ void CEditBackUp::FreeAtomData(tagUNREDO_ATOM* atom, bool ownsObjects) {
       break;
     default:
       if (FreeOrderAtomPayload(*atom, ownsObjects)) break;
-      if (atom->pPayload != nullptr) FreeStructuralPayload(this, *atom);
+      if (atom->pPayload != nullptr && !FreeContentAtomPayload(*atom)) FreeStructuralPayload(this, *atom);
       break;
   }
   atom->pPayload = nullptr;

@@ -17,3 +17,13 @@ CDrawObject* NewTwainLine(tagDocEditState& state) {
 }
 
 }  // namespace kuv
+
+// --- column parameter record ---
+#include "kuv/objects/column/column_subtype.h"
+
+namespace kuv {
+
+// Stand-in until the column classes are written: no object keeps the record.
+BYTE* GetColumnSubtypeByte(CDrawObject&) { return nullptr; }
+
+}  // namespace kuv

@@ -27,3 +27,13 @@ CDrawObject* NewDrawPolyline(tagDocEditState& state, BYTE) {
 }
 
 }  // namespace kuv
+
+// --- picture file data ---
+#include "kuv/objects/shapes/picture_file_data.h"
+
+namespace kuv {
+
+// Stand-in until the picture class is written: nothing keeps the block.
+void ReplacePictureFileData(CDrawObject&, std::vector<BYTE>&&) {}
+
+}  // namespace kuv
