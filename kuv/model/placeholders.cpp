@@ -4,7 +4,6 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_colour_list.h"
 #include "kuv/model/design_repaint.h"
-#include "kuv/model/current_parameters.h"
 #include "kuv/model/design_images.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
@@ -100,8 +99,6 @@ INT OnToolKeyDown(tagDocEditState&) { return 0; }
 // --- current parameters, the selection transform and the selection drag ---
 
 // Stand-ins: nothing is carried into the selection, nothing is recorded.
-INT ApplyCurrentParameters(tagDocEditState&, bool, BYTE, tagStitchParmSet*) { return 0; }
-void ApplyLineEffect(tagDocEditState&) {}
 bool ApplySelectionTransform(tagDocEditState&, const tagTransformRecord&) { return false; }
 void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
 
