@@ -99,8 +99,9 @@ void CopyIfPresent(Record* record, Record& current) {
 
 // The pane of the selected object, filling the records it names; kNoPane for a type without one.
 INT CodeFromObject(tagDocEditState& state, CDrawObject& object, tagInputCodeInfo* info) {
-  CEffectRecordHolder none;
-  CEffectRecordHolder& records = EffectRecordsOf(object) != nullptr ? *EffectRecordsOf(object) : none;
+  CEffectRecordHolder none;  // answers "no record" for a class that carries none
+  CEffectRecordHolder* held = EffectRecordsOf(object);
+  CEffectRecordHolder& records = held != nullptr ? *held : none;
   const BYTE effect = object.StyleCode;
   switch (ObjectType(object.GetObjType())) {
     case ObjectType::Polyline:

@@ -90,7 +90,7 @@ bool AllOfOneType(const std::vector<CDrawObject*>& objects) {
   return true;
 }
 
-// Each object takes the set whole; the object is told the set (the slot has no room for the focus flag).
+// The object takes the set whole through its own apply operation, which is given the set alone.
 void ApplySetWhole(tagDocEditState& state, CDrawObject& object, const tagStitchParmSet& set) {
   object.ApplyParameterRecord(state, set);
   MarkForRecompute(object);
