@@ -22,6 +22,7 @@
 #include "kuv/model/parm/archive.h"
 #include "kuv/model/parm/boring.h"
 #include "kuv/model/parm/default_table.h"
+#include "kuv/model/parm/object_effect_records.h"
 #include "kuv/model/parm/rope_stitch_parm.h"
 #include "kuv/model/parm/sequin.h"
 #include "kuv/model/parm/sequin_fill_parm.h"
@@ -354,6 +355,19 @@ struct tagDocEditState {
   // ApplyChanges carries into each selected object what differs between the two. Both null otherwise.
   std::unique_ptr<tagStitchParmSet> m_pEditedParm;
   std::unique_ptr<tagStitchParmSet> m_pParmBeforeEdit;
+
+  // --- Current effect and effect records of the parameter panes (current_parameters.h) ---
+  BYTE m_nCurEffect = 0;          // the current effect code of the input tools
+  tagEffectParmA m_curEffectA;    // the line effect, read from and written to objects
+  tagEffectParmB m_selEffectB;    // filled from the selected object
+  tagEffectParmC m_selEffectC;
+  tagEffectParmD m_selEffectD;
+  tagEffectParmB m_editEffectB;   // the edited records written into selected objects
+  tagEffectParmC m_editEffectC;
+  tagEffectParmD m_editEffectD;
+  BYTE m_curPointKind = 0;        // the marker of ellipses and polylines with effect 33
+  tagxypoint m_curPoint;
+  BYTE m_bParmsEdited = 0;        // the panes changed parameters: ApplyCurrentParameters carries them
 
   // --- Stitch generation options ---
   BYTE AppMode = 0;                // the run mode: 0 Embroidery, 1 Quilting

@@ -4,7 +4,6 @@
 #include "kuv/model/content.h"
 #include "kuv/model/design_colour_list.h"
 #include "kuv/model/design_repaint.h"
-#include "kuv/model/current_parameters.h"
 #include "kuv/model/design_images.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
@@ -97,11 +96,9 @@ INT OnToolSecondButtonUp(tagDocEditState&) { return 0; }
 INT OnToolMouseMove(tagDocEditState&) { return 0; }
 INT OnToolKeyDown(tagDocEditState&) { return 0; }
 
-// --- current parameters, the selection transform and the selection drag ---
+// --- the selection drag ---
 
-// Stand-ins: nothing is carried into the selection, nothing is recorded.
-INT ApplyCurrentParameters(tagDocEditState&, bool, BYTE, tagStitchParmSet*) { return 0; }
-void ApplyLineEffect(tagDocEditState&) {}
+// Stand-in: nothing is recorded.
 void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
 
 // --- selection mirror: no owner specifies it ---

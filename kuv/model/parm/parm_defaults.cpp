@@ -186,12 +186,18 @@ void LoadStitchParmDefaults(tagStitchParmSet& set, const tagDocEditState* editSt
   }
 }
 
+tagStitchParmDefaultTable* ChosenParmDefaultTable(const tagDocEditState* editState) {
+  if (!editState || !editState->m_pDocDefaults) return nullptr;
+  return g_bUseProgramParmDefaults ? &ProgramParmDefaultTable() : editState->m_pDocDefaults.get();
+}
+
 void GetDefaultStitchParms(tagStitchParmSet& set, const tagDocEditState* editState) {
-  if (!editState || !editState->m_pDocDefaults) {
+  tagStitchParmDefaultTable* chosen = ChosenParmDefaultTable(editState);
+  if (chosen == nullptr) {
     LoadStitchParmDefaults(set, editState);
     return;
   }
-  tagStitchParmDefaultTable& table = g_bUseProgramParmDefaults ? ProgramParmDefaultTable() : *editState->m_pDocDefaults;
+  tagStitchParmDefaultTable& table = *chosen;
   const BYTE style = set.m_byInputStyle;
   if (style >= kInputStyleCount) return;
   tagStitchParmSet& entry = table.m_Sets[style];

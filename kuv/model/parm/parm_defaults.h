@@ -8,11 +8,16 @@
 namespace kuv {
 
 struct tagDocEditState;
+struct tagStitchParmDefaultTable;
 
 // Releases every record of the set and fills it with the built-in defaults of its input style: stitch type,
 // records, connection changes and effects. Without an editing state no document pattern is used, so it runs
 // without a document.
 void LoadStitchParmDefaults(tagStitchParmSet& set, const tagDocEditState* editState);
+
+// The default table in use: the program-wide one while it is chosen, else the document's; null when the editing
+// state has no table of its own (then the built-in defaults stand in).
+tagStitchParmDefaultTable* ChosenParmDefaultTable(const tagDocEditState* editState);
 
 // Copies the entry of the set's input style from the document's default table, or from the program-wide one
 // while that is chosen; without a document table the built-in defaults are loaded. A table entry whose own
