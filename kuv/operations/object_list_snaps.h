@@ -11,11 +11,11 @@ namespace kuv {
 struct tagDocEditState;
 
 // Control points and needle points of the objects together.
-INT SnapCursorToPointsCombined(tagDocEditState& state);
+INT SnapToObjectPoints(tagDocEditState& state);
 // Needle points; with `skipSelected` the selected objects are left out.
-INT SnapCursorToNeedlePoints(tagDocEditState& state, BYTE skipSelected);
+INT SnapToStitchPoints(tagDocEditState& state, BYTE skipSelected);
 // The nearest point on an object's outline.
-INT SnapCursorToOutlines(tagDocEditState& state);
+INT SnapToSegments(tagDocEditState& state);
 // The key points the object list collected; `flag` is the caller's.
 INT SnapCursorToKeyPoints(tagDocEditState& state, BYTE flag);
 

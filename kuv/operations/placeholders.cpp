@@ -77,9 +77,9 @@ void ClearAllStitchMarks(CDrawObjectNew*, tagDocEditState&) {}
 namespace kuv {
 
 // Stand-ins: no snap target is found; nothing moves or refreshes.
-INT SnapCursorToPointsCombined(tagDocEditState&) { return 0; }
-INT SnapCursorToNeedlePoints(tagDocEditState&, BYTE) { return 0; }
-INT SnapCursorToOutlines(tagDocEditState&) { return 0; }
+INT SnapToObjectPoints(tagDocEditState&) { return 0; }
+INT SnapToStitchPoints(tagDocEditState&, BYTE) { return 0; }
+INT SnapToSegments(tagDocEditState&) { return 0; }
 INT SnapCursorToKeyPoints(tagDocEditState&, BYTE) { return 0; }
 bool ListIsCursorOverStitch(tagDocEditState&) { return false; }
 void MoveSelectionByDrag(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}

@@ -22,28 +22,32 @@ void PointListBounds(const DesignPointList& list, double& maxY, double& maxX, do
 namespace {
 
 bool Within(LONG value, LONG a, LONG b) { return value >= std::min(a, b) && value <= std::max(a, b); }
-bool Within(double value, LONG a, LONG b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 
 }  // namespace
 
-INT PerpendicularFootOnSegment(const POINT& start, const POINT& end, const POINT& point, POINT& foot,
-                               double& distance) {
-  if (!Within(point.x, start.x, end.x) && !Within(point.y, start.y, end.y)) return 0;
-  // 64-bit products: hundredths of the 70000-unit canvas squared stay far below the limit.
-  const double dx = double(end.x) - double(start.x);
-  const double dy = double(end.y) - double(start.y);
+void PerpendicularFoot(const POINT& start, const POINT& point, const POINT& end, POINT& foot) {
+  // Doubles: products of hundredths across the canvas would overflow 32 bits.
+  const double dx = double(end.x) - start.x;
+  const double dy = double(end.y) - start.y;
+  const double px = double(point.x) - start.x;
+  const double py = double(point.y) - start.y;
   const double lengthSquared = dx * dx + dy * dy;
-  double fx = start.x;
-  double fy = start.y;
-  if (lengthSquared > 0) {
-    const double t = ((double(point.x) - start.x) * dx + (double(point.y) - start.y) * dy) / lengthSquared;
-    fx = start.x + t * dx;
-    fy = start.y + t * dy;
+  if (lengthSquared == 0 || px * dy - py * dx == 0) {
+    foot = point;
+    return;
   }
-  if (!Within(fx, start.x, end.x) || !Within(fy, start.y, end.y)) return 0;
-  foot.x = LONG(std::lround(fx));
-  foot.y = LONG(std::lround(fy));
-  distance = std::hypot(double(point.x) - fx, double(point.y) - fy) / 100.0;
+  const double t = (px * dx + py * dy) / lengthSquared;
+  foot.x = LONG(std::lround(start.x + t * dx));
+  foot.y = LONG(std::lround(start.y + t * dy));
+}
+
+INT DistanceToSegment(const POINT& start, const POINT& end, const POINT& point, POINT& foot, double& distance) {
+  if (!Within(point.x, start.x, end.x) && !Within(point.y, start.y, end.y)) return 0;
+  POINT f{};
+  PerpendicularFoot(start, point, end, f);
+  if (!Within(f.x, start.x, end.x) || !Within(f.y, start.y, end.y)) return 0;
+  foot = f;
+  distance = std::hypot(double(point.x) - f.x, double(point.y) - f.y) / 100.0;
   return 1;
 }
 

@@ -9,11 +9,12 @@ namespace kuv {
 // The largest y, largest x, smallest x and smallest y of the points; all four 0 for an empty list.
 void PointListBounds(const DesignPointList& list, double& maxY, double& maxX, double& minX, double& minY);
 
-// The foot of the perpendicular from `point` on the segment, all in integer coordinates (hundredths of a design
-// unit in the outline snap). 0 when the point lies outside the segment's extent in both axes or the foot lies
-// outside the segment's extent; otherwise 1 with the foot (rounded) and the distance from the point to the foot
-// divided by 100. A segment of one point has that point as its foot.
-INT PerpendicularFootOnSegment(const POINT& start, const POINT& end, const POINT& point, POINT& foot,
-                               double& distance);
+// The foot of the perpendicular from `point` to the line through the two segment ends, rounded to integers; the
+// point itself when the ends coincide or the point lies on the line.
+void PerpendicularFoot(const POINT& start, const POINT& point, const POINT& end, POINT& foot);
+// In integer coordinates (hundredths of a design unit in the outline snaps): 0 when the point lies outside both
+// the x and the y range of the segment, or its foot lies outside either range; otherwise 1 with the foot and the
+// distance from the point to the foot divided by 100.
+INT DistanceToSegment(const POINT& start, const POINT& end, const POINT& point, POINT& foot, double& distance);
 
 }  // namespace kuv

@@ -57,7 +57,7 @@ bool NearestFootOnPolyline(const DesignPointList& flat, const POINT& cursor, dou
     if (Within(cursor.x, previous.x, current.x) || Within(cursor.y, previous.y, current.y)) {
       POINT foot{};
       double distance = 0;
-      if (PerpendicularFootOnSegment(previous, current, cursor, foot, distance) && distance < best) {
+      if (DistanceToSegment(previous, current, cursor, foot, distance) && distance < best) {
         best = distance;
         bestFoot = foot;
         found = true;
@@ -148,13 +148,13 @@ INT SnapCursorPoint(tagDocEditState& state, BYTE noLetteringOutline, BYTE skipSe
     return std::fabs(state.m_ptCursor.x - before.x) > 0.01 || std::fabs(state.m_ptCursor.y - before.y) > 0.01;
   }
   if (!state.m_bSnapToInflexion) {
-    if (state.m_bSnapToNeedlePoints && SnapCursorToNeedlePoints(state, skipSelected)) return 1;
+    if (state.m_bSnapToNeedlePoints && SnapToStitchPoints(state, skipSelected)) return 1;
     if (KeyPointSnapOn(state) && SnapCursorToKeyPoints(state, 0)) return 1;
-    if (state.m_bSnapToOutlines) return SnapCursorToOutlines(state);
+    if (state.m_bSnapToOutlines) return SnapToSegments(state);
     return 0;
   }
   if (state.m_bSnapToNeedlePoints) {
-    if (SnapCursorToPointsCombined(state)) return 1;
+    if (SnapToObjectPoints(state)) return 1;
   } else if (SnapCursorToObjectPoints(state)) {
     return 1;
   }

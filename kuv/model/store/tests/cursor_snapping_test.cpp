@@ -176,7 +176,7 @@ TEST_F(CursorSnapping, ShiftWhileEnteringARectangleAt90DegreesTakesThe135Diagona
   Hold(VK_SHIFT, false);
 }
 
-TEST(PerpendicularFoot, OnlyFeetWithinTheSegmentCount) {
+TEST(DistanceToSegment, OnlyFeetWithinTheSegmentCount) {
   struct Case {
     POINT a, b, p;
     INT result;
@@ -187,10 +187,11 @@ TEST(PerpendicularFoot, OnlyFeetWithinTheSegmentCount) {
                         Case{{0, 0}, {1000, 1000}, {1000, 0}, 1, {500, 500}, std::sqrt(500000.0) / 100},
                         Case{{0, 0}, {1000, 0}, {1200, 300}, 0, {}, 0},    // outside both extents
                         Case{{0, 0}, {1000, 100}, {-50, 50}, 0, {}, 0},    // foot before the start
-                        Case{{5, 5}, {5, 5}, {5, 9}, 1, {5, 5}, 0.04}}) {  // one point
+                        Case{{0, 0}, {1000, 0}, {400, 0}, 1, {400, 0}, 0},       // on the segment
+                        Case{{5, 5}, {5, 5}, {5, 9}, 0, {}, 0}}) {  // one point: the foot is the point itself
     POINT foot{-1, -1};
     double distance = -1;
-    EXPECT_EQ(PerpendicularFootOnSegment(c.a, c.b, c.p, foot, distance), c.result);
+    EXPECT_EQ(DistanceToSegment(c.a, c.b, c.p, foot, distance), c.result);
     if (c.result) {
       EXPECT_EQ(foot.x, c.foot.x);
       EXPECT_EQ(foot.y, c.foot.y);

@@ -76,6 +76,33 @@ TEST_F(ToolDispatch, ACompoundFillWhoseInputByteIsSetShowsToolState5) {
   EXPECT_EQ(sink.Readouts(kReadoutToolState).back(), 5);
 }
 
+TEST_F(ToolDispatch, ClicksSnapUnlessTheFirstPointIsTakenAsGiven) {
+  state.m_bSnapToGrid = 1;  // steps of 10
+  state.m_nInputTool = 3;
+  for (const BYTE unsnapped : {0, 1}) {
+    state.m_nInputCount = 0;
+    state.m_bFirstPointUnsnapped = unsnapped;
+    At(13, 17);
+    OnToolButtonDown(state);
+    ASSERT_NE(LastMadeObject(), nullptr);
+    const tagsu_dPOINT press = LastMadeObject()->presses.at(0);
+    EXPECT_DOUBLE_EQ(press.x, unsnapped ? 13 : 10);
+    EXPECT_DOUBLE_EQ(press.y, unsnapped ? 17 : 20);
+    EXPECT_DOUBLE_EQ(state.m_ptRawCursor.x, press.x);  // the raw cursor follows a snap
+  }
+}
+
+TEST_F(ToolDispatch, AColumnInQuickInputTakesTheClickThroughItsClass) {
+  state.m_nInputTool = 10;
+  OnToolButtonDown(state);
+  InputObject* line = LastMadeObject();
+  ASSERT_NE(line, nullptr);
+  line->quickInput = 2;
+  OnToolButtonDown(state);
+  EXPECT_EQ(line->presses.size(), 1u);  // only the first click reached its handler
+  EXPECT_EQ(state.m_pCurObject, line);
+}
+
 TEST_F(ToolDispatch, TextToolKeepsTheTextBeingEnteredWhenClickedAndFinishesItElsewhere) {
   InputObject& text = Entering(6, INT(ObjectType::Text), 0, 0);
   text.hit = 0;
@@ -157,7 +184,9 @@ TEST_F(ToolDispatch, EscReturnsToTheSelectionTool) {
     state.m_nKeyCode = 27;
     OnToolKeyDown(state);
     EXPECT_EQ(state.m_nInputTool, -1) << entering;
-    if (entering) EXPECT_EQ(state.m_bCursorShown, 0);
+    if (entering) {
+      EXPECT_EQ(state.m_bCursorShown, 0);
+    }
     EXPECT_EQ(sink.Readouts(kReadoutToolState).empty(), !entering);
   }
   EXPECT_EQ(sink.toolRefreshes, 2);
