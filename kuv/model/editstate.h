@@ -72,6 +72,7 @@ struct tagMarkerBitmap {
   CBitmap* SecondBitmap = nullptr;  // the picture that goes with it (not owned)
 };
 struct tagFirework;
+struct tagFontChar;
 struct tagSpecialModeRecord;
 class CDrawSelRect;
 class CDrawSelRgn;
@@ -708,6 +709,35 @@ struct tagDocEditState {
   BYTE m_byOppositeSubtype = 0;
   BYTE m_byTwainSubtype = 0;
   BYTE m_byMiddleSubtype = 0;
+
+  // --- Input of the drawing tools: snapping, the status read-outs and the tool dispatch ---
+  // Besides m_ptCursor, m_nInputTool (tool mode), m_nSelectSubMode (editing mode), m_nToolStep (input step),
+  // m_bSnapToGrid, m_bSnapToInflexion (point snap), m_dGridSpacingX/Y and m_nDesignOriginX/Y (grid origin).
+  tagsu_dPOINT m_ptRawCursor;       // the cursor as the mouse gave it, before snapping
+  BYTE m_bSnapToNeedlePoints = 0;
+  BYTE m_bSnapToOutlines = 0;
+  BYTE m_bObjectSnap = 0;           // the view's object snap command
+  BYTE m_bKeyPointSnapA = 0;
+  BYTE m_bKeyPointSnapB = 0;        // counts only with more than one key point
+  INT m_nKeyPointCount = 0;
+  const CArray<tagFontChar*, tagFontChar*>* m_pLetteringOutlines = nullptr;  // not owned; null while none
+  INT m_nInputCount = 0;            // points entered into the object being entered; 0 before the first
+  INT m_nSubStep = 0;               // 10 between the clicks of the two-point pick, 1 for the ruler and direct line
+  INT m_nReferenceOriginX = 0;      // the read-outs show design coordinates less (grid origin - this)
+  INT m_nReferenceOriginY = 0;
+  tagsu_dPOINT m_ptStatusCursor;    // display units (0.1 of design units, from the origin above)
+  tagsu_dPOINT m_ptMeasureAnchor;   // display units: the last point entered
+  BYTE m_bCursorShown = 0;          // the view shows the status cursor point
+  BYTE m_bMeasureShown = 0;         // ... and length and angle from the anchor
+  INT m_nToolStartFlagA = 0;        // set when a tool starts without an object being entered
+  INT m_nToolStartFlagB = 0;
+  BYTE m_bFirstPointUnsnapped = 0;  // the first point of an object is taken as the mouse gave it
+  tagsu_dPOINT m_ptReference1;      // the points of the point-pick tools
+  tagsu_dPOINT m_ptReference2;
+  DesignPointList m_ScratchPoints{10};  // emptied whenever a tool makes a new object
+  BYTE m_bToolBusy = 0;             // the selection tool runs a release; mouse moves wait
+  INT* m_pViewToolValue = nullptr;  // the view's tool value; not owned, null while the view gives none
+  BYTE m_bFramePending = 0;         // a frame step waits; Enter drops it
 };
 
 // Classes of the editing state without data of their own.

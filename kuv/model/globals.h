@@ -128,4 +128,19 @@ inline double g_dPendingStitchOffsetY = 0.0;
 inline INT g_nEndLockRepeat = 1;
 inline INT g_nStartLockRepeat = 1;
 
+// ---- editing switches of the drawing tools (the option loading fills them) ------------------------------------
+
+// 2 lets the cursor snap to the points of the lettering outlines.
+inline BYTE SnapSetting = 0;
+// Snapping works in the stitch editing mode (editing mode 3) too.
+inline BYTE SnapInEditMode3 = 0;
+// Line objects start in their quick input: two clicks place a column.
+inline BYTE QuickInputOption = 0;
+// The mode byte new special parameter blocks take; 3 keeps their extra buffer.
+inline BYTE ParameterMode = 0;
+// Objects being entered follow every mouse move.
+inline BYTE LiveMoveOption = 1;
+// New objects take the program-wide parameter set rather than the document's.
+inline BYTE ParameterSetSwitch = 0;
+
 }  // namespace kuv

@@ -5,15 +5,19 @@
 #include "kuv/model/design_colour_list.h"
 #include "kuv/model/design_repaint.h"
 #include "kuv/model/design_images.h"
+#include "kuv/model/drawobject.h"
+#include "kuv/model/edit_input_services.h"
+#include "kuv/model/editstate.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/selection_drag.h"
 #include "kuv/model/selection_predicates.h"
 #include "kuv/model/store.h"
+#include "kuv/model/store/selection_steps.h"
+#include "kuv/model/current_stitch.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/temporary_folder.h"
-#include "kuv/model/tool_dispatch.h"
 #include "kuv/model/transform_record.h"
 #include "kuv/model/undo.h"
 #include "kuv/model/undo_apply.h"
@@ -86,15 +90,40 @@ bool ArmStretchCopy(tagDocEditState&) { return false; }
 void CancelStretchCopy(tagDocEditState&) {}
 void CancelAngleLine(tagDocEditState&) {}
 
-// --- input tool dispatch ---
+// --- services around the input of the drawing tools ---
 
-// Stand-ins: no tool takes the event.
-INT OnToolButtonDown(tagDocEditState&) { return 0; }
-INT OnToolSecondButtonDown(tagDocEditState&) { return 0; }
-INT OnToolButtonUp(tagDocEditState&) { return 0; }
-INT OnToolSecondButtonUp(tagDocEditState&) { return 0; }
-INT OnToolMouseMove(tagDocEditState&) { return 0; }
-INT OnToolKeyDown(tagDocEditState&) { return 0; }
+// Stand-in: the last object in drawing order that is shown and answers the hit test at the cursor.
+CDrawObject* FindTopmostObjectAt(tagDocEditState& state) {
+  if (state.m_pCanvas == nullptr) return nullptr;
+  for (CDrawObjectNew* node = state.m_pCanvas->m_pTail; node != nullptr; node = node->pPrev) {
+    CDrawObject* object = node->pObject;
+    if (object != nullptr && !object->IsObjHidden() && object->HitTestAt(state, state.m_ptCursor) != -4) {
+      return object;
+    }
+  }
+  return nullptr;
+}
+
+// Stand-ins: nothing is changed; the stitch edit reports no change.
+void ApplyTwoPointOperation(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}
+bool CheckStitchEditFinished(tagDocEditState&) { return false; }
+void CopySpecialParamBlock(tagDocEditState&, CDrawObject&) {}
+void CheckZoomChange(CDesignContent&, double, double) {}
+
+// --- selection status and the stitch cursor keys ---
+
+// Stand-in: no status text changes.
+void UpdateSelectionStatus(tagDocEditState&) {}
+
+// Stand-ins: the stitch cursor moves by the count and is clamped, nothing more is drawn.
+void StepStitchCursorBack(tagDocEditState& state, INT count) {
+  state.m_nCurStitch -= count;
+  if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
+}
+void StepStitchCursorForward(tagDocEditState& state, INT count) {
+  state.m_nCurStitch += count;
+  if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
+}
 
 // --- the selection drag ---
 

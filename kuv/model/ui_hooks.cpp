@@ -124,4 +124,20 @@ void SetMainFrameCurrentLayer(BYTE layer) {
   if (frame != nullptr) frame->SetCurrentLayer(layer);
 }
 
+void RefreshViewTool(tagDocEditState& state) {
+  if (IViewNotify* sink = SinkFor(state)) sink->RefreshViewTool(*state.m_pView);
+}
+
+void ScrollViewByEdgeCode(tagDocEditState& state, INT edgeCode) {
+  if (IViewNotify* sink = SinkFor(state)) sink->ScrollViewByEdgeCode(*state.m_pView, edgeCode);
+}
+
+void GetStitchCursorSteps(tagDocEditState& state, INT& small, INT& large) {
+  IViewNotify* sink = SinkFor(state);
+  if (sink == nullptr || !sink->GetStitchCursorSteps(*state.m_pView, small, large)) {
+    small = 1;
+    large = 10;
+  }
+}
+
 }  // namespace kuv

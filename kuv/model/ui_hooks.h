@@ -56,6 +56,12 @@ class IViewNotify {
   virtual void RefreshStitchAngleWindow(CWnd& view) {}
   // The layer window shows its list again after the layer table changed under it.
   virtual void RefreshLayerList(CWnd& view) {}
+  // --- The drawing tools: the view's tool refresh, edge scrolling and the steps of the stitch-cursor keys ---
+  virtual void RefreshViewTool(CWnd& view) {}
+  // Scrolls towards the edge of the code (0 low x, 1 high x, 2 low y, 3 high y, 4 to 7 the corners).
+  virtual void ScrollViewByEdgeCode(CWnd& view, INT edgeCode) {}
+  // The small and the large step of the stitch-cursor keys; false when the view has no step settings.
+  virtual bool GetStitchCursorSteps(CWnd& view, INT& small, INT& large) { return false; }
 };
 
 // Null removes the sink. The sink is not owned.
@@ -81,6 +87,12 @@ bool HasStitchAngleWindow(tagDocEditState& state);
 void SetStitchAngleRow(tagDocEditState& state, INT row, double angle);
 void RefreshStitchAngleWindow(tagDocEditState& state);
 void RefreshLayerList(tagDocEditState& state);
+
+// The drawing tools' view services for the editing state's view; nothing without a view or a sink. Without step
+// settings the stitch-cursor keys step by 1 and 10.
+void RefreshViewTool(tagDocEditState& state);
+void ScrollViewByEdgeCode(tagDocEditState& state, INT edgeCode);
+void GetStitchCursorSteps(tagDocEditState& state, INT& small, INT& large);
 
 // The colour bar of the main frame: entries of a colour number (from 1), a shown flag and a used flag.
 class IColourBar {

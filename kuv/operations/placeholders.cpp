@@ -70,3 +70,19 @@ void EditStitchRangeAll(CDrawObjectNew*, tagDocEditState&) {}
 void ClearAllStitchMarks(CDrawObjectNew*, tagDocEditState&) {}
 
 }  // namespace kuv
+
+// --- snapping walks and the steps after an input ---
+#include "kuv/operations/object_list_snaps.h"
+
+namespace kuv {
+
+// Stand-ins: no snap target is found; nothing moves or refreshes.
+INT SnapToObjectPoints(tagDocEditState&) { return 0; }
+INT SnapToStitchPoints(tagDocEditState&, BYTE) { return 0; }
+INT SnapToSegments(tagDocEditState&) { return 0; }
+INT SnapCursorToKeyPoints(tagDocEditState&, BYTE) { return 0; }
+bool ListIsCursorOverStitch(tagDocEditState&) { return false; }
+void MoveSelectionByDrag(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}
+void PostEditRefresh(tagDocEditState&) {}
+
+}  // namespace kuv

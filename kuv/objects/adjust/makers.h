@@ -12,4 +12,8 @@ struct tagDocEditState;
 CDrawObject* NewAdjustLine(tagDocEditState& state);
 CDrawObject* NewInlayLine(tagDocEditState& state);
 
+// The adjust-line set-up from the editing state's current line parameters (the boring settings of new objects
+// among them).
+void InitAdjustLineFromCurrentParams(CDrawObject& adjustLine, tagDocEditState& state);
+
 }  // namespace kuv

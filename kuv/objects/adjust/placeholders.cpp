@@ -94,4 +94,7 @@ CDrawObject* NewInlayLine(tagDocEditState& state) {
   return NewRegisteredObject(static_cast<INT>(ObjectType::Inlay), state);
 }
 
+// Stand-in until the adjust line is written: nothing to set up.
+void InitAdjustLineFromCurrentParams(CDrawObject&, tagDocEditState&) {}
+
 }  // namespace kuv

@@ -13,4 +13,9 @@ struct tagDocEditState;
 CDrawObject* NewOppositeLine(tagDocEditState& state);
 CDrawObject* NewTwainLine(tagDocEditState& state);
 
+// Continue the quick input of a column whose quick-input state is 2 or more (the opposite-edge line: state 2 takes
+// the first point, 3 the second and finishes as with Enter).
+void QuickInputOppositeLine(tagDocEditState& state, CDrawObject& oppositeLine);
+void QuickInputTwainLine(tagDocEditState& state, CDrawObject& twainLine);
+
 }  // namespace kuv

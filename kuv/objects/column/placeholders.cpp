@@ -16,6 +16,10 @@ CDrawObject* NewTwainLine(tagDocEditState& state) {
   return NewRegisteredObject(static_cast<INT>(ObjectType::DoubleEdge), state);
 }
 
+// Stand-ins until the columns are written: no input taken.
+void QuickInputOppositeLine(tagDocEditState&, CDrawObject&) {}
+void QuickInputTwainLine(tagDocEditState&, CDrawObject&) {}
+
 }  // namespace kuv
 
 // --- column parameter record ---

@@ -12,4 +12,7 @@ struct tagDocEditState;
 CDrawObject* NewSunkenLine(tagDocEditState& state);
 CDrawObject* NewUniteLine(tagDocEditState& state);
 
+// Continues the quick input of a compound fill whose quick-input state is 2 or more.
+void QuickInputSunkenLine(tagDocEditState& state, CDrawObject& sunkenLine);
+
 }  // namespace kuv

@@ -16,4 +16,7 @@ CDrawObject* NewUniteLine(tagDocEditState& state) {
   return NewRegisteredObject(static_cast<INT>(ObjectType::Combined), state);
 }
 
+// Stand-in until the compound fill is written: no input taken.
+void QuickInputSunkenLine(tagDocEditState&, CDrawObject&) {}
+
 }  // namespace kuv

@@ -12,4 +12,9 @@ struct tagDocEditState;
 CDrawObject* NewManualLine(tagDocEditState& state, BYTE flag);
 CDrawObject* NewMiddleLine(tagDocEditState& state);
 
+// The manual-line set-up: subtype from the current stitch-type code, parameters, effects, the raw cursor taken.
+void SetUpManualLineFromEditState(CDrawObject& manualLine, tagDocEditState& state);
+// Continues the quick input of a centre line whose quick-input state is 2 or more.
+void QuickInputMiddleLine(tagDocEditState& state, CDrawObject& middleLine);
+
 }  // namespace kuv

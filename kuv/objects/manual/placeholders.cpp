@@ -23,4 +23,8 @@ CDrawObject* NewMiddleLine(tagDocEditState& state) {
   return NewRegisteredObject(static_cast<INT>(ObjectType::CentreLine), state);
 }
 
+// Stand-ins until the manual and centre lines are written: nothing to set up, no input taken.
+void SetUpManualLineFromEditState(CDrawObject&, tagDocEditState&) {}
+void QuickInputMiddleLine(tagDocEditState&, CDrawObject&) {}
+
 }  // namespace kuv

@@ -14,4 +14,7 @@ CDrawObject* NewDrawRect(tagDocEditState& state);
 CDrawObject* NewDrawImage(tagDocEditState& state);
 CDrawObject* NewDrawPolyline(tagDocEditState& state, BYTE flag);
 
+// The polyline tool's set-up of a new polyline from the editing state's current settings.
+void SetUpPolylineFromEditState(CDrawObject& polyline, tagDocEditState& state);
+
 }  // namespace kuv

@@ -26,6 +26,9 @@ CDrawObject* NewDrawPolyline(tagDocEditState& state, BYTE) {
   return NewRegisteredObject(static_cast<INT>(ObjectType::Polyline), state);
 }
 
+// Stand-in until the polyline is written: nothing to set up.
+void SetUpPolylineFromEditState(CDrawObject&, tagDocEditState&) {}
+
 }  // namespace kuv
 
 // --- picture file data ---

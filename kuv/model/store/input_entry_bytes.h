@@ -1,0 +1,20 @@
+// Two bytes an object keeps for its input: whether its input points come from the raw cursor (the position as the
+// mouse gave it), and the state of its quick input (2 and above: clicks go to the class's quick input). The classes
+// answer them through their request slots; an object that does not answer has both at 0.
+#pragma once
+
+#include "platform/base/types.h"
+
+namespace kuv {
+
+class CDrawObject;
+
+inline constexpr INT kRequestRawCursorByte = 501;
+inline constexpr INT kRequestQuickInputState = 502;
+
+BYTE GetRawCursorByte(CDrawObject& object);
+void SetRawCursorByte(CDrawObject& object, BYTE value);
+BYTE GetQuickInputState(CDrawObject& object);
+void SetQuickInputState(CDrawObject& object, BYTE value);
+
+}  // namespace kuv
