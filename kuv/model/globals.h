@@ -119,4 +119,7 @@ inline INT g_nStitchParmSwitch31 = 0;
 inline double g_dPendingStitchOffsetX = 0.0;
 inline double g_dPendingStitchOffsetY = 0.0;
 
+// Not 0: the commands read the program's parameter sets instead of the document's defaults.
+inline BYTE ParameterSetSwitch = 0;
+
 }  // namespace kuv

@@ -39,6 +39,8 @@ void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
 void RecalcAllObjectLinks(tagDocEditState&) {}
 void RebuildAllObjectLinks(tagDocEditState&) {}
 void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
+void UpdateLinksAroundObject(tagDocEditState&, CDrawObject&) {}
+void TidyAfterStitchRangeEdit(tagDocEditState&) {}
 
 // --- the design content's repaints and edits ---
 
@@ -71,8 +73,6 @@ void PrepareStitchEdit(tagDocEditState&) {}
 void ClearSelectedStitchMarks(tagDocEditState&) {}
 bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
 bool FindFirstUnstitchedSelection(tagDocEditState&) { return false; }
-void RecountStitchTotal(tagDocEditState&) {}
-void ClearDesignStitchMarks(tagDocEditState&) {}
 void CommitStitchEdit(tagDocEditState&) {}
 void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}
