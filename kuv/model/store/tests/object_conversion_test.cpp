@@ -10,6 +10,8 @@
 #include "kuv/model/editstate.h"
 #include "kuv/model/object_codes.h"
 #include "kuv/model/object_factory.h"
+#include "kuv/model/stitch_line.h"
+#include "kuv/model/store/object_builders.h"
 
 namespace kuv {
 namespace {
@@ -236,6 +238,41 @@ TEST_F(ObjectConversion, AClassThatCannotBeMadeLeavesTheSlotEmpty) {
   CDrawObject* out = nullptr;
   EXPECT_FALSE(ConvertToPolyline(out, state, rectangle));
   EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(ObjectConversion, AStitchObjectCopiesTheNeedlePointsOfItsSource) {
+  ShapeDouble source(T::Star);
+  CDrawObject* out = nullptr;
+  EXPECT_FALSE(BuildStitchLineFromStitches(source, out, state));
+  EXPECT_EQ(out, nullptr);
+  for (const double x : {1.0, 2.0, 3.0}) {
+    tagSTITCH_PT stitch;
+    stitch.x = x;
+    stitch.y = -x;
+    source.stitches.AddTail(stitch);
+  }
+  ASSERT_TRUE(BuildStitchLineFromStitches(source, out, state));
+  std::unique_ptr<CDrawObject> line(out);
+  EXPECT_NE(dynamic_cast<CStitchLine*>(line.get()), nullptr);
+  const StitchPointList& copy = *line->GetStitchList();
+  ASSERT_EQ(copy.GetCount(), 3);
+  EXPECT_EQ(copy.GetTail().x, 3.0);
+  EXPECT_EQ(copy.GetTail().y, -3.0);
+  EXPECT_TRUE(line->IsSelected());
+  EXPECT_TRUE(line->IsModified());
+  EXPECT_EQ(source.stitches.GetCount(), 3);
+}
+
+TEST_F(ObjectConversion, AnAdjustLineFollowsTheFirstRailClosed) {
+  auto branch = Branch();
+  CDrawObject* out = nullptr;
+  ASSERT_TRUE(BuildAdjustLineFromRails(*branch, out, state));
+  std::unique_ptr<CDrawObject> line(out);
+  EXPECT_EQ(line->GetObjType(), static_cast<INT>(T::Adjust));
+  EXPECT_EQ(Coordinates(*line->GetOutlineList()), (std::vector<std::pair<double, double>>{{0, 0}, {10, 5}, {20, 0}}));
+  EXPECT_TRUE(line->IsClosed());
+  EXPECT_TRUE(line->IsModified());
+  EXPECT_EQ(static_cast<ShapeDouble&>(*line).endsStored, 1);
 }
 
 }  // namespace
