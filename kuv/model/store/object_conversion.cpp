@@ -32,7 +32,9 @@ void TakePath(DesignPointList& target, CDrawObject& source, bool expand) {
 
 // The source's whole control-point list, every point as it is.
 void TakeWholeList(DesignPointList& target, CDrawObject& source) {
-  if (const DesignPointList* points = source.GetOutlineList()) target.AddTail(const_cast<DesignPointList*>(points));
+  if (const DesignPointList* points = source.GetOutlineList()) {
+    for (const tagsu_dPOINT& point : *points) target.AddTail(point);
+  }
 }
 
 void DropLast(DesignPointList& points) {
