@@ -69,9 +69,11 @@ bool FindPrecedingSewnStitch(tagDocEditState& state, CDrawObject& object, POSITI
   return found;
 }
 
-void MoveStitchCursor(tagDocEditState& state, INT delta) {
+bool MoveStitchCursor(tagDocEditState& state, INT delta) {
+  const INT before = state.m_nCurStitch;
   state.m_nCurStitch += delta;
   if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
+  return state.m_nCurStitch != before;
 }
 
 }  // namespace kuv

@@ -29,7 +29,8 @@ void GetCursorNeighbourStitches(tagDocEditState& state, CDrawObject& object, POS
 bool FindPrecedingSewnStitch(tagDocEditState& state, CDrawObject& object, POSITION node, tagSTITCH_PT& stitch,
                              INT& jumps);
 
-// Moves the current stitch by `delta` stitches and brings the content's position after it.
-void MoveStitchCursor(tagDocEditState& state, INT delta);
+// Moves the current stitch by `delta` stitches and brings the content's position after it; true when the clamped
+// index differs from the one before.
+bool MoveStitchCursor(tagDocEditState& state, INT delta);
 
 }  // namespace kuv

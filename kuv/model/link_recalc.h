@@ -31,6 +31,12 @@ bool UpdateDesignStitchTotal(tagDocEditState& state);
 // its insertion points and marks its links. True when it was generated.
 bool RegenerateObjectIfNeeded(CDrawObject* object, tagDocEditState& state);
 
+// Updates the links around an object whose stitches were just generated again.
+void UpdateLinksAroundObject(tagDocEditState& state, CDrawObject& object);
+
+// The tidy step after a stitch-range edit of the whole design.
+void TidyAfterStitchRangeEdit(tagDocEditState& state);
+
 // The private message that tells the view to refresh its stitch read-outs after a recount.
 inline constexpr UINT kViewMsgStitchTotalChanged = 216;
 

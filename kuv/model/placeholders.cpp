@@ -14,8 +14,6 @@
 #include "kuv/model/selection_drag.h"
 #include "kuv/model/selection_predicates.h"
 #include "kuv/model/store.h"
-#include "kuv/model/store/selection_steps.h"
-#include "kuv/model/current_stitch.h"
 #include "kuv/model/store_walks.h"
 #include "kuv/model/temporary_folder.h"
 #include "kuv/model/transform_record.h"
@@ -42,6 +40,8 @@ void UpdateLinkBookkeeping(CDesignContent&, CDrawObject&) {}
 void RecalcAllObjectLinks(tagDocEditState&) {}
 void RebuildAllObjectLinks(tagDocEditState&) {}
 void UpdateObjectLinkState(BYTE, CDesignContent&, CDrawObject&) {}
+void UpdateLinksAroundObject(tagDocEditState&, CDrawObject&) {}
+void TidyAfterStitchRangeEdit(tagDocEditState&) {}
 
 // --- the design content's repaints and edits ---
 
@@ -74,8 +74,6 @@ void PrepareStitchEdit(tagDocEditState&) {}
 void ClearSelectedStitchMarks(tagDocEditState&) {}
 bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
 bool FindFirstUnstitchedSelection(tagDocEditState&) { return false; }
-void RecountStitchTotal(tagDocEditState&) {}
-void ClearDesignStitchMarks(tagDocEditState&) {}
 void CommitStitchEdit(tagDocEditState&) {}
 void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}
@@ -109,21 +107,6 @@ void ApplyTwoPointOperation(tagDocEditState&, const tagsu_dPOINT&, const tagsu_d
 bool CheckStitchEditFinished(tagDocEditState&) { return false; }
 void CopySpecialParamBlock(tagDocEditState&, CDrawObject&) {}
 void CheckZoomChange(CDesignContent&, double, double) {}
-
-// --- selection status and the stitch cursor keys ---
-
-// Stand-in: no status text changes.
-void UpdateSelectionStatus(tagDocEditState&) {}
-
-// Stand-ins: the stitch cursor moves by the count and is clamped, nothing more is drawn.
-void StepStitchCursorBack(tagDocEditState& state, INT count) {
-  state.m_nCurStitch -= count;
-  if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
-}
-void StepStitchCursorForward(tagDocEditState& state, INT count) {
-  state.m_nCurStitch += count;
-  if (state.m_pCanvas != nullptr) UpdateCurrentStitchPosition(*state.m_pCanvas, state);
-}
 
 // --- the selection drag ---
 
