@@ -9,13 +9,13 @@
 
 #include "kuv/model/content.h"
 #include "kuv/model/current_stitch.h"
-#include "kuv/model/design_repaint.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/layer_order.h"
 #include "kuv/model/layer_window.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/lock_stitches.h"
+#include "kuv/model/order_replay.h"
 #include "kuv/model/saved_stitch_lists.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/stitch_order.h"
@@ -98,17 +98,10 @@ void SwapContent(tagDocEditState& state, CDrawObject*& a, CDrawObject*& b) {
   }
 }
 
-// After stitch lists were exchanged: the read-outs follow the new total, and the whole design is repainted when
-// `repaint` is set.
+// After stitch lists were exchanged: the read-outs follow the new total through the view's DC, and the whole
+// design is repainted when `repaint` is set.
 void RefreshStitchReadouts(tagDocEditState& state, bool repaint) {
-  CDesignContent* canvas = state.m_pCanvas;
-  if (state.m_pView == nullptr || canvas == nullptr) return;
-  state.m_nStitchCount = canvas->CountDesignStitches();
-  NotifyView(*state.m_pView, kViewMsgStitchTotalChanged, 0, 0);
-  if (repaint) {
-    RepaintDesignRect(nullptr, state, *canvas, nullptr);
-    RepaintDesignRect(nullptr, state, *canvas, nullptr);
-  }
+  if (state.m_pCanvas != nullptr) RefreshThroughViewDC(state, *state.m_pCanvas, false, repaint);
 }
 
 // The list an object of this kind keeps its stitches in; raw stitch objects keep a second one in step.
