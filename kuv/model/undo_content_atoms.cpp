@@ -24,6 +24,7 @@
 #include "kuv/model/undo_apply.h"
 #include "kuv/model/undo_content_records.h"
 #include "kuv/objects/column/column_subtype.h"
+#include "kuv/objects/shapes/draw_brect.h"
 #include "kuv/objects/shapes/picture_file_data.h"
 #include "kuv/operations/selection_ops.h"
 #include "kuv/operations/stitch_range_edits.h"
@@ -179,6 +180,7 @@ void ApplyCopyPairs(tagUNREDO_ATOM& atom, tagUNREDO_ITEM& inverse, tagDocEditSta
   RecalcObjectLinks(state, 1, 0);
   UpdateDesignStitchTotal(state);
   RecountStitchTotal(state);
+  if (state.m_pFrameRect != nullptr) ResetFrameWorkingBoxes(*state.m_pFrameRect);
   RefreshCurrentObject(state);
   tagDocEditState::MoveCurrentStitch(state, *canvas, kMoveToLastStitch);
 }

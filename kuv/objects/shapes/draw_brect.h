@@ -8,4 +8,7 @@ namespace kuv {
 
 class CDrawBRect : public CDrawObject {};
 
+// Sets the frame's two working boxes back to their stored reference boxes.
+void ResetFrameWorkingBoxes(CDrawBRect& frame);
+
 }  // namespace kuv

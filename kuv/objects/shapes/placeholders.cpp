@@ -2,6 +2,7 @@
 // service deletes its stand-in here.
 #include "kuv/model/object_codes.h"
 #include "kuv/model/object_factory.h"
+#include "kuv/objects/shapes/draw_brect.h"
 #include "kuv/objects/shapes/makers.h"
 #include "kuv/objects/shapes/point_moves.h"
 
@@ -9,6 +10,9 @@ namespace kuv {
 
 // Stand-in: moves nothing.
 void MovePolylineControlPoint(CDrawObject&, tagDocEditState&, BYTE) {}
+
+// Stand-in: the frame keeps its boxes.
+void ResetFrameWorkingBoxes(CDrawBRect&) {}
 
 // --- object makers ---
 // Stand-ins until the classes are written: an object comes only from a constructor registered for the class's
