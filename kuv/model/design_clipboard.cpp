@@ -119,6 +119,8 @@ INT SerializeBackUpList(CArchive& ar, tagDocEditState& state, BackUpList* list) 
   return LoadRecords(ar, state, *list, version);
 }
 
+bool CanPaste(tagDocEditState& state) { return g_bClipboardWritten != 0 || HasSelection(state); }
+
 void CopySelection(CDesignContent& canvas, tagDocEditState& state, const BYTE* toClipboard) {
   if (canvas.m_pHead == nullptr) return;
   FreeBackUpList(&canvas.m_ClipRecords);

@@ -16,6 +16,9 @@ struct tagDocEditState;
 // Set once a copy has opened the clipboard; never cleared while the program runs. Paste is offered once it is set.
 inline BYTE g_bClipboardWritten = 0;
 
+// The paste command is offered once a copy wrote the clipboard in this run, or while an object is selected.
+bool CanPaste(tagDocEditState& state);
+
 // The selected objects, in chain order, become the canvas's clipboard records (deselected back-up clones with
 // their placement), with the half sizes of their stitch bounds, copies of the selected groups, the copy box of the
 // selection frame and, when something was copied, the reference stitch at the box's first corner. A nonzero

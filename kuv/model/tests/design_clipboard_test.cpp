@@ -291,6 +291,21 @@ TEST(DesignClipboard, CopiedStitchesAreKeptOrMadeAgainByTheObjectsFlags) {
   EXPECT_EQ(design.canvas.m_ClipRecords.GetCount(), 4);
 }
 
+TEST(DesignClipboard, PasteIsOfferedOnceSomethingWasCopiedOrIsSelected) {
+  Registered registered;
+  plat::ScopedClipboard clipboard;
+  Design design;
+  ClipObject& object = design.Add(1, {{0, 0}});
+  object.Selected = false;
+  g_bClipboardWritten = 0;
+  EXPECT_FALSE(CanPaste(design.state));
+  object.Selected = true;
+  EXPECT_TRUE(CanPaste(design.state));
+  Copy(design);
+  object.Selected = false;
+  EXPECT_TRUE(CanPaste(design.state));
+}
+
 TEST(DesignClipboard, ACopyWithNothingSelectedWritesNothing) {
   Registered registered;
   plat::ScopedClipboard clipboard;
