@@ -24,6 +24,7 @@
 #include "kuv/model/chain_records.h"
 #include "kuv/model/content.h"
 #include "kuv/model/content_block.h"
+#include "kuv/model/design_clipboard.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/globals.h"
 #include "kuv/model/parm/default_table.h"
@@ -38,6 +39,7 @@
 #include "kuv/resources/option_files.h"
 #include "kuv/resources/options.h"
 #include "kuv/resources/parameter_files.h"
+#include "platform/ui/clipboard.h"
 #include "kuv/resources/print_header.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/dib.h"
@@ -347,6 +349,55 @@ void SideBlockSeeds() {
   kuv::FreeObjectChain(canvas.m_pHead);
 }
 
+void ClipboardSeeds() {
+  // The leading byte 0 pastes into a design without layers (it takes the block's), 1 into one with a layer.
+  kuv::tagDocEditState state;
+  kuv::CDesignContent canvas;
+  state.m_pCanvas = &canvas;
+  kuv::CDesignContent::RegisterClipboardAndInit(&canvas, &state);
+  for (INT number = 1; number <= 2; ++number) {
+    auto* line = new kuv::CStitchLine(&state);
+    for (int i = 0; i < 3; ++i) {
+      kuv::tagSTITCH_PT stitch;
+      stitch.x = 10.0 * i + number;
+      stitch.y = 5.0 * (i % 2);
+      line->m_LineData.m_StitchList.AddTail(stitch);
+    }
+    line->RefreshStitchDisplay();
+    line->ObjectNumber = number;
+    line->Selected = true;
+    auto* node = new kuv::CDrawObjectNew;
+    node->pObject = line;
+    node->pPrev = canvas.m_pTail;
+    if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
+    if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
+    canvas.m_pTail = node;
+  }
+  canvas.m_pHead->pBranches = new kuv::NodeList(10);
+  canvas.m_pHead->pBranches->AddTail(canvas.m_pTail);
+  canvas.m_pTail->nParentNo = 1;
+  canvas.m_pTail->nInsertIndex = 1;
+  auto* group = new kuv::CCombine;
+  group->bSelected = 1;
+  group->Members.AddTail(1);
+  group->Members.AddTail(2);
+  canvas.m_Groups.AddTail(group);
+  state.m_aLayers = new kuv::LayerArray;
+  state.m_aLayers->Add(new kuv::tagLayerInfo);
+  plat::ScopedClipboard clipboard;
+  const BYTE toClipboard = 1;
+  for (const BYTE ownLayers : {0, 1}) {
+    kuv::CopySelection(canvas, state, &toClipboard);
+    std::vector<BYTE> block;
+    clipboard.Get(canvas.m_nClipFormat, block);
+    Seed("kuv_clipboard", ownLayers ? "branch_and_group_into_layers" : "branch_and_group", Join({ownLayers}, block));
+  }
+  kuv::FreeLayerTable(state.m_aLayers);
+  kuv::FreeGroupList(canvas.m_Groups);
+  kuv::FreeGroupList(canvas.m_ClipGroups);
+  kuv::FreeObjectChain(canvas.m_pHead);
+}
+
 void MotifSeeds() {
   const double version = 8.9;
   kuv::DesignPointList points;
@@ -590,6 +641,7 @@ int main(int argc, char** argv) {
   ParmSeeds();
   RecordSeeds();
   SideBlockSeeds();
+  ClipboardSeeds();
   MotifSeeds();
   FontSeeds();
   DxfSeeds();

@@ -53,10 +53,11 @@ void StoreLayers(CArchive& ar, const LayerArray* layers) {
   }
 }
 
-void LoadLayers(CArchive& ar, LayerArray*& layers) {
+// With `tellFrame` clear the main frame is left alone: the table read is not the design's.
+void LoadLayers(CArchive& ar, LayerArray*& layers, bool tellFrame) {
   BYTE hasLayers = 0;
   ar >> hasLayers;
-  SetMainFrameCurrentLayer(0);
+  if (tellFrame) SetMainFrameCurrentLayer(0);
   if (hasLayers == 0) {
     FreeLayerTable(layers);
     return;
@@ -87,8 +88,9 @@ void LoadLayers(CArchive& ar, LayerArray*& layers) {
     else
       layer.bCurrent = 0;
   }
-  if (current >= 0)
-    SetMainFrameCurrentLayer(BYTE(current));
+  if (current >= 0) {
+    if (tellFrame) SetMainFrameCurrentLayer(BYTE(current));
+  }
   else if (layers->GetSize() > 0)
     layers->GetAt(0)->bCurrent = 1;
 }
@@ -188,8 +190,19 @@ BOOL SerializeLayerTable(CArchive& ar, tagDocEditState& state) {
   if (ar.IsStoring())
     StoreLayers(ar, state.m_aLayers);
   else
-    LoadLayers(ar, state.m_aLayers);
+    LoadLayers(ar, state.m_aLayers, true);
   return TRUE;
+}
+
+void SkipLayerTable(CArchive& ar) {
+  LayerArray* passed = nullptr;
+  try {
+    LoadLayers(ar, passed, false);
+  } catch (...) {
+    FreeLayerTable(passed);
+    throw;
+  }
+  FreeLayerTable(passed);
 }
 
 void FreeLayerTable(LayerArray*& layers) {

@@ -18,6 +18,8 @@ struct tagDocEditState;
 // byte removes the table. Loading leaves exactly one layer current (the first marked one, else the first layer)
 // and tells the main frame its number. TRUE.
 BOOL SerializeLayerTable(CArchive& ar, tagDocEditState& state);
+// Reads a stored layer table and drops it: the state's table and the main frame stay as they are.
+void SkipLayerTable(CArchive& ar);
 // Deletes every record and the table; the pointer becomes null.
 void FreeLayerTable(LayerArray*& layers);
 
