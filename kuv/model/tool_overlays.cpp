@@ -103,6 +103,24 @@ void DrawPointChainOverlay(tagDocEditState& state, const tagToolOverlays& tools)
   DrawPickedPath(state, tools.ChainPoints, tools.ptChainMoving);
 }
 
+void DrawEditRecordOverlay(tagDocEditState& state, const tagToolOverlays& tools) {
+  const BYTE step = tools.bEditRecordState;
+  const tagEditRecordMarks& record = tools.EditRecord;
+  if (state.m_pCurDC == nullptr || (step != 1 && step != 2) || (step == 1 && record.bDrawing == 0)) return;
+  {
+    ScopedPen pen(state, 2, step == 1 ? kBlue : kRed);
+    Segment(state, record.ptFirst, record.ptSecond);
+  }
+  ScopedPen pen(state, 1, kBlue);
+  const tagsu_dPOINT& reference = record.nLeading != 0 ? record.ptFirst : record.ptSecond;
+  DrawDiamondMarker(ToScreen(state, reference), state, 8);
+  if (step != 2) return;
+  if (record.bSelectorA == 1 || (record.bSelectorA == 0 && record.bSelectorA != record.bSelectorB)) {
+    DrawDiamondMarker(ToScreen(state, record.ptExtra), state, 8);
+  }
+  for (const tagsu_dPOINT& point : record.Points) DrawDiamondMarker(ToScreen(state, point), state, 8);
+}
+
 void DrawEnteredPointsOverlay(tagDocEditState& state, const tagToolOverlays& tools) {
   if (state.m_pCurDC == nullptr || tools.EnteredPoints.empty()) return;
   ScopedPen pen(state, 1, kRed);

@@ -44,6 +44,18 @@ struct tagImageContours {
   tagsu_dPOINT ptOrigin;  // design position of the image centre
 };
 
+// The point record of the editing tool that shows a segment with its reference and extra points.
+struct tagEditRecordMarks {
+  INT nLeading = 0;          // non-zero: the first point is the reference point
+  tagsu_dPOINT ptFirst;
+  tagsu_dPOINT ptSecond;
+  tagsu_dPOINT ptExtra;
+  BYTE bSelectorA = 0;       // the extra point is shown for 1, or for 0 when the second selector differs
+  BYTE bSelectorB = 0;
+  BYTE bDrawing = 0;         // state 1 draws only while set
+  std::vector<tagsu_dPOINT> Points;
+};
+
 // What the tool overlays read besides the editing state.
 struct tagToolOverlays {
   POINT ptMouse{};  // the last mouse position in client pixels
@@ -58,6 +70,8 @@ struct tagToolOverlays {
   tagsu_dPOINT ptEnteredTrailing;
   tagPointPairMarks PointPairs[3];
   tagsu_dPOINT ptSingleMark;
+  BYTE bEditRecordState = 0;  // 1 or 2
+  tagEditRecordMarks EditRecord;
 };
 
 // A 4-pixel square on every knife point (1 px black), then the knife line and a last segment to the cursor (2 px
@@ -68,6 +82,9 @@ void DrawAnchorLineOverlay(tagDocEditState& state, const tagToolOverlays& tools)
 // The picked segments and a last one to the moving point, 2 px red.
 void DrawSegmentPickOverlay(tagDocEditState& state, const tagToolOverlays& tools);
 void DrawPointChainOverlay(tagDocEditState& state, const tagToolOverlays& tools);
+// The edit record's segment (2 px blue in state 1, red in state 2), then in 1 px blue a diamond on its reference
+// point and, in state 2, on its extra point and on every point of its array.
+void DrawEditRecordOverlay(tagDocEditState& state, const tagToolOverlays& tools);
 // The entered points joined and running to the trailing point (1 px red), then a 4-pixel square on each.
 void DrawEnteredPointsOverlay(tagDocEditState& state, const tagToolOverlays& tools);
 // State 2: a red square (half side 8) on the first point; then a yellow square on the second when it is set and,

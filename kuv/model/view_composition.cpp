@@ -137,7 +137,7 @@ void DrawSelectionToolOverlays(tagDocEditState& state, const tagViewFrame& frame
   } else if (frame.bChainTool != 0) {
     if (!tools.ChainPoints.IsEmpty()) DrawPointChainOverlay(state, tools);
   } else if (frame.bEditRecord != 0) {
-    // The edit record's own overlay belongs to its tool, which is not here yet.
+    DrawEditRecordOverlay(state, tools);
   } else if (tools.bKnife != 0) {
     if (!tools.KnifeLine.IsEmpty()) DrawKnifeOverlay(state, tools);
   } else if (frame.bAnchorStep == 2) {

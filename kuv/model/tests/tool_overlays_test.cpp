@@ -82,6 +82,44 @@ TEST(ToolOverlays, PointPairMarksByState) {
   }
 }
 
+TEST(ToolOverlays, EditRecordDrawsItsSegmentAndDiamondsByState) {
+  struct Case {
+    BYTE state;
+    BYTE drawing;
+    BYTE selectorA, selectorB;
+    COLORREF segment;  // 0: nothing drawn
+    int diamonds;
+  };
+  const Case cases[] = {
+      {1, 0, 1, 0, 0, 0},                       // state 1 needs the drawing flag
+      {1, 1, 1, 0, RGB(0, 0, 255), 1},          // the reference point only
+      {2, 0, 1, 0, RGB(255, 0, 0), 1 + 1 + 2},  // reference, extra, the two array points
+      {2, 0, 0, 0, RGB(255, 0, 0), 1 + 2},      // equal selectors of 0 hide the extra point
+      {2, 0, 0, 3, RGB(255, 0, 0), 1 + 1 + 2},
+  };
+  for (const Case& c : cases) {
+    Overlay o;
+    o.tools.bEditRecordState = c.state;
+    tagEditRecordMarks& record = o.tools.EditRecord;
+    record.bDrawing = c.drawing;
+    record.bSelectorA = c.selectorA;
+    record.bSelectorB = c.selectorB;
+    record.ptFirst = At(10, 10);
+    record.ptSecond = At(60, 10);
+    record.Points = {At(30, 30), At(40, 40)};
+    DrawEditRecordOverlay(o.state, o.tools);
+    const std::vector<const plat::DrawRecord*> lines = o.dc.Find("LineTo");
+    if (c.segment == 0) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(int(lines.size()), 1 + 4 * c.diamonds) << int(c.state) << int(c.selectorA);
+    EXPECT_EQ(lines[0]->penColor, c.segment);
+    EXPECT_EQ(lines[0]->penWidth, 2);
+    for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i]->penColor, RGB(0, 0, 255));
+  }
+}
+
 class BoringDialog : public IBoringAdjustView {
  public:
   INT CurrentIndex() const override { return index; }
