@@ -200,7 +200,7 @@ void DrawReferenceCurves(tagDocEditState& state, const tagViewFrame& frame) {
   }
 }
 
-void DrawSelectedEditMarks(tagDocEditState& state, CDesignContent& canvas) {
+void DrawEditMarksOfSelected(tagDocEditState& state, CDesignContent& canvas) {
   for (CDrawObjectNew* node = canvas.m_pHead; node != nullptr; node = node->pNext) {
     if (node->pObject != nullptr && node->pObject->Selected) node->pObject->DrawNodeEditMarks(state, 1);
   }
@@ -244,7 +244,7 @@ void ComposeFull(tagDocEditState& state, CDesignContent& canvas, tagViewFrame& f
   if (!state.m_aPassPens.empty()) ReleasePassGdiArrays(state);
   if (frame.nPendingCode == kRedrawEditMarks) {
     frame.nPendingCode = kRedrawNone;
-    DrawSelectedEditMarks(state, canvas);
+    DrawEditMarksOfSelected(state, canvas);
   }
   DrawCurrentObject(state, frame);
 

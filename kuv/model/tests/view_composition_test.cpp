@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kuv/model/content.h"
+#include "kuv/model/design_repaint.h"
 #include "kuv/model/drawing/scratch_image.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
@@ -108,6 +109,22 @@ TEST_F(Compose, PendingCodesChooseBetweenCompositionAndIncrementalRedraw) {
     // Codes 0 and 5 stay pending for the incremental redraw's own handling; the others are done.
     EXPECT_EQ(frame.bPendingRedraw, c.incremental == 0 ? 1 : 0) << int(c.code);
   }
+}
+
+TEST_F(Compose, ThePaintComposesWithTheFrameRecordTheViewAttached) {
+  frame.bPendingRedraw = 1;
+  frame.nPendingCode = 110;
+  {
+    ViewFrameAttachment attached(state, frame);
+    EXPECT_EQ(ViewFrameOf(state), &frame);
+    ComposeViewFrame(state, canvas);
+  }
+  EXPECT_EQ(IncrementalLog::calls, 1);
+  EXPECT_EQ(frame.bPendingRedraw, 0);
+  EXPECT_EQ(ViewFrameOf(state), nullptr);
+  // Without a record the paint composes plainly.
+  ComposeViewFrame(state, canvas);
+  EXPECT_EQ(output.Count("BitBlt"), 1);
 }
 
 TEST_F(Compose, RubberBandAndFastPathSkipTheComposition) {
