@@ -64,7 +64,7 @@ void UpdateRealisticMetrics(tagDocEditState& state);
 // Frees the per-colour brush cache and the graphics object of the realistic view after an object pass.
 void ReleaseRealisticPaintCache(tagDocEditState& state);
 
-// The frame composition of the view; a stand-in draws nothing.
+// Composes the view's frame onto the current output DC with the frame record the view attached (view_frame.h).
 void ComposeViewFrame(tagDocEditState& state, CDesignContent& canvas);
 
 }  // namespace kuv

@@ -46,23 +46,16 @@ void TidyAfterStitchRangeEdit(tagDocEditState&) {}
 // --- the design content's repaints and edits ---
 
 // Stand-ins: nothing is repainted, announced or changed.
-void DrawInsertPointMark(tagDocEditState&, const tagsu_dPOINT&, BYTE) {}
 void UpdateContentDisplay(CDesignContent&, tagDocEditState&) {}
 void RefreshAffectedDisplay(CDesignContent&, tagDocEditState&) {}
 void ApplyViewChange(CDesignContent&) {}
 void RefreshObjectStitchCache(CDesignContent&, CDrawObject&) {}
-void DrawCrossHairCursor(BYTE, tagDocEditState&) {}
 void RunMatrixArcCopy(CDesignContent&, tagDocEditState&) {}
 void ResetSequinMarks(CDesignContent&, tagDocEditState&) {}
 void RecordInsertedObjectsUndo(CDesignContent&, tagDocEditState&) {}
 
 // Stand-in: the object stays in the design.
 void RemoveObjectFromDesign(tagDocEditState&, CDrawObject&) {}
-
-// --- view composition (owner: the view composition's issue) ---
-
-// Stand-in: no frame is composed.
-void ComposeViewFrame(tagDocEditState&, CDesignContent&) {}
 
 // --- rectangle selections and the stitch editor ---
 
