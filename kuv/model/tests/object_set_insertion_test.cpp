@@ -117,6 +117,16 @@ TEST(InsertPendingObjects, ClipGroupsBecomeDesignGroupsOfTheNewNumbers) {
   EXPECT_EQ(PasteDesign::Members(d.canvas.m_ClipGroups), (std::vector<std::vector<long>>{{5, 7}, {8, 9}}));
 }
 
+TEST(InsertPendingObjects, AnOldNumberEqualToANewOneStillGroupsItsOwnCopy) {
+  PasteDesign d;
+  d.state.m_nNextNumber = 6;
+  d.Clip(5);  // becomes 6
+  d.Clip(6);  // becomes 7
+  PasteDesign::Group(d.canvas.m_ClipGroups, {6});
+  ASSERT_EQ(InsertPendingObjects(d.canvas, d.state, 0, kInsertKeepStitches, nullptr, 0, 0), 1);
+  EXPECT_EQ(PasteDesign::Members(d.canvas.m_Groups), (std::vector<std::vector<long>>{{7}}));
+}
+
 TEST(InsertPendingObjects, CarriedGroupsAreTheSelectedOnesAndGroupTheCopiesLikeTheirSources) {
   PasteDesign d;
   d.state.m_nNextNumber = 10;
