@@ -83,28 +83,11 @@ void CancelAngleLine(tagDocEditState&) {}
 
 // --- services around the input of the drawing tools ---
 
-// Stand-in: the last object in drawing order that is shown and answers the hit test at the cursor.
-CDrawObject* FindTopmostObjectAt(tagDocEditState& state) {
-  if (state.m_pCanvas == nullptr) return nullptr;
-  for (CDrawObjectNew* node = state.m_pCanvas->m_pTail; node != nullptr; node = node->pPrev) {
-    CDrawObject* object = node->pObject;
-    if (object != nullptr && !object->IsObjHidden() && object->HitTestAt(state, state.m_ptCursor) != -4) {
-      return object;
-    }
-  }
-  return nullptr;
-}
-
 // Stand-ins: nothing is changed; the stitch edit reports no change.
 void ApplyTwoPointOperation(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}
 bool CheckStitchEditFinished(tagDocEditState&) { return false; }
 void CopySpecialParamBlock(tagDocEditState&, CDrawObject&) {}
 void CheckZoomChange(CDesignContent&, double, double) {}
-
-// --- the selection drag ---
-
-// Stand-in: nothing is recorded.
-void BeginSelectionDrag(tagDocEditState&, POINT, UINT) {}
 
 // --- selection mirror: no owner specifies it ---
 

@@ -22,6 +22,11 @@ void FinishToolAndRefresh(tagDocEditState&, BYTE) {}
 // Stand-in: the frame keeps what it holds.
 void RefreshCurrentObject(tagDocEditState&) {}
 
+// Stand-ins until the objects take part in the selection drag: nothing is started, reset or finished.
+void BeginDragSelected(tagDocEditState&, POINT, UINT, tagsu_dPOINT&, tagsu_dPOINT&) {}
+void ResetDragSelected(tagDocEditState&) {}
+void EndDragSelected(tagDocEditState&) {}
+
 // Stand-in until the selection rotation is built: nothing turns.
 void RotateSelectedObjects(tagDocEditState&, double) {}
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kuv/geometry/points/design_point.h"
+#include "platform/base/geometry.h"
 #include "platform/base/types.h"
 
 class CRgn;
@@ -30,6 +31,12 @@ void StartDragSelectedObjects(tagDocEditState& state);
 bool ObjectsFollowFrame(tagDocEditState& state);
 // The frame records its bounds anew: each selected object's box is added to them.
 void RefitFrameToSelection(tagDocEditState& state);
+
+// The selection drag: every selected object, in chain order, starts the drag at the press point with the press
+// flags and the two drag points the frame filled; then resets its own drag state; at the end finishes its drag.
+void BeginDragSelected(tagDocEditState& state, POINT point, UINT flags, tagsu_dPOINT& first, tagsu_dPOINT& second);
+void ResetDragSelected(tagDocEditState& state);
+void EndDragSelected(tagDocEditState& state);
 
 // Arrow-key directions of MoveSelectionByKey, in the order of the direction codes 200 to 203.
 enum class KeyDirection : INT { Left = 0, Right = 1, Up = 2, Down = 3 };

@@ -12,4 +12,7 @@ class CDrawObject;
 // The picture keeps `block` as its file data in place of what it kept; other objects ignore it.
 void ReplacePictureFileData(CDrawObject& picture, std::vector<BYTE>&& block);
 
+// The picture no longer deletes its image file when it is destroyed: a pasted copy shares its source's file.
+void DisownPictureFile(CDrawObject& picture);
+
 }  // namespace kuv

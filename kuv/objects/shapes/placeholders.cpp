@@ -43,4 +43,7 @@ namespace kuv {
 // Stand-in until the picture class is written: nothing keeps the block.
 void ReplacePictureFileData(CDrawObject&, std::vector<BYTE>&&) {}
 
+// Stand-in until the picture is written: no picture owns a file yet.
+void DisownPictureFile(CDrawObject&) {}
+
 }  // namespace kuv

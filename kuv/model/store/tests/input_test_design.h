@@ -50,6 +50,9 @@ class InputObject : public CDrawObject {
   }
   bool GetInputFlag() override { return inputFlag; }
   INT HitTestAt(tagDocEditState&, const tagsu_dPOINT&) override { return hit; }
+  // The pick of the object under the cursor asks these: a hit object is on its outline.
+  bool HitTestStitches(tagDocEditState&) override { return hit != -4; }
+  bool IsCursorOnOutline(tagDocEditState&) override { return hit != -4; }
   INT GetNodeCount() override { return INT(points.GetCount()); }
   bool GetRequestData(INT request, void* data, void*) override {
     if (request == kRequestRawCursorByte) *static_cast<BYTE*>(data) = rawCursor;
