@@ -738,12 +738,6 @@ struct tagDocEditState {
   BYTE m_bToolBusy = 0;             // the selection tool runs a release; mouse moves wait
   INT* m_pViewToolValue = nullptr;  // the view's tool value; not owned, null while the view gives none
   BYTE m_bFramePending = 0;         // a frame step waits; Enter drops it
-
-  // --- The row and column offset commands and the stitch list handed to the objects ---
-  double m_dOffsetGapA = 0;         // millimetres between units along y
-  double m_dOffsetGapB = 0;         // millimetres along x; counts only when its tenfold value exceeds 0.001
-  BYTE m_bOffsetFromLast = 0;       // the units are laid out back from the last one
-  BYTE m_bStitchListChanged = 0;    // the last stitch list handed to the objects changed one of them
 };
 
 // Classes of the editing state without data of their own.

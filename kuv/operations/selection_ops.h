@@ -30,6 +30,9 @@ void StartDragSelectedObjects(tagDocEditState& state);
 bool ObjectsFollowFrame(tagDocEditState& state);
 // The frame records its bounds anew: each selected object's box is added to them.
 void RefitFrameToSelection(tagDocEditState& state);
+// The frame rebuilt from the selection takes the selected objects' box widened by 500 on every side (nothing
+// while that box is empty).
+void FitFrameToObjects(tagDocEditState& state);
 
 // Arrow-key directions of MoveSelectionByKey, in the order of the direction codes 200 to 203.
 enum class KeyDirection : INT { Left = 0, Right = 1, Up = 2, Down = 3 };
