@@ -9,7 +9,7 @@
 namespace kuv::test {
 namespace {
 
-class SelectionCommands : public InputDesign {
+class SelectionHandOver : public InputDesign {
  protected:
   // An object at the end of the chain that counts the input points it is given.
   class Counting : public InputObject {
@@ -29,7 +29,7 @@ class SelectionCommands : public InputDesign {
   }
 };
 
-TEST_F(SelectionCommands, ARectangleSelectionStartsWithAFreshBandAndTheStatusOfTheSelection) {
+TEST_F(SelectionHandOver, ARectangleSelectionStartsWithAFreshBandAndTheStatusOfTheSelection) {
   Add();
   state.m_pRubberBand.reset(new CDrawSelRect);
   const CDrawSelRect* old = state.m_pRubberBand.get();
@@ -42,7 +42,7 @@ TEST_F(SelectionCommands, ARectangleSelectionStartsWithAFreshBandAndTheStatusOfT
   EXPECT_EQ(sink.Readouts(kReadoutPrompt), std::vector<LPARAM>{0});
 }
 
-TEST_F(SelectionCommands, TheCursorGoesToTheSelectionOrInStitchEditingToEveryObject) {
+TEST_F(SelectionHandOver, TheCursorGoesToTheSelectionOrInStitchEditingToEveryObject) {
   struct Case {
     INT mode;
     std::vector<int> inputPoints;
@@ -65,7 +65,7 @@ TEST_F(SelectionCommands, TheCursorGoesToTheSelectionOrInStitchEditingToEveryObj
   }
 }
 
-TEST_F(SelectionCommands, NoObjectEditStartsWithoutAnObjectThatAgrees) {
+TEST_F(SelectionHandOver, NoObjectEditStartsWithoutAnObjectThatAgrees) {
   Add().SetSelected(true);
   EXPECT_FALSE(CanStartObjectEdit(state));
   state.m_nToolStep = -2;
