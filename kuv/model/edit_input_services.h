@@ -21,6 +21,9 @@ bool CheckStitchEditFinished(tagDocEditState& state);
 // Gives a new line object of the special stitch types 34 to 36 its own copy of the editing state's stored
 // parameter block (and of the stored record for centre lines).
 void CopySpecialParamBlock(tagDocEditState& state, CDrawObject& object);
+// The object gives up its own special parameter block (and stored record); a converted clone computes from its
+// plain parameters again.
+void DropSpecialParamBlock(CDrawObject& object);
 // The content drops its cached renderings when the zoom moved across the ranges they were made for.
 void CheckZoomChange(CDesignContent& content, double oldZoom, double newZoom);
 

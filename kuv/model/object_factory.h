@@ -24,6 +24,9 @@ ObjectConstructor FindObjectConstructor(INT code);
 // A new object of the code's registered class; null when none is registered.
 CDrawObject* NewRegisteredObject(INT code, tagDocEditState& state);
 
+// Gives an object made from a piece of a traced or imported path the colour and parameter record of its group.
+void AssignGroupParamRecord(CDrawObject& object, tagDocEditState& state);
+
 // Creates the object of the code and lets it read its data with the file version. FALSE and a null object for a
 // code without a registered class (a code whose class is missing also says so on stderr). An exception while the
 // object reads frees it and passes on.

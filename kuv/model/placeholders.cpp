@@ -9,6 +9,7 @@
 #include "kuv/model/edit_input_services.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/link_recalc.h"
+#include "kuv/model/object_factory.h"
 #include "kuv/model/object_links.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/selection_drag.h"
@@ -66,7 +67,6 @@ INT PickStitchAtCursor(tagDocEditState&, BYTE) { return -4; }
 void PrepareStitchEdit(tagDocEditState&) {}
 void ClearSelectedStitchMarks(tagDocEditState&) {}
 bool StitchEditNeedsRecompute(tagDocEditState&) { return false; }
-bool FindFirstUnstitchedSelection(tagDocEditState&) { return false; }
 void CommitStitchEdit(tagDocEditState&) {}
 void FinishStitchEdit(tagDocEditState&) {}
 void DeleteMarkedStitches(tagDocEditState&) {}
@@ -83,11 +83,17 @@ void CancelAngleLine(tagDocEditState&) {}
 
 // --- services around the input of the drawing tools ---
 
-// Stand-ins: nothing is changed; the stitch edit reports no change.
+// Stand-ins: nothing is changed; the stitch edit reports no change; no object holds a special parameter block.
 void ApplyTwoPointOperation(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}
 bool CheckStitchEditFinished(tagDocEditState&) { return false; }
 void CopySpecialParamBlock(tagDocEditState&, CDrawObject&) {}
+void DropSpecialParamBlock(CDrawObject&) {}
 void CheckZoomChange(CDesignContent&, double, double) {}
+
+// --- objects made from path pieces ---
+
+// Stand-in: the object keeps the parameters it was made with.
+void AssignGroupParamRecord(CDrawObject&, tagDocEditState&) {}
 
 // --- selection mirror: no owner specifies it ---
 

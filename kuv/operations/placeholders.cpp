@@ -21,6 +21,7 @@ void FinishToolAndRefresh(tagDocEditState&, BYTE) {}
 
 // Stand-in: the frame keeps what it holds.
 void RefreshCurrentObject(tagDocEditState&) {}
+void FitFrameToObjects(tagDocEditState&) {}
 
 // Stand-ins until the objects take part in the selection drag: nothing is started, reset or finished.
 void BeginDragSelected(tagDocEditState&, POINT, UINT, tagsu_dPOINT&, tagsu_dPOINT&) {}
@@ -89,5 +90,19 @@ INT SnapCursorToKeyPoints(tagDocEditState&, BYTE) { return 0; }
 bool ListIsCursorOverStitch(tagDocEditState&) { return false; }
 void MoveSelectionByDrag(tagDocEditState&, const tagsu_dPOINT&, const tagsu_dPOINT&) {}
 void PostEditRefresh(tagDocEditState&) {}
+
+}  // namespace kuv
+
+// --- whole steps handed to the object list ---
+#include "kuv/operations/stitch_list_walks.h"
+
+namespace kuv {
+
+// Stand-ins: no object takes the list; nothing is picked and no object agrees to an edit.
+bool ListPassStitchListToObjects(tagDocEditState&, StitchPointList&) { return false; }
+INT ListCanStartObjectEdit(tagDocEditState&, BYTE& agreed) {
+  agreed = 0;
+  return 0;
+}
 
 }  // namespace kuv

@@ -31,6 +31,9 @@ void StartDragSelectedObjects(tagDocEditState& state);
 bool ObjectsFollowFrame(tagDocEditState& state);
 // The frame records its bounds anew: each selected object's box is added to them.
 void RefitFrameToSelection(tagDocEditState& state);
+// The frame rebuilt from the selection takes the selected objects' box widened by 500 on every side (nothing
+// while that box is empty).
+void FitFrameToObjects(tagDocEditState& state);
 
 // The selection drag: every selected object, in chain order, starts the drag at the press point with the press
 // flags and the two drag points the frame filled; then resets its own drag state; at the end finishes its drag.

@@ -20,4 +20,9 @@ void SetQuickInputState(CDrawObject& object, BYTE value) {
   object.SetRequestData(kRequestQuickInputState, &value, nullptr);
 }
 
+const void* GetPathTreatmentRecord(CDrawObject& object) {
+  const void* record = nullptr;
+  return object.GetRequestData(kRequestPathTreatment, &record, nullptr) ? record : nullptr;
+}
+
 }  // namespace kuv

@@ -2,8 +2,11 @@
 
 #include "kuv/geometry/curves/curve_construction.h"
 #include "kuv/model/drawobject.h"
+#include "kuv/model/edit_input_services.h"
 #include "kuv/model/object_codes.h"
+#include "kuv/geometry/paths/path_ranges.h"
 #include "kuv/model/store/conversion_paths.h"
+#include "kuv/model/store/input_entry_bytes.h"
 #include "kuv/objects/adjust/makers.h"
 #include "kuv/objects/column/makers.h"
 #include "kuv/objects/compoundfill/makers.h"
@@ -18,6 +21,7 @@ namespace {
 using T = ObjectType;
 
 constexpr BYTE kSubtypeSpecialBlock = 36;
+constexpr BYTE kSubtypePathTreatment = 33;
 
 T TypeOf(CDrawObject& object) { return static_cast<T>(object.GetObjType()); }
 
@@ -94,6 +98,18 @@ CDrawObject* BranchSideAsManualLine(tagDocEditState& state, CDrawObject& source)
   SecondaryDataToPointPath(*made->GetOutlineList(), source, 0);
   Finish(*made, true);
   return made;
+}
+
+// The path-treatment record of a line drawn with the treatment tool (a polyline, manual line or adjust line of
+// that subtype), which a compound fill applies to its outline; null for other sources.
+const void* TreatmentOf(CDrawObject& source, T type) {
+  ObjectKind kind = ObjectKind::None;
+  if (type == T::Polyline) kind = ObjectKind::Polyline;
+  if (type == T::Manual) kind = ObjectKind::Manual;
+  if (type == T::Adjust) kind = ObjectKind::Adjust;
+  if (kind == ObjectKind::None || source.Kind != static_cast<INT>(kind) || source.StyleCode != kSubtypePathTreatment)
+    return nullptr;
+  return GetPathTreatmentRecord(source);
 }
 
 CDrawObject* CloneOf(tagDocEditState& state, CDrawObject& source) {
@@ -259,7 +275,10 @@ bool ConvertToMiddleLine(CDrawObject*& out, tagDocEditState& state, CDrawObject&
   if (type == T::CentreLine) {
     CDrawObject* clone = CloneOf(state, source);
     if (clone == nullptr) return false;
-    if (clone->StyleCode == kSubtypeSpecialBlock) clone->StyleCode = 0;
+    if (clone->StyleCode == kSubtypeSpecialBlock) {
+      clone->StyleCode = 0;
+      DropSpecialParamBlock(*clone);
+    }
     clone->SetClosed(source.IsClosed());
     Finish(*clone, true);
     return HandOut(out, clone);
@@ -351,6 +370,7 @@ bool ConvertToOppositeLine(CDrawObject*& out, tagDocEditState& state, CDrawObjec
     CDrawObject* clone = CloneOf(state, source);
     if (clone == nullptr) return false;
     clone->StyleCode = 0;
+    DropSpecialParamBlock(*clone);
     clone->SetStitchesOutdated(1);
     clone->SetHasStoredStitches(0);
     clone->RebuildColumn();
@@ -459,6 +479,7 @@ bool ConvertToSunkenLine(CDrawObject*& out, tagDocEditState& state, CDrawObject&
       break;
     default:  // polyline, rectangle, manual, adjust and centre lines: the point list as one run
       TakeWholeList(run, source);
+      if (const void* treatment = TreatmentOf(source, type)) BuildAuxOutlinePath(run, treatment);
       filled = addRun(run);
       break;
   }

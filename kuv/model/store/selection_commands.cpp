@@ -9,10 +9,13 @@
 #include "kuv/model/selected_objects.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/store.h"
+#include "kuv/model/store/deselect_all.h"
 #include "kuv/model/store/view_notices.h"
+#include "kuv/model/tools/selection_shapes.h"
 #include "kuv/model/ui_hooks.h"
 #include "kuv/objects/shapes/draw_brect.h"
 #include "kuv/operations/selection_ops.h"
+#include "kuv/operations/stitch_list_walks.h"
 
 namespace kuv {
 
@@ -22,6 +25,8 @@ constexpr double kSamePoint = 1e-6;
 constexpr INT kHitFrameBody = -10;
 constexpr INT kHitMove = -5;
 constexpr INT kStitchEditMode = 10;
+constexpr INT kSingleClosedMode = 11;
+constexpr INT kInputStepRefused = -2;
 
 }  // namespace
 
@@ -104,6 +109,35 @@ void DrawSelectionStitches(tagDocEditState& state) {
 
 void PassKeyUpToSelection(tagDocEditState& state) {
   ForEachSelectedObject(state, [&](CDrawObject& object) { object.OnToolKeyUp(state); });
+}
+
+void BeginRectangleSelection(tagDocEditState& state) {
+  RefreshToolMode(state);
+  state.m_nSubStep = 1;
+  state.m_pRubberBand.reset(new CDrawSelRect);
+  UpdateSelectionStatus(state);
+}
+
+void PassCursorToObjects(tagDocEditState& state) {
+  if (state.m_pCanvas == nullptr) return;
+  const bool everyObject = state.m_nSelectSubMode == kStitchEditMode;
+  CDrawObject* single = nullptr;
+  for (CDrawObjectNew* node = state.m_pCanvas->m_pHead; node != nullptr; node = node->pNext) {
+    CDrawObject* object = node->pObject;
+    if (object == nullptr || (!everyObject && !object->IsSelected())) continue;
+    object->StartShape(state);
+    if (single == nullptr && state.m_nSelectSubMode == kSingleClosedMode && object->IsSelected() &&
+        object->IsClosed()) {
+      single = object;
+    }
+  }
+  if (single != nullptr) DeselectAllExcept(state, single, 1, 1);
+}
+
+bool CanStartObjectEdit(tagDocEditState& state) {
+  BYTE agreed = 0;
+  if (ListCanStartObjectEdit(state, agreed) != 0 || state.m_nToolStep == kInputStepRefused) return false;
+  return agreed != 0;
 }
 
 }  // namespace kuv

@@ -24,6 +24,18 @@ bool SelectObjectsInDragRect(tagDocEditState& state, const tagsu_dPOINT& a, cons
 // state 1 with prompt 2; without one tool state 0 with prompt 0, or in editing mode 10 only prompt 4.
 void UpdateSelectionStatus(tagDocEditState& state);
 
+// Starts a rubber-band selection: the handles follow the editing mode, a new band replaces the old one and the
+// status follows the selection.
+void BeginRectangleSelection(tagDocEditState& state);
+
+// Every selected object (every object in editing mode 10) takes the cursor as its input point; in editing mode 11
+// a selected closed object becomes the only selected one.
+void PassCursorToObjects(tagDocEditState& state);
+
+// Whether an object edit may start at the cursor: not while the object list's pick reports something or the input
+// step is -2, otherwise when some object agrees.
+bool CanStartObjectEdit(tagDocEditState& state);
+
 // The frame's hit code at the cursor; in editing mode 0 the frame body (-10) counts as a move (-5). -4 without
 // a frame.
 INT HitTestSelectionFrame(tagDocEditState& state);

@@ -1,15 +1,20 @@
 #include "kuv/model/store/stitch_edit_commands.h"
 
 #include "kuv/model/content.h"
+#include "kuv/model/selected_objects.h"
 #include "kuv/model/drawobject.h"
 #include "kuv/model/editstate.h"
 #include "kuv/model/link_recalc.h"
 #include "kuv/model/selection.h"
 #include "kuv/model/store.h"
+#include "kuv/model/store_walks.h"
 #include "kuv/model/ui_hooks.h"
 #include "kuv/model/undo.h"
 #include "kuv/objects/adjust/link_line.h"
+#include "kuv/objects/shapes/draw_brect.h"
+#include "kuv/operations/selection_ops.h"
 #include "kuv/operations/stitch_range_edits.h"
+#include "kuv/operations/stitch_list_walks.h"
 
 namespace kuv {
 
@@ -90,6 +95,77 @@ bool RegenerateMarkedObject(CDrawObject& object, tagDocEditState& state) {
   object.OnOutlineChanged();
   UpdateLinksAroundObject(state, object);
   return true;
+}
+
+bool FindFirstUnstitchedSelection(tagDocEditState& state) {
+  if (state.m_pCanvas == nullptr) return false;
+  bool refreshed = false;
+  bool regenerate = false;
+  const auto markLink = [&](CLinkLine* link) {
+    if (link == nullptr || !link->HasStitches() || !link->IsStitchEditActive()) return;
+    link->SetStitchesOutdated(1);
+    regenerate = true;
+  };
+  for (CDrawObjectNew* node = state.m_pCanvas->m_pHead; node != nullptr; node = node->pNext) {
+    CDrawObject* object = node->pObject;
+    if (!CountsStitches(object)) continue;
+    if (object->IsStitchEditActive() && object->IsStitchListChanged()) {
+      object->RefreshStitchDisplay();
+      object->SetHasStoredStitches(1);
+      refreshed = true;
+    }
+    markLink(object->GetEntryLink());
+    markLink(object->GetExitLink());
+  }
+  if (regenerate) RecalcObjectLinks(state, 1, 0);
+  return refreshed;
+}
+
+void RefreshEditedStitchObjects(tagDocEditState& state) {
+  if (state.m_pCanvas == nullptr) return;
+  CDrawBRect* frame = state.m_pFrameRect;
+  for (CDrawObjectNew* node = state.m_pCanvas->m_pHead; node != nullptr; node = node->pNext) {
+    CDrawObject* object = node->pObject;
+    if (object == nullptr || object->IsOutlineOnly() || !object->IsStitchEditActive()) continue;
+    object->RefreshStitchDisplay();
+    object->SetHasStoredStitches(1);
+    if (frame != nullptr) frame->UniteBounds(GetObjectExtents(*object));
+  }
+}
+
+bool RecordStitchListUndo(tagDocEditState& state) {
+  tagStitchListSwap* payload = nullptr;
+  ForEachSelectedObject(state, [&](CDrawObject& object) {
+    StitchPointList* spare = object.TakeSpareStitchList();
+    if (spare == nullptr) return;
+    if (payload == nullptr) payload = new tagStitchListSwap;
+    payload->Add(object.ChainEntry, object.HasStoredStitches() ? 1 : 0, spare);
+  });
+  if (payload == nullptr) return false;
+  if (state.m_pBackUp == nullptr) {
+    delete payload;
+  } else {
+    auto* atom = new tagUNREDO_ATOM;
+    atom->nOperation = kUndoStitchListSwapLinked;
+    atom->pPayload = payload;
+    state.m_pBackUp->AddUndoItem(kUndoKindStitchEdit, atom, nullptr);
+  }
+  RecalcObjectLinks(state, 1, 0);
+  return true;
+}
+
+bool PassStitchListToObjects(tagDocEditState& state, StitchPointList& stitches) {
+  return ListPassStitchListToObjects(state, stitches);
+}
+
+void MarkObjectUnderStitchCursor(tagDocEditState& state) {
+  if (state.m_pCanvas == nullptr) return;
+  for (CDrawObjectNew* node = state.m_pCanvas->m_pHead; node != nullptr; node = node->pNext) {
+    if (CountsStitches(node->pObject) && node->pObject->MarkStitchAtCursor(state)) break;
+  }
+  RefitFrameToSelection(state);
+  FitFrameToObjects(state);
+  RefreshCurrentObject(state);
 }
 
 }  // namespace kuv

@@ -11,6 +11,7 @@
 #include "kuv/model/object_codes.h"
 #include "kuv/model/object_factory.h"
 #include "kuv/model/stitch_line.h"
+#include "kuv/model/store/input_entry_bytes.h"
 #include "kuv/model/store/object_builders.h"
 
 namespace kuv {
@@ -230,6 +231,41 @@ TEST_F(ObjectConversion, AppendedOutlinesJoinOneCompoundFill) {
   EXPECT_EQ(fill->GetSecondList()->GetCount(), 2);
   EXPECT_EQ(fill->GetInputList()->GetCount(), 3);
   EXPECT_FALSE(fill->IsModified());  // finished by the caller
+}
+
+TEST_F(ObjectConversion, ATreatedPolylineGivesTheCompoundFillItsTreatedPath) {
+  // The treatment drops a point repeating the one before it.
+  class Treated : public ShapeDouble {
+   public:
+    Treated() : ShapeDouble(T::Polyline) {}
+    bool GetRequestData(INT request, void* data, void*) override {
+      if (request != kRequestPathTreatment || !hasRecord) return false;
+      *static_cast<const void**>(data) = &record;
+      return true;
+    }
+    bool hasRecord = true;
+    INT record = 0;
+  };
+  struct Case {
+    INT kind;
+    BYTE subtype;
+    bool hasRecord;
+    INT points;
+  };
+  for (const Case c : {Case{INT(ObjectKind::Polyline), 33, true, 2}, Case{INT(ObjectKind::Polyline), 33, false, 3},
+                       Case{INT(ObjectKind::Polyline), 32, true, 3}, Case{INT(ObjectKind::Ellipse), 33, true, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << INT(c.subtype) << " " << c.hasRecord);
+    Treated source;
+    source.Kind = c.kind;
+    source.StyleCode = c.subtype;
+    source.hasRecord = c.hasRecord;
+    for (const tagsu_dPOINT& p : {Pt(0, 0), Pt(0, 0), Pt(9, 0)}) source.outline.AddTail(p);
+    CDrawObject* out = nullptr;
+    ASSERT_TRUE(ConvertToSunkenLine(out, state, source, false));
+    std::unique_ptr<CDrawObject> fill(out);
+    EXPECT_EQ(fill->GetInputList()->GetCount(), c.points);
+    EXPECT_EQ(source.outline.GetCount(), 3);  // the source keeps its points
+  }
 }
 
 TEST_F(ObjectConversion, AClassThatCannotBeMadeLeavesTheSlotEmpty) {

@@ -6,6 +6,8 @@
 
 #include "kuv/model/content.h"
 #include "kuv/model/editstate.h"
+#include "kuv/model/selection.h"
+#include "kuv/model/undo.h"
 #include "kuv/model/tests/store_test_util.h"
 #include "kuv/model/ui_hooks.h"
 #include "platform/ui/wnd.h"
@@ -118,6 +120,123 @@ TEST(StitchEditCommands, OnlyAClosedFinishedObjectAskedToRegenerateIsGenerated) 
   EXPECT_EQ(object.generated, 1);
   object.SetOutlineOnly(true);
   EXPECT_FALSE(RegenerateMarkedObject(object, state));
+}
+
+
+// An object whose stitch edit state, changed list and spare list the test sets; it records the refreshes.
+class Edited : public test::ChainObject {
+ public:
+  Edited(INT number, bool editing, bool changed) : ChainObject(number, true), editing_(editing), changed_(changed) {}
+  bool IsStitchEditActive() const override { return editing_; }
+  INT IsStitchListChanged() override { return changed_ ? 1 : 0; }
+  void RefreshStitchDisplay() override { ++refreshes; }
+  bool HasStoredStitches() override { return stored != 0; }
+  void SetHasStoredStitches(BYTE value) override { stored = value; }
+  void SetStitchesOutdated(BYTE value) override { outdated = value; }
+  StitchPointList* TakeSpareStitchList() override {
+    if (!spare) return nullptr;
+    auto* list = new StitchPointList(10);
+    list->AddTail(tagSTITCH_PT{});
+    return list;
+  }
+  bool MarkStitchAtCursor(tagDocEditState&) override {
+    ++claimAsks;
+    return claims;
+  }
+
+  INT refreshes = 0;
+  BYTE stored = 0;
+  BYTE outdated = 0;
+  bool spare = false;
+  bool claims = false;
+  INT claimAsks = 0;
+
+ private:
+  bool editing_;
+  bool changed_;
+};
+
+struct EditedDesign {
+  explicit EditedDesign(std::vector<Edited*> made) : objects(std::move(made)) {
+    for (Edited* object : objects) {
+      auto* node = new CDrawObjectNew;
+      node->pObject = object;
+      object->ChainEntry = node;
+      node->pPrev = chain.tail;
+      if (chain.tail != nullptr) chain.tail->pNext = node;
+      if (chain.head == nullptr) chain.head = node;
+      chain.tail = node;
+    }
+    canvas.m_pHead = chain.head;
+    canvas.m_pTail = chain.tail;
+    state.m_pCanvas = &canvas;
+    state.m_pBackUp = &undo;
+  }
+  ~EditedDesign() { canvas.m_pHead = canvas.m_pTail = nullptr; }
+  test::Chain chain{std::vector<INT>{}};
+  std::vector<Edited*> objects;
+  CDesignContent canvas;
+  CEditBackUp undo;
+  tagDocEditState state;
+};
+
+TEST(StitchEditCommands, OnlyEditedStitchesThatDifferFromTheSavedCopyAreTakenAsEditedByHand) {
+  struct Case {
+    bool editing, changed, outlineOnly, taken;
+  };
+  for (const Case c : {Case{true, true, false, true}, Case{true, false, false, false}, Case{false, true, false, false},
+                       Case{true, true, true, false}}) {
+    Edited* object = new Edited(1, c.editing, c.changed);
+    object->SetOutlineOnly(c.outlineOnly);
+    EditedDesign d({object});
+    SCOPED_TRACE(testing::Message() << c.editing << c.changed << c.outlineOnly);
+    EXPECT_EQ(FindFirstUnstitchedSelection(d.state), c.taken);
+    EXPECT_EQ(object->refreshes, c.taken ? 1 : 0);
+    EXPECT_EQ(object->stored, c.taken ? 1 : 0);
+  }
+}
+
+TEST(StitchEditCommands, SelectedObjectsFileTheirSpareStitchListsAsOneUndoStep) {
+  Edited* first = new Edited(1, false, false);
+  Edited* unselected = new Edited(2, false, false);
+  Edited* third = new Edited(3, false, false);
+  EditedDesign d({first, unselected, third});
+  EXPECT_FALSE(RecordStitchListUndo(d.state));  // no spare lists yet
+  EXPECT_TRUE(d.undo.m_UndoList.IsEmpty());
+  for (Edited* object : {first, unselected, third}) object->spare = true;
+  first->SetSelected(true);
+  third->SetSelected(true);
+  third->stored = 1;
+  ASSERT_TRUE(RecordStitchListUndo(d.state));
+  ASSERT_EQ(d.undo.m_UndoList.GetCount(), 1);
+  tagUNREDO_ITEM* item = d.undo.m_UndoList.GetTail();
+  EXPECT_EQ(item->nKind, 63);
+  ASSERT_EQ(item->Atoms.GetCount(), 1);
+  EXPECT_EQ(item->Atoms.GetHead()->nOperation, kUndoStitchListSwapLinked);
+  const auto* swap = static_cast<tagStitchListSwap*>(item->Atoms.GetHead()->pPayload);
+  ASSERT_EQ(swap->Nodes.GetSize(), 2);
+  EXPECT_EQ(swap->Nodes[0], first->ChainEntry);
+  EXPECT_EQ(swap->Nodes[1], third->ChainEntry);
+  EXPECT_EQ(swap->Flags[0], 0);
+  EXPECT_EQ(swap->Flags[1], 1);
+}
+
+TEST(StitchEditCommands, ObjectsUnderEditRefreshAndTheFirstClaimOfTheCursorEndsTheWalk) {
+  Edited* idle = new Edited(1, false, false);
+  Edited* editing = new Edited(2, true, false);
+  Edited* claimant = new Edited(3, true, false);
+  Edited* later = new Edited(4, true, false);
+  EditedDesign d({idle, editing, claimant, later});
+  RefreshEditedStitchObjects(d.state);
+  EXPECT_EQ(idle->refreshes, 0);
+  for (Edited* object : {editing, claimant, later}) {
+    EXPECT_EQ(object->refreshes, 1);
+    EXPECT_EQ(object->stored, 1);
+  }
+  claimant->claims = later->claims = true;
+  MarkObjectUnderStitchCursor(d.state);
+  EXPECT_EQ(idle->claimAsks + editing->claimAsks + claimant->claimAsks, 3);
+  EXPECT_EQ(later->claimAsks, 0);
 }
 
 }  // namespace
