@@ -39,9 +39,11 @@ struct StatusSink : IViewNotify {
   std::vector<std::pair<UINT, WPARAM>> messages;
 };
 
-struct Design {
-  explicit Design(std::vector<Marked*> made) : objects(std::move(made)) {
-    for (Marked* object : objects) {
+// A chain of the given test objects (owned by the chain) in a design; `undo` takes the steps filed.
+template <class Object>
+struct DesignOf {
+  explicit DesignOf(std::vector<Object*> made) : objects(std::move(made)) {
+    for (Object* object : objects) {
       auto* node = new CDrawObjectNew;
       node->pObject = object;
       object->ChainEntry = node;
@@ -53,13 +55,16 @@ struct Design {
     canvas.m_pHead = chain.head;
     canvas.m_pTail = chain.tail;
     state.m_pCanvas = &canvas;
+    state.m_pBackUp = &undo;
   }
-  ~Design() { canvas.m_pHead = canvas.m_pTail = nullptr; }
+  ~DesignOf() { canvas.m_pHead = canvas.m_pTail = nullptr; }
   test::Chain chain{std::vector<INT>{}};
-  std::vector<Marked*> objects;
+  std::vector<Object*> objects;
   CDesignContent canvas;
+  CEditBackUp undo;
   tagDocEditState state;
 };
+using Design = DesignOf<Marked>;
 
 TEST(StitchEditCommands, TheCurrentStitchObjectDeletesOnlyWhenNoOtherObjectDid) {
   StatusSink sink;
@@ -156,29 +161,7 @@ class Edited : public test::ChainObject {
   bool changed_;
 };
 
-struct EditedDesign {
-  explicit EditedDesign(std::vector<Edited*> made) : objects(std::move(made)) {
-    for (Edited* object : objects) {
-      auto* node = new CDrawObjectNew;
-      node->pObject = object;
-      object->ChainEntry = node;
-      node->pPrev = chain.tail;
-      if (chain.tail != nullptr) chain.tail->pNext = node;
-      if (chain.head == nullptr) chain.head = node;
-      chain.tail = node;
-    }
-    canvas.m_pHead = chain.head;
-    canvas.m_pTail = chain.tail;
-    state.m_pCanvas = &canvas;
-    state.m_pBackUp = &undo;
-  }
-  ~EditedDesign() { canvas.m_pHead = canvas.m_pTail = nullptr; }
-  test::Chain chain{std::vector<INT>{}};
-  std::vector<Edited*> objects;
-  CDesignContent canvas;
-  CEditBackUp undo;
-  tagDocEditState state;
-};
+using EditedDesign = DesignOf<Edited>;
 
 TEST(StitchEditCommands, OnlyEditedStitchesThatDifferFromTheSavedCopyAreTakenAsEditedByHand) {
   struct Case {
