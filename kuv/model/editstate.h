@@ -738,6 +738,12 @@ struct tagDocEditState {
   BYTE m_bToolBusy = 0;             // the selection tool runs a release; mouse moves wait
   INT* m_pViewToolValue = nullptr;  // the view's tool value; not owned, null while the view gives none
   BYTE m_bFramePending = 0;         // a frame step waits; Enter drops it
+
+  // --- The row and column offset commands ---
+  // Gaps in millimetres: A between units along y, B along x (counts only when its tenfold value exceeds 0.001).
+  double m_dOffsetGapA = 0.0;
+  double m_dOffsetGapB = 0.0;
+  BYTE m_bOffsetFromLast = 0;  // the units are laid out back from the last one
 };
 
 // Classes of the editing state without data of their own.

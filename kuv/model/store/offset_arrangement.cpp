@@ -112,8 +112,8 @@ void OrderCombineUnits(CombinedUnitList& units, CombinedUnit* first, CombinedUni
   std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
 }
 
-bool ArrangeGroupsWithOffset(tagDocEditState& state, const tagOffsetGaps& gaps, GroupList& groups,
-                             SelectedObjectMap& selected, CDrawObject* firstAnchor, CDrawObject* secondAnchor) {
+bool ArrangeGroupsWithOffset(tagDocEditState& state, GroupList& groups, SelectedObjectMap& selected,
+                             CDrawObject* firstAnchor, CDrawObject* secondAnchor) {
   CombinedUnitList units;
   CollectGroupUnits(groups, selected, units);
   for (auto& [object, number] : selected) {
@@ -131,9 +131,9 @@ bool ArrangeGroupsWithOffset(tagDocEditState& state, const tagOffsetGaps& gaps, 
   state.m_nLinkMarkFlags = 0;
   state.m_LinkMarkSet.clear();
   state.m_LinkMarkOrder.RemoveAll();
-  const double gapA = gaps.gapA * 10;
-  const double gapB = gaps.gapB * 10;
-  if (gaps.fromLast)
+  const double gapA = state.m_dOffsetGapA * 10;
+  const double gapB = state.m_dOffsetGapB * 10;
+  if (state.m_bOffsetFromLast)
     LayOutFromLast(state, units, gapA, gapB);
   else
     LayOutFromFirst(state, units, gapA, gapB);

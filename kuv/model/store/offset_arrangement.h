@@ -27,23 +27,16 @@ struct CombinedUnit {
 };
 using CombinedUnitList = std::vector<std::unique_ptr<CombinedUnit>>;
 
-// The offset commands' settings: the gaps in millimetres (A between units along y, B along x, where B counts only
-// when its tenfold value exceeds 0.001) and whether the units are laid out back from the last one.
-struct tagOffsetGaps {
-  double gapA = 0;
-  double gapB = 0;
-  BYTE fromLast = 0;
-};
-
 // The selected objects with their group numbers, entered in chain order: the units made of single objects follow
 // that order, so that ties come out the same in every run.
 using SelectedObjectMap = InsertionOrderedMap<CDrawObject*, INT>;
 
 // Builds the units (members of a selected group first, taken out of `selected`, then one unit per object left),
-// orders them between the two anchors' units and moves each by the gaps and direction, as one undo step. False,
-// moving nothing, with fewer than two units or when an anchor is in none (or both anchors are in one unit).
-bool ArrangeGroupsWithOffset(tagDocEditState& state, const tagOffsetGaps& gaps, GroupList& groups,
-                             SelectedObjectMap& selected, CDrawObject* firstAnchor, CDrawObject* secondAnchor);
+// orders them between the two anchors' units and moves each by the editing state's offset gaps and direction,
+// as one undo step. False, moving nothing, with fewer than two units or when an anchor is in none (or both anchors
+// are in one unit).
+bool ArrangeGroupsWithOffset(tagDocEditState& state, GroupList& groups, SelectedObjectMap& selected,
+                             CDrawObject* firstAnchor, CDrawObject* secondAnchor);
 
 // Gives the first anchor's unit order 1 and the second's the unit count, then the rest 2, 3, ... by rising low x
 // (list order on ties), and sorts the list by order. Every unit's bounds are taken on the way.

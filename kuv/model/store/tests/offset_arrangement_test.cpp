@@ -60,11 +60,10 @@ struct Arrangement {
     groups.AddTail(group);
   }
   bool Run(CDrawObject* first, CDrawObject* second) {
-    return ArrangeGroupsWithOffset(state, gaps, groups, selected, first, second);
+    return ArrangeGroupsWithOffset(state, groups, selected, first, second);
   }
 
   tagDocEditState state;
-  tagOffsetGaps gaps;
   GroupList groups{10};
   SelectedObjectMap selected;
   std::vector<std::unique_ptr<BoxObject>> objects;
@@ -75,7 +74,7 @@ TEST(OffsetArrangement, TwoObjectsOfOneGroupMakeOneUnitAndNothingMoves) {
   BoxObject& left = a.Add(0, 0, 10, 10);
   BoxObject& right = a.Add(100, 50, 10, 10);
   a.Group({&left, &right});
-  a.gaps.gapA = 1;
+  a.state.m_dOffsetGapA = 1;
   EXPECT_FALSE(a.Run(&left, &right));
   EXPECT_EQ(left.moves + right.moves, 0);
 }
@@ -85,8 +84,8 @@ TEST(OffsetArrangement, RowsFollowTheFirstUnitWithGapAAndOnlyYMoves) {
   BoxObject& first = a.Add(0, 0, 50, 20);
   BoxObject& middle = a.Add(100, 50, 50, 20);
   BoxObject& last = a.Add(200, 100, 50, 20);
-  a.gaps.gapA = 1;  // 10 design units
-  a.gaps.gapB = 0;
+  a.state.m_dOffsetGapA = 1;  // 10 design units
+  a.state.m_dOffsetGapB = 0;
   ASSERT_TRUE(a.Run(&first, &last));
   EXPECT_DOUBLE_EQ(first.Y(), 0);
   EXPECT_DOUBLE_EQ(middle.Y(), 30);
@@ -107,7 +106,7 @@ TEST(OffsetArrangement, UnitsTyingOnLowXKeepTheirChainOrderAndGroupsMoveTogether
   BoxObject& memberB = a.Add(25, 205, 10, 10);
   BoxObject& last = a.Add(300, 0, 10, 10);
   a.Group({&memberA, &memberB});
-  a.gaps.gapA = 0;
+  a.state.m_dOffsetGapA = 0;
   ASSERT_TRUE(a.Run(&first, &last));
   // Order: first, the group (low x 20), tieA, tieB, last; each unit stacked on the one before.
   EXPECT_DOUBLE_EQ(memberA.Y(), 10);
@@ -133,9 +132,9 @@ TEST(OffsetArrangement, GapBMovesAlongXOnlyAboveItsThreshold) {
     Arrangement a;
     BoxObject& unitA = a.Add(0, 0, 10, 20);
     BoxObject& unitB = a.Add(100, 50, 10, 20);
-    a.gaps.gapA = 1;
-    a.gaps.gapB = c.gapB;
-    a.gaps.fromLast = c.fromLast;
+    a.state.m_dOffsetGapA = 1;
+    a.state.m_dOffsetGapB = c.gapB;
+    a.state.m_bOffsetFromLast = c.fromLast;
     ASSERT_TRUE(a.Run(&unitA, &unitB));
     const BoxObject& moved = c.fromLast ? unitA : unitB;
     const BoxObject& kept = c.fromLast ? unitB : unitA;
