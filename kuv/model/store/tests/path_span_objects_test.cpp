@@ -1,4 +1,4 @@
-#include "kuv/model/store/path_piece_objects.h"
+#include "kuv/model/store/path_span_objects.h"
 
 #include <gtest/gtest.h>
 
