@@ -78,6 +78,16 @@ Bytes Join(Bytes head, const Bytes& tail) {
   return head;
 }
 
+// Links the object in a new node at the end of the design's chain.
+void AppendToChain(kuv::CDesignContent& canvas, kuv::CDrawObject* object) {
+  auto* node = new kuv::CDrawObjectNew;
+  node->pObject = object;
+  node->pPrev = canvas.m_pTail;
+  if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
+  if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
+  canvas.m_pTail = node;
+}
+
 Bytes Archived(const std::function<void(CArchive&)>& body) {
   CMemFile file;
   {
@@ -316,12 +326,7 @@ void SideBlockSeeds() {
     copy->m_LineData.m_StitchList.AddTail(&line.m_LineData.m_StitchList);
     copy->RefreshStitchDisplay();
     copy->ObjectNumber = number;
-    auto* node = new kuv::CDrawObjectNew;
-    node->pObject = copy;
-    node->pPrev = canvas.m_pTail;
-    if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
-    if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
-    canvas.m_pTail = node;
+    AppendToChain(canvas, copy);
   }
   canvas.m_pHead->pBranches = new kuv::NodeList(10);
   canvas.m_pHead->pBranches->AddTail(canvas.m_pTail);
@@ -366,12 +371,7 @@ void ClipboardSeeds() {
     line->RefreshStitchDisplay();
     line->ObjectNumber = number;
     line->Selected = true;
-    auto* node = new kuv::CDrawObjectNew;
-    node->pObject = line;
-    node->pPrev = canvas.m_pTail;
-    if (canvas.m_pTail != nullptr) canvas.m_pTail->pNext = node;
-    if (canvas.m_pHead == nullptr) canvas.m_pHead = node;
-    canvas.m_pTail = node;
+    AppendToChain(canvas, line);
   }
   canvas.m_pHead->pBranches = new kuv::NodeList(10);
   canvas.m_pHead->pBranches->AddTail(canvas.m_pTail);
